@@ -1,0 +1,74 @@
+// The game object: the one GameState record with the lexicon store, the scratch of
+// the move check and the word finder, and the two ports to the outside (the shell and
+// an optional display). The game program makes exactly one; tests make their own.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Display.h"
+#include "engine/GameState.h"
+#include "lexicon/LexiconStore.h"
+#include "shell/Shell.h"
+
+namespace vorpane {
+
+// Working values of one move check, shared with the word finder's candidates.
+struct MoveCheckState {
+  std::int32_t CheckRow = 0;
+  std::int32_t CheckCol = 0;
+  std::uint8_t CheckDirection = 0;
+  std::array<std::string, MaxCrossWords> CrossWords;
+  std::int32_t CrossCount = 0;
+  std::int32_t CrossTotal = 0;
+  bool CrossFormed = false;  // a cross word of two or more letters was formed
+  std::int32_t WordScore = 0;
+  std::int32_t MoveRating = 0;
+  std::int32_t TilesLaid = 0;
+  std::string BadWord;
+  std::string BadWordCandidate;  // the last cross word built
+  bool Connected = false;
+  bool Abandoned = false;  // the window closed while a blank's letter was chosen
+};
+
+// Working values of the word finder.
+struct WordFinderState {
+  std::string SolverRack;
+  std::string SolverFirstLetters;
+  std::array<std::int32_t, RackSize + 1> RackUse{};
+  std::int32_t TilesFree = 0;
+  std::array<std::array<std::int32_t, 2>, 21> SearchLines{};  // [1..20] = {line, direction}
+  std::string RowPattern;
+  std::int32_t LastBoardDepth = 0;
+};
+
+struct Folders {
+  std::string ProgramFolder;  // with a trailing separator
+  std::string DataFolder;     // with a trailing separator
+};
+
+class Game {
+ public:
+  explicit Game(Shell &shell, Display *display = nullptr);
+  Game(const Game &) = delete;
+  Game &operator=(const Game &) = delete;
+
+  GameState State;
+  LexiconStore Lexicon;
+  MoveCheckState Check;
+  WordFinderState Finder;
+  Folders Paths;
+
+  Shell &shell() { return *shell_; }
+  Display &display() { return display_ ? *display_ : nullDisplay_; }
+  void AttachDisplay(Display *display) { display_ = display; }
+
+ private:
+  Shell *shell_;
+  Display *display_;
+  Display nullDisplay_;
+};
+
+}  // namespace vorpane

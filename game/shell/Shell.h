@@ -1,0 +1,49 @@
+// What the engine asks of the platform: time, sounds, the random source, message
+// boxes, file dialogs and the blank-letter choice. The GUI implements it with Qt;
+// HeadlessShell runs the same engine with a virtual clock and scripted answers.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vorpane {
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+
+  // Milliseconds on a monotonic clock.
+  virtual std::int64_t TickCount() = 0;
+  // Wall-clock time in days (whole and fractional), for the game clock.
+  virtual double Now() = 0;
+  virtual void Sleep(int ms) = 0;
+  // Lets pending window events (clicks, drags, timers) run.
+  virtual void ProcessMessages() = 0;
+
+  // Starts a WAVE resource playing; never blocks on the device.
+  virtual void PlayWave(const std::string &name, bool asynchronous) = 0;
+  virtual void Beep() {}
+
+  // Uniform integer in 0..n-1.
+  virtual int Random(int n) = 0;
+  // Seeds the random source for a new game.
+  virtual void Randomize() = 0;
+
+  virtual bool Confirm(const std::string &text) = 0;
+  virtual void Inform(const std::string &text) = 0;
+  virtual void ShowError(const std::string &text) = 0;
+
+  // Chosen path, or empty when cancelled.
+  virtual std::string OpenFileDialog(const std::string &title, const std::string &fileName,
+                                     const std::string &filter, const std::string &defaultExt,
+                                     const std::string &initialFolder) = 0;
+  virtual std::string SaveFileDialog(const std::string &title, const std::string &fileName,
+                                     const std::string &filter, const std::string &defaultExt,
+                                     const std::string &initialFolder) = 0;
+
+  // Lower-case letter for a blank, or 0 when abandoned() turned true first.
+  virtual unsigned char ChooseBlankLetter(const std::function<bool()> &abandoned) = 0;
+};
+
+}  // namespace vorpane

@@ -1,0 +1,20 @@
+// Sub-commands of vorpane-cli. Each returns the exit code: 0 on success, 2 on bad input
+// (after printing one line to stderr).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vorpane::cli {
+
+using Args = std::vector<std::string>;
+
+int LexiconCommand(const Args &args);   // lexicon build | dump | check
+int CheckCommand(const Args &args);     // check --lexicon FILE GAME.vr2 R,C,X ...
+int SolveCommand(const Args &args);     // solve --lexicon FILE GAME.vr2
+int SelfplayCommand(const Args &args);  // selfplay --lexicon FILE [options]
+
+// Prints "vorpane-cli: message" to stderr and returns 2.
+int BadInput(const std::string &message);
+
+}  // namespace vorpane::cli

@@ -1,0 +1,48 @@
+#include <iostream>
+#include <string>
+
+#include "CliCommands.h"
+
+namespace {
+
+const char *const kUsage =
+    "usage: vorpane-cli COMMAND ...\n"
+    "  lexicon build WORDLIST OUT.vr1     build a lexicon file from a plain word list\n"
+    "  lexicon dump FILE.vr1              print the stored words in file order\n"
+    "  lexicon check FILE.vr1 WORD...     print WORD 1 or WORD 0 for each word\n"
+    "  check --lexicon FILE.vr1 GAME.vr2 R,C,X ...\n"
+    "                                     check a move laid from the current rack\n"
+    "  solve --lexicon FILE.vr1 GAME.vr2  print the best-scoring move as JSON\n"
+    "  selfplay --lexicon FILE.vr1 [--games N] [--seats K] [--level L] [--seed S]\n"
+    "           [--transcript OUT.jsonl]  play computer games headless\n";
+
+}  // namespace
+
+namespace vorpane::cli {
+
+int BadInput(const std::string &message) {
+  std::cerr << "vorpane-cli: " << message << "\n";
+  return 2;
+}
+
+}  // namespace vorpane::cli
+
+int main(int argc, char **argv) {
+  using namespace vorpane::cli;
+  if (argc < 2) {
+    std::cout << kUsage;
+    return 0;
+  }
+  const std::string command = argv[1];
+  Args args(argv + 2, argv + argc);
+  if (command == "lexicon") return LexiconCommand(args);
+  if (command == "check") return CheckCommand(args);
+  if (command == "solve") return SolveCommand(args);
+  if (command == "selfplay") return SelfplayCommand(args);
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::cout << kUsage;
+    return 0;
+  }
+  std::cerr << kUsage;
+  return BadInput("unknown command '" + command + "'");
+}
