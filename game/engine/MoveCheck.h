@@ -1,0 +1,33 @@
+// Checking and scoring a move, and moving pending tiles onto or off the board.
+// The word finder scores its candidates with the same CheckCrossWords and ScoreWord.
+#pragma once
+
+#include <string>
+
+namespace vorpane {
+
+class Game;
+
+// DONE: finds the pending tiles, reads and checks the word and its cross words, and
+// either records BestMove and sets TurnDone or sets MoveErrorCode and shows it.
+// ctrlHeld shows the move instead of ending the turn.
+void CheckMove(Game &game, bool ctrlHeld = false);
+// Reads the word through pending columns a..b of row r (board as currently oriented).
+void CheckLine(Game &game, int row, int firstCol, int lastCol);
+// For a word at (Check.CheckRow, Check.CheckCol) along the row: fills Check.CrossWords,
+// CrossCount, CrossTotal, CrossFormed; false when a cross word is not in the lexicon
+// (or, on the first move, when the word misses the centre).
+bool CheckCrossWords(Game &game, const std::string &word);
+// Sets Check.WordScore, Check.MoveRating and Check.TilesLaid for word along row r from
+// column s; bonus is true for a main word.
+void ScoreWord(Game &game, int row, int startCol, const std::string &word, bool bonus);
+// Compares a candidate (Lexicon.CandidateWord at Check's row/col/direction) with
+// BestMove and takes it when better.
+bool OfferMove(Game &game, int score, int rating);
+void ShowMoveError(Game &game);
+// Lower-case letter for a pending blank, or 0 when the game was abandoned meanwhile.
+unsigned char AskBlankLetter(Game &game);
+void CommitPendingTiles(Game &game);
+void TakeBackPendingTiles(Game &game);
+
+}  // namespace vorpane

@@ -1,0 +1,18 @@
+// Filling, searching, emptying and exchanging the rack of the seat to move.
+#pragma once
+
+#include <string>
+
+namespace vorpane {
+
+class Game;
+
+void RefillRack(Game &game, bool playSound);
+// First slot 1..7 holding code (space finds the first empty slot), 0 if none.
+int FindInRack(const Game &game, unsigned char code);
+// A lower-case letter (laid with a blank) clears the first '@'.
+void RemoveFromRack(Game &game, unsigned char letter);
+// The computer's exchange; returns the tiles put back in the bag.
+std::string ExchangeAllTiles(Game &game);
+
+}  // namespace vorpane

@@ -1,0 +1,21 @@
+// The preferences file "Vorpane.ini" in the data folder.
+#pragma once
+
+#include <string>
+
+namespace vorpane {
+
+class Game;
+
+struct WindowPreferences {
+  std::string Background = "Default";  // "Default" or a picture path
+  bool FullScreen = false;
+};
+
+// Missing file or keys give the defaults; a value that is not a number or out of range
+// takes the default too.
+void LoadSettings(Game &game, WindowPreferences &window);
+// Returns false with a message when the file cannot be written.
+bool SaveSettings(const Game &game, const WindowPreferences &window, std::string &error);
+
+}  // namespace vorpane
