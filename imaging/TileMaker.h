@@ -1,0 +1,167 @@
+// TKzTileMaker paints the letter tiles of both programs: large faces with a diagonal
+// gradient, bevelled edges and a letter with a drop shadow, shrunk with the Mitchell
+// resampler. The game variant builds two strips once; the editor variant renders one
+// preview tile at a time and edits the style file.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "imaging/TileStyle.h"
+#include "imaging/WinColor.h"
+
+namespace vorpane::imaging {
+
+// ---- Integer helpers -------------------------------------------------------------
+
+// number * numerator / denominator in 64 bits, rounded to nearest (halves away from
+// zero); -1 when denominator is 0.
+int MulDiv(int number, int numerator, int denominator);
+
+// ---- Strip geometry --------------------------------------------------------------
+
+enum class TStrip { Board, Small };
+
+// Rows of both strips.
+inline constexpr int kRowHot = 0;
+inline constexpr int kRowBlank = 1;
+inline constexpr int kRowNormal = 2;
+
+inline constexpr int kGameBoardTileSize = 46;
+inline constexpr int kGameSmallTileSize = 17;
+
+inline constexpr WinColor kBoardStripFrameColor = 9276813;  // grey 141
+inline constexpr WinColor kSmallStripFrameColor = 0;
+inline constexpr WinColor kPreviewFrameColor = 9276813;
+inline constexpr WinColor kPreviewCornerColor = 14079702;  // grey 214
+
+// Codes of the small strip's drawn marks.
+inline constexpr unsigned char kMarkTick = 1;
+inline constexpr unsigned char kMarkUp = 2;
+inline constexpr unsigned char kMarkDown = 3;
+
+// " ABC...Z" (27) and the same then " ", 1, 2, 3 (31).
+const std::string &BoardLetterSet();
+const std::string &SmallLetterSet();
+const std::string &LetterSet(TStrip strip);
+
+// Cell index of a character: its code minus 64 (the blank '@' and the space share
+// index 0 in the board strip). Only meaningful for '@'..'Z'.
+constexpr int StripIndex(unsigned char c) { return c == ' ' ? 0 : c - 64; }
+
+// Strip of count cells of size s (frame included): count*(s-1)+1 by 3*(s-1)+1.
+QSize StripSize(int cellSize, int count);
+// The s x s square of cell index in row; neighbours share their frame line.
+QRect StripCell(int cellSize, int index, int row);
+// Height of the resampled face in a cell: s-8 for the chevrons, else s-2.
+int MarkTargetHeight(unsigned char code, int cellSize);
+
+// ---- Face drawing (24-bit rows) --------------------------------------------------
+
+// Diagonal gradient from start (top-left) to nearly end (bottom-right). Colours must
+// be RGB values (checked by the callers).
+void FillDiagonalGradient(QImage &bitmap, WinColor startColor, WinColor endColor);
+
+enum TBevelMode { bmNone = 0, bmUniform = 1, bmFading = 2 };
+
+// Band width of a bevel: MulDiv(widthPercent, min(w, h), 200).
+int BevelWidth(int widthPercent, QSize size);
+// Strength by distance from the edge, outermost first, innermost 0.
+std::vector<int> BevelFadeTable(int width, int amount);
+// Target becomes a 24-bit copy of source with all four edges shaded.
+void ApplyBevel(const QImage &source, QImage &target, int widthPercent, int amount, int mode,
+                bool highlightTopLeft, bool highlightBottomRight);
+// One channel, and the three channels of a pixel: lighten or darken by strength/255.
+int ShadeChannel(int value, int strength, bool lighten);
+void ShadePixel(std::uint8_t *pixel, int strength, bool lighten);
+
+// Draws a mark of the small strip (tick, up or down chevron) as a 15-pixel polyline on
+// the letter bitmap; w and h are the right and bottom of the shadow rectangle. Row 0
+// gets no tick.
+void DrawMarkGlyph(QPainter &painter, unsigned char code, int row, int w, int h,
+                   const QColor &color);
+
+// QFont of a face name, a style byte and a character height in pixels.
+QFont MakeTileFont(const QString &name, FontStyleByte style, int pixelHeight);
+
+// ---- The renderer ----------------------------------------------------------------
+
+enum class TTileMakerVariant { Game, Editor };
+enum class TTileState : std::uint8_t { tsNormal = 0, tsHot = 1, tsBlank = 2 };
+
+class TKzTileMaker {
+ public:
+  // programFolder holds the style file (the game passes its own folder). The game
+  // variant reads "ConfigVorpane.ini"; the editor picks its file with DetectVorpane.
+  TKzTileMaker(TTileMakerVariant variant, QString programFolder);
+
+  TTileMakerVariant Variant() const { return variant_; }
+  const QString &ProgramFolder() const { return programFolder_; }
+
+  // The sixteen settings; the editor writes them directly.
+  TTileStyle Style;
+
+  // Shows "<path> - saved" after SaveStyle (the editor sets it to a message box).
+  std::function<void(const QString &)> OnInformation;
+  // Reports a problem the renderer worked around (a colour that is not RGB).
+  std::function<void(const QString &)> OnWarning;
+  // Every warning so far, also when no hook is set.
+  QStringList Warnings;
+
+  // ---- Game variant ----
+  int BoardTileSize = kGameBoardTileSize;
+  int SmallTileSize = kGameSmallTileSize;
+  // Store the size and return the strip; a strip is built on its first request and
+  // never rebuilt.
+  const QImage &SetBoardTileSize(int size);
+  const QImage &SetSmallTileSize(int size);
+  const QImage &BoardTiles();
+  const QImage &SmallTiles();
+  // Builds a strip from the current style (what BoardTiles/SmallTiles keep).
+  QImage BuildStrip(TStrip strip);
+
+  // ---- Editor variant ----
+  bool ActualSize = false;
+  bool ForVorpane = true;
+  TTileState TileState = TTileState::tsNormal;
+  QString FaceLetter = QStringLiteral("M");
+  int FaceValue = 3;
+  QImage FaceBitmap;
+  QImage PreviewBitmap;
+  void SetForVorpane(bool value);
+  // True when "Tessalin" is absent from the program folder and "Vorpane" is there
+  // (with or without ".exe").
+  bool DetectVorpane() const;
+  // Draws one tile from the current fields into PreviewBitmap and returns it.
+  const QImage &RenderTile();
+
+  // ---- Style file ----
+  QString StylePath() const;
+  // Extracts the default when the file is missing (errors ignored), then reads it.
+  // resetToDefaults deletes the file first.
+  void LoadStyle(bool resetToDefaults = false);
+  // Rebuilds the file from the default text and writes the sixteen values into it.
+  void SaveStyle();
+  void ReloadStyle() { LoadStyle(false); }
+  void ResetStyle() { LoadStyle(true); }
+
+ private:
+  TTileStyle DrawingStyle();
+  void Warn(const QString &text);
+
+  TTileMakerVariant variant_;
+  QString programFolder_;
+  QImage boardStrip_;
+  QImage smallStrip_;
+};
+
+}  // namespace vorpane::imaging
