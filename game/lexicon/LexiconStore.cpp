@@ -1,13 +1,186 @@
 #include "lexicon/LexiconStore.h"
 
+#include <cstdio>
+#include <utility>
+
 namespace vorpane {
 
 const char *const TerminatorWord = "[KZQ07";
+
+namespace {
+
+constexpr int kMaxDepth = 10;
+
+// The terminator entry as it stands at the end of every file.
+std::string EncodedTerminator() {
+  const std::string word = TerminatorWord;
+  std::string out;
+  out += static_cast<char>(ComplementByte(static_cast<unsigned char>(word[0])));
+  out += static_cast<char>(1);
+  for (std::size_t i = 1; i < word.size(); ++i)
+    out += static_cast<char>(ComplementByte(LowerByte(static_cast<unsigned char>(word[i]))));
+  return out;
+}
+
+struct ParseTarget {
+  unsigned char *chars = nullptr;
+  std::int32_t *depth = nullptr;
+  unsigned char *wordEnd = nullptr;
+  std::array<std::int32_t, 256> *firstIndex = nullptr;
+  std::string *firstLetters = nullptr;
+  std::int32_t *wordCount = nullptr;
+};
+
+// One pass over the bytes. With Fill false it only validates; with Fill true it also
+// writes the characters, depths, word ends and block starts into target. Returns the
+// reason the bytes are refused, or an empty string; n receives the character count.
+template <bool Fill>
+std::string Parse(const std::string &bytes, const ParseTarget &target, int &n) {
+  const std::size_t size = bytes.size();
+  if (size == 0) return "the file is empty";
+  static const std::string terminator = EncodedTerminator();
+  if (size < terminator.size() ||
+      bytes.compare(size - terminator.size(), terminator.size(), terminator) != 0)
+    return "the file does not end with the terminator entry (cut short or not a lexicon)";
+
+  const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+  std::size_t pos = 0;
+  int k = 0;
+  int depth = 0;
+  std::int32_t wordCount = 0;
+  while (pos < size) {
+    const std::size_t at = pos;
+    const unsigned char c = ComplementByte(p[pos++]);
+    if (k == LexiconCapacity)
+      return "the file needs more than " + std::to_string(LexiconCapacity) +
+             " characters, more than the store holds";
+    ++k;
+    if (IsUpperClass(c) || c == '[') {
+      if (pos == size) return "the file is cut short in the entry at byte " + std::to_string(at);
+      const int d = p[pos++];
+      if (d < 1 || d > kMaxDepth)
+        return "bad depth byte " + std::to_string(d) + " at byte " + std::to_string(at + 1);
+      if (d > depth + 1)
+        return "depth jump from " + std::to_string(depth) + " to " + std::to_string(d) +
+               " at byte " + std::to_string(at + 1);
+      depth = d;
+      if (c != '[') ++wordCount;
+      if constexpr (Fill) {
+        target.chars[k] = c;
+        target.depth[k] = d;
+        target.wordEnd[k] = 0;
+        if (k > 1) target.wordEnd[k - 1] = 1;
+        if (d == 1) {
+          *target.firstLetters += static_cast<char>(c);
+          (*target.firstIndex)[c] = k;
+        }
+      }
+    } else {
+      if (k == 1) return "the first byte does not start an entry";
+      if (depth == kMaxDepth)
+        return "a word longer than " + std::to_string(kMaxDepth) + " characters at byte " +
+               std::to_string(at);
+      ++depth;
+      if constexpr (Fill) {
+        target.chars[k] = UpperByte(c);
+        target.depth[k] = depth;
+        target.wordEnd[k] = 0;
+      }
+    }
+  }
+  if constexpr (Fill) *target.wordCount = wordCount;
+  n = k;
+  return {};
+}
+
+// LexiconNext in one pass: a stack of the characters still waiting for a later
+// character no deeper than themselves. Depths on the stack strictly increase, so it
+// never holds more than ten.
+void LinkSiblings(const std::int32_t *depth, std::int32_t *next, unsigned char *wordEnd, int n) {
+  int stack[kMaxDepth + 1];
+  int top = 0;
+  for (int l = 1; l < n; ++l) {
+    const std::int32_t d = depth[l];
+    while (top > 0 && depth[stack[top - 1]] >= d) next[stack[--top]] = l;
+    stack[top++] = l;
+  }
+  while (top > 0) next[stack[--top]] = n;
+  next[n] = 0;
+  wordEnd[n] = 0;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string &path, std::string &bytes) {
+  std::FILE *file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  bool ok = std::fseek(file, 0, SEEK_END) == 0;
+  const long size = ok ? std::ftell(file) : -1;
+  ok = ok && size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+  if (ok) {
+    bytes.resize(static_cast<std::size_t>(size));
+    ok = size == 0 || std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  }
+  std::fclose(file);
+  return ok;
+}
+
+std::string LexiconProblem(const std::string &bytes) {
+  int n = 0;
+  return Parse<false>(bytes, ParseTarget{}, n);
+}
+
+std::string LexiconFileProblem(const std::string &path) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return "the file is missing or unreadable";
+  return LexiconProblem(bytes);
+}
 
 LexiconStore::LexiconStore()
     : LexiconChars(LexiconCapacity + 1),
       LexiconDepth(LexiconCapacity + 1),
       LexiconNext(LexiconCapacity + 1),
-      LexiconWordEnd(LexiconCapacity + 1) {}
+      LexiconWordEnd(LexiconCapacity + 1),
+      spareChars_(LexiconCapacity + 1),
+      spareDepth_(LexiconCapacity + 1),
+      spareNext_(LexiconCapacity + 1),
+      spareWordEnd_(LexiconCapacity + 1) {}
+
+LexiconLoadResult LexiconStore::LoadLexicon(const std::string &path) {
+  if (!ReadWholeFile(path, readBuffer_))
+    return {false, "Cannot load lexicon \"" + path + "\": the file is missing or unreadable"};
+  return LoadLexiconBytes(readBuffer_, path);
+}
+
+LexiconLoadResult LexiconStore::LoadLexiconBytes(const std::string &bytes, const std::string &name) {
+  std::array<std::int32_t, 256> firstIndex{};
+  std::string firstLetters;
+  std::int32_t wordCount = 0;
+  ParseTarget target;
+  target.chars = spareChars_.data();
+  target.depth = spareDepth_.data();
+  target.wordEnd = spareWordEnd_.data();
+  target.firstIndex = &firstIndex;
+  target.firstLetters = &firstLetters;
+  target.wordCount = &wordCount;
+  int n = 0;
+  const std::string problem = Parse<true>(bytes, target, n);
+  if (!problem.empty()) return {false, "Cannot load lexicon \"" + name + "\": " + problem};
+  LinkSiblings(spareDepth_.data(), spareNext_.data(), spareWordEnd_.data(), n);
+
+  LexiconChars.swap(spareChars_);
+  LexiconDepth.swap(spareDepth_);
+  LexiconNext.swap(spareNext_);
+  LexiconWordEnd.swap(spareWordEnd_);
+  LexiconFirstIndex = firstIndex;
+  LexiconFirstLetters.swap(firstLetters);
+  LexiconWordCount = wordCount;
+  count_ = n;
+  LexCursor = 0;
+  LexBlockEnd = 0;
+  CandidateWord.clear();
+  WalkFound = false;
+  return {true, {}};
+}
 
 }  // namespace vorpane

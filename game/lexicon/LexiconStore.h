@@ -25,6 +25,14 @@ struct LexiconLoadResult {
   std::string message;  // names the file and the reason when !ok
 };
 
+// Why bytes are not a valid lexicon file, or empty when they are. Checks exactly what
+// LoadLexiconBytes checks, without touching any store.
+std::string LexiconProblem(const std::string &bytes);
+// The same for a file: also reports a missing or unreadable file.
+std::string LexiconFileProblem(const std::string &path);
+// Reads a whole file; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string &path, std::string &bytes);
+
 class LexiconStore {
  public:
   LexiconStore();
@@ -57,6 +65,7 @@ class LexiconStore {
   std::vector<std::int32_t> spareDepth_;
   std::vector<std::int32_t> spareNext_;
   std::vector<unsigned char> spareWordEnd_;
+  std::string readBuffer_;  // reused so that reloading does not allocate again
 };
 
 }  // namespace vorpane

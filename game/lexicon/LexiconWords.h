@@ -10,6 +10,7 @@ namespace vorpane {
 
 extern const char *const TempFileName;  // "temp.$$$"
 
+// True when word (1..10 characters, stored spelling, upper case) is in the store.
 bool IsWord(const LexiconStore &store, const std::string &word);
 std::string ExpandQu(const std::string &word);
 std::string StripQu(const std::string &text);
@@ -31,7 +32,10 @@ LexiconEditResult AddLexiconWord(LexiconStore &store, const std::string &dataFol
                                  const std::string &lexiconPath, const std::string &word);
 LexiconEditResult DeleteLexiconWord(LexiconStore &store, const std::string &dataFolder,
                                     const std::string &lexiconPath, const std::string &word);
-// Puts temp.$$$ back when an edit was cut off before the new file was complete.
-void RecoverInterruptedEdit(const std::string &dataFolder, const std::string &lexiconPath);
+
+// Puts dataFolder/temp.$$$ back as lexiconPath when an edit was cut off before the new
+// file was complete: only when temp.$$$ is a valid lexicon and lexiconPath is missing or
+// not a valid lexicon. Returns true when it restored the file.
+bool RecoverInterruptedEdit(const std::string &dataFolder, const std::string &lexiconPath);
 
 }  // namespace vorpane

@@ -1,0 +1,222 @@
+#include "lexicon/LexiconWords.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
+
+namespace vorpane {
+
+const char *const TempFileName = "temp.$$$";
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Byte = unsigned char;
+
+Byte At(const std::string &s, std::size_t i) { return static_cast<Byte>(s[i]); }
+
+bool IsStoredLetters(const std::string &word) {
+  if (word.empty() || word.size() > 10) return false;
+  for (const char ch : word)
+    if (ch < 'A' || ch > 'Z') return false;
+  return true;
+}
+
+// Writes bytes as the whole new content of path in one write, and makes sure they
+// reached the disk before the caller lets go of the old file.
+bool WriteFileDurably(const std::string &path, const std::string &bytes) {
+  std::FILE *file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  ok = std::fflush(file) == 0 && ok;
+#if defined(__unix__) || defined(__APPLE__)
+  ok = ok && ::fsync(::fileno(file)) == 0;
+#endif
+  ok = std::fclose(file) == 0 && ok;
+  return ok;
+}
+
+// The edit protocol shared by adding and deleting: keep the old file as temp.$$$ while
+// the new one is written, check that the new one loads, and only then let the old go.
+// At any moment one of the two names holds a complete lexicon, and
+// RecoverInterruptedEdit knows which.
+LexiconEditResult ReplaceLexiconFile(LexiconStore &store, const std::string &dataFolder,
+                                     const std::string &lexiconPath, const std::string &bytes) {
+  const fs::path temp = fs::path(dataFolder) / TempFileName;
+  std::error_code ec;
+  if (fs::exists(temp, ec)) {
+    fs::remove(temp, ec);
+    if (ec) return {false, "Cannot remove \"" + temp.string() + "\": " + ec.message()};
+  }
+  fs::rename(lexiconPath, temp, ec);
+  if (ec) return {false, "Cannot rename \"" + lexiconPath + "\": " + ec.message()};
+
+  std::string failure;
+  if (!WriteFileDurably(lexiconPath, bytes)) {
+    failure = "Cannot write \"" + lexiconPath + "\"";
+  } else {
+    const LexiconLoadResult loaded = store.LoadLexicon(lexiconPath);
+    if (!loaded.ok) failure = loaded.message;
+  }
+  if (!failure.empty()) {
+    std::error_code back;
+    fs::rename(temp, lexiconPath, back);
+    if (back)
+      failure += "; the old file is kept as \"" + temp.string() + "\" (" + back.message() + ")";
+    return {false, failure};
+  }
+  fs::remove(temp, ec);  // a leftover is harmless: the next edit removes it first
+  return {true, {}};
+}
+
+}  // namespace
+
+bool IsWord(const LexiconStore &store, const std::string &word) {
+  const int length = static_cast<int>(word.size());
+  const int n = store.Count();
+  if (length < 1 || length > 10 || n == 0) return false;
+  const Byte *chars = store.LexiconChars.data();
+  const std::int32_t *depth = store.LexiconDepth.data();
+  const std::int32_t *next = store.LexiconNext.data();
+  const Byte *wordEnd = store.LexiconWordEnd.data();
+
+  std::int32_t i = store.LexiconFirstIndex[At(word, 0)];
+  if (i < 1 || i > n) return false;
+  std::int32_t prev = depth[i];
+  for (;;) {
+    if (i < 1 || i > n) return false;
+    const Byte c = chars[i];
+    const std::int32_t d = depth[i];
+    // Climbed out of the subtree, or deeper than the word: it is not there.
+    if (d > length || prev > d) return false;
+    const Byte s = At(word, static_cast<std::size_t>(d - 1));
+    if (s == c) {
+      if (d == length && wordEnd[i]) return true;
+      ++i;
+    } else {
+      if (s < c) return false;  // siblings are sorted: the word would have come earlier
+      i = next[i];
+    }
+    prev = d;
+  }
+}
+
+std::string ExpandQu(const std::string &word) {
+  std::string out;
+  out.reserve(word.size() * 2);
+  for (const char ch : word) {
+    out += ch;
+    if (ch == 'Q' || ch == 'q') out += 'u';
+  }
+  return out;
+}
+
+std::string StripQu(const std::string &text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char ch : text)
+    if (ch != 'u') out += ch;
+  return out;
+}
+
+std::string UpperWord(const std::string &word) {
+  std::string out = word;
+  for (char &ch : out) ch = static_cast<char>(UpperByte(static_cast<Byte>(ch)));
+  return out;
+}
+
+std::string LowerWord(const std::string &word) {
+  std::string out = word;
+  for (char &ch : out) ch = static_cast<char>(LowerByte(static_cast<Byte>(ch)));
+  return out;
+}
+
+void WriteLexiconWord(std::string &out, const std::string &word, const std::string &previous) {
+  std::size_t p = 0;  // 0-based position of the first difference
+  while (p < 10 && p < word.size() && p < previous.size() && word[p] == previous[p]) ++p;
+  if (p >= word.size()) return;  // equal to previous, or a prefix of it
+  out += static_cast<char>(ComplementByte(UpperByte(At(word, p))));
+  out += static_cast<char>(p + 1);
+  for (std::size_t i = p + 1; i < word.size(); ++i)
+    out += static_cast<char>(ComplementByte(LowerByte(At(word, i))));
+}
+
+std::vector<std::string> RebuildWords(const LexiconStore &store) {
+  // Every entry but the last (the terminator) ends a word, so one walk in index order
+  // gives all words in file order.
+  std::vector<std::string> words;
+  words.reserve(static_cast<std::size_t>(store.LexiconWordCount) + 32);
+  char buffer[10];
+  const int n = store.Count();
+  for (int k = 1; k <= n; ++k) {
+    const int d = store.LexiconDepth[k];
+    buffer[d - 1] = static_cast<char>(store.LexiconChars[k]);
+    if (store.LexiconWordEnd[k]) words.emplace_back(buffer, static_cast<std::size_t>(d));
+  }
+  return words;
+}
+
+LexiconEditResult AddLexiconWord(LexiconStore &store, const std::string &dataFolder,
+                                 const std::string &lexiconPath, const std::string &word) {
+  if (!IsStoredLetters(word))
+    return {false, "Cannot add \"" + word + "\": a word is 1 to 10 letters A to Z"};
+  if (store.Count() == 0) return {false, "Cannot add \"" + word + "\": no lexicon is loaded"};
+  // A new initial letter also gets its block head, which the word lists rely on.
+  const std::string head(1, word[0]);
+  const bool needHead = store.LexiconFirstIndex[At(word, 0)] == 0 && word.size() > 1;
+
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(store.Count()) * 2 + 32);
+  std::string previous;
+  bool inserted = false;
+  auto insert = [&] {
+    if (needHead) {
+      WriteLexiconWord(bytes, head, previous);
+      previous = head;
+    }
+    WriteLexiconWord(bytes, word, previous);
+    previous = word;
+    inserted = true;
+  };
+  for (const std::string &v : RebuildWords(store)) {
+    if (!inserted && v > word) insert();
+    WriteLexiconWord(bytes, v, previous);
+    previous = v;
+  }
+  if (!inserted) insert();
+  WriteLexiconWord(bytes, TerminatorWord, previous);
+  return ReplaceLexiconFile(store, dataFolder, lexiconPath, bytes);
+}
+
+LexiconEditResult DeleteLexiconWord(LexiconStore &store, const std::string &dataFolder,
+                                    const std::string &lexiconPath, const std::string &word) {
+  if (store.Count() == 0) return {false, "Cannot delete \"" + word + "\": no lexicon is loaded"};
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(store.Count()) * 2 + 32);
+  std::string previous;
+  for (const std::string &stored : RebuildWords(store)) {
+    const std::string v = UpperWord(stored);
+    if (v == word) continue;
+    WriteLexiconWord(bytes, v, previous);
+    previous = v;
+  }
+  WriteLexiconWord(bytes, TerminatorWord, previous);
+  return ReplaceLexiconFile(store, dataFolder, lexiconPath, bytes);
+}
+
+bool RecoverInterruptedEdit(const std::string &dataFolder, const std::string &lexiconPath) {
+  const fs::path temp = fs::path(dataFolder) / TempFileName;
+  std::error_code ec;
+  if (!fs::exists(temp, ec)) return false;
+  if (LexiconFileProblem(lexiconPath).empty()) return false;  // this file was not cut off
+  if (!LexiconFileProblem(temp.string()).empty()) return false;  // nothing sound to restore
+  fs::rename(temp, lexiconPath, ec);
+  return !ec;
+}
+
+}  // namespace vorpane
