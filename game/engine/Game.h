@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "shell/Shell.h"
 
 namespace vorpane {
+
+class Game;
 
 // Working values of one move check, shared with the word finder's candidates.
 struct MoveCheckState {
@@ -29,6 +32,7 @@ struct MoveCheckState {
   std::int32_t TilesLaid = 0;
   std::string BadWord;
   std::string BadWordCandidate;  // the last cross word built
+  std::string LineWord;  // the word CheckLine read; a blank's chosen letter in lower case
   bool Connected = false;
   bool Abandoned = false;  // the window closed while a blank's letter was chosen
 };
@@ -42,6 +46,14 @@ struct WordFinderState {
   std::array<std::array<std::int32_t, 2>, 21> SearchLines{};  // [1..20] = {line, direction}
   std::string RowPattern;
   std::int32_t LastBoardDepth = 0;
+  // [d]: the walk's letters 1..d cover an occupied square (so the word is connected);
+  // kept per depth so that backtracking never leaves a stale answer.
+  std::array<bool, MaxWordLength + 1> DepthTouches{};
+  // Milliseconds of improvement pauses owed until the board is upright again.
+  std::int32_t PauseOwed = 0;
+  // Called with (score, rating) for every legal candidate before it is offered; lets
+  // tests and tools watch the whole search. Empty in the game.
+  std::function<void(Game &, int, int)> CandidateHook;
 };
 
 struct Folders {

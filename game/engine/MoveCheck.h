@@ -7,6 +7,7 @@
 namespace vorpane {
 
 class Game;
+struct TBestMove;
 
 // DONE: finds the pending tiles, reads and checks the word and its cross words, and
 // either records BestMove and sets TurnDone or sets MoveErrorCode and shows it.
@@ -29,5 +30,10 @@ void ShowMoveError(Game &game);
 unsigned char AskBlankLetter(Game &game);
 void CommitPendingTiles(Game &game);
 void TakeBackPendingTiles(Game &game);
+
+// How a laid word is shown: crosses are " " then " crossword" for each (lower case
+// through ExpandQu); the message is "score  WORD" followed by the crosses.
+std::string MoveCrossesText(const TBestMove &move);
+std::string MoveMessageText(const TBestMove &move);
 
 }  // namespace vorpane

@@ -1,0 +1,193 @@
+// DONE: reading the laid word, asking a blank's letter, and reporting the first
+// broken rule or recording the move.
+#include "engine/MoveCheck.h"
+
+#include "engine/Game.h"
+#include "engine/GameTables.h"
+#include "engine/TransposedBoard.h"
+#include "lexicon/LexiconWords.h"
+#include "shell/ShellServices.h"
+
+namespace vorpane {
+
+namespace {
+
+struct PendingScan {
+  int count = 0;
+  int firstRow = 0, firstCol = 0, lastRow = 0, lastCol = 0;
+  bool oneRow = true;  // a single tile counts as both
+  bool oneCol = true;
+};
+
+PendingScan ScanPendingTiles(const GameState &s) {
+  PendingScan scan;
+  for (int r = 1; r <= BoardSize; ++r) {
+    for (int c = 1; c <= BoardSize; ++c) {
+      if (!IsPending(s.BoardLetters[r][c])) continue;
+      if (scan.count++ == 0) {
+        scan.firstRow = r;
+        scan.firstCol = c;
+      }
+      if (r != scan.firstRow) scan.oneRow = false;
+      if (c != scan.firstCol) scan.oneCol = false;
+      scan.lastRow = r;
+      scan.lastCol = c;
+    }
+  }
+  return scan;
+}
+
+void RefuseWord(Game &game, const std::string &word) {
+  game.State.MoveErrorCode = 3;
+  game.Check.BadWord = UpperWord(word);
+  // The dictionary panel offers the word at once, so the player can add it.
+  game.display().SetDictionaryWord(game.Check.BadWord);
+}
+
+const GameControl kBlankPickerLocks[] = {GameControl::BoardView, GameControl::Notebook,
+                                         GameControl::Rack,      GameControl::Done,
+                                         GameControl::Pass,      GameControl::Hint};
+
+}  // namespace
+
+void CheckLine(Game &game, int row, int firstCol, int lastCol) {
+  GameState &s = game.State;
+  MoveCheckState &ck = game.Check;
+  ck.LineWord.clear();
+
+  int start = firstCol;
+  while (start > 1 && s.BoardLetters[row][start - 1] != ' ') --start;
+  int end = start;
+  while (end < BoardSize && s.BoardLetters[row][end + 1] != ' ') ++end;
+  if (end < lastCol) {
+    s.MoveErrorCode = 2;  // a gap between the laid tiles
+    return;
+  }
+  std::string word;
+  for (int c = start; c <= end; ++c) word += static_cast<char>(s.BoardLetters[row][c]);
+  if (word.size() < 2) return;
+
+  for (int c = start; c <= end; ++c) {
+    char &letter = word[static_cast<size_t>(c - start)];
+    const unsigned char square = s.BoardLetters[row][c];
+    const unsigned char before = s.TurnStartLetters[row][c];
+    if (IsPending(square)) {
+      letter = static_cast<char>(square - PendingOffset);
+      if (before != ' ') ck.Connected = true;  // stacked on a tile
+    } else {
+      ck.Connected = true;
+    }
+    if (static_cast<unsigned char>(letter) == BlankTile) {
+      const unsigned char chosen = AskBlankLetter(game);
+      if (chosen == 0 || s.CloseRequested || s.AbortRequested) {
+        ck.Abandoned = true;
+        return;
+      }
+      letter = static_cast<char>(chosen);
+      if (UpperByte(chosen) == UpperByte(before)) s.MoveErrorCode = 8;
+    }
+  }
+
+  ck.CheckRow = row;
+  ck.CheckCol = start;
+  ck.LineWord = word;
+  if (CheckCrossWords(game, word)) {
+    if (ck.CrossFormed || s.FirstMove) ck.Connected = true;
+    ScoreWord(game, row, start, word, true);
+  } else {
+    ck.Connected = true;
+    if (s.FirstMove)
+      s.MoveErrorCode = 4;
+    else
+      RefuseWord(game, ck.BadWordCandidate);
+  }
+  // The main word is reported before a cross word.
+  if (s.MoveErrorCode != 4 && !IsWord(game.Lexicon, UpperWord(word))) RefuseWord(game, word);
+}
+
+void CheckMove(Game &game, bool ctrlHeld) {
+  GameState &s = game.State;
+  MoveCheckState &ck = game.Check;
+  s.MoveErrorCode = 0;
+  ck.BadWord.clear();
+  ck.LineWord.clear();
+  ck.Connected = false;
+  ck.Abandoned = false;
+  ck.CrossCount = 0;
+  ck.CrossTotal = 0;
+  ck.CrossFormed = false;
+
+  const PendingScan scan = ScanPendingTiles(s);
+  bool columnWord = false;
+  if (scan.count == 0) {
+    s.MoveErrorCode = 1;
+  } else if (!scan.oneRow && !scan.oneCol) {
+    s.MoveErrorCode = 2;
+  }
+  if (s.MoveErrorCode != 0) {
+    ShowMoveError(game);
+  } else {
+    if (scan.oneRow) CheckLine(game, scan.firstRow, scan.firstCol, scan.lastCol);
+    if (!ck.Abandoned && scan.oneCol && s.MoveErrorCode == 0 && ck.LineWord.size() < 2) {
+      TransposedBoard columns(game);
+      columnWord = true;
+      CheckLine(game, scan.firstCol, scan.firstRow, scan.lastRow);
+    }
+    if (ck.Abandoned) {
+      s.TurnDone = false;
+      return;
+    }
+    if (!s.TimeOut) {
+      if (!ck.Connected && s.MoveErrorCode != 2) s.MoveErrorCode = s.FirstMove ? 6 : 5;
+      if (s.MoveErrorCode != 0) {
+        ShowMoveError(game);
+      } else {
+        game.Lexicon.CandidateWord = ck.LineWord;
+        ck.CheckDirection = columnWord ? 1 : 0;
+        OfferMove(game, ck.WordScore + ck.CrossTotal, 0);
+      }
+    }
+  }
+
+  s.TurnDone = s.MoveErrorCode == 0;
+  if (s.TurnDone && ctrlHeld && !s.TimeOut) {
+    s.TurnDone = false;
+    game.display().ShowGameMessage(MoveMessageText(s.BestMove), false);
+    // Only shown: a pass or a time-out that follows must not find a move to score.
+    s.BestMove.Reset();
+  }
+}
+
+void ShowMoveError(Game &game) {
+  GameState &s = game.State;
+  const int code = s.MoveErrorCode;
+  if (code < 1 || code >= static_cast<int>(MoveMessages.size())) return;
+  const std::string text = code == 3 ? " " + ExpandQu(game.Check.BadWord) + MoveMessages[3]
+                                     : " " + MoveMessages[static_cast<size_t>(code)];
+  game.display().ShowErrorLine(text);
+  PlaySound(game, "WAVE5", true);
+  s.MessageTicks = 5;
+}
+
+unsigned char AskBlankLetter(Game &game) {
+  GameState &s = game.State;
+  Display &view = game.display();
+  for (GameControl control : kBlankPickerLocks) view.EnableControl(control, false);
+  view.SetScreenCursor(3);
+  view.ShowBlankPicker(true);
+  view.ShowStatus(StatusField::StatusText, "Select blank tile letter");
+  view.HideErrorLine();
+  PlaySound(game, "WAVE4", true);
+  s.PickedLetter = 0;
+  const unsigned char picked =
+      game.shell().ChooseBlankLetter([&s] { return s.AbortRequested || s.CloseRequested; });
+  const unsigned char letter = LowerByte(picked);
+  s.PickedLetter = letter >= 'a' && letter <= 'z' ? letter : 0;
+  for (GameControl control : kBlankPickerLocks) view.EnableControl(control, true);
+  view.ShowStatus(StatusField::StatusText, "");
+  view.ShowBlankPicker(false);
+  view.SetScreenCursor(0);
+  return s.PickedLetter;
+}
+
+}  // namespace vorpane

@@ -1,0 +1,141 @@
+// Cross words, word scores and the comparison of candidate moves: shared by the
+// move check and the word finder.
+#include <algorithm>
+
+#include "engine/Game.h"
+#include "engine/GameTables.h"
+#include "engine/MoveCheck.h"
+#include "engine/TransposedBoard.h"
+#include "lexicon/LexiconWords.h"
+#include "shell/ShellServices.h"
+
+namespace vorpane {
+
+namespace {
+
+bool IsBonusLetter(unsigned char c) {
+  return c == 'J' || c == 'Q' || c == 'V' || c == 'X' || c == 'Z';
+}
+
+bool IsBlankLetter(unsigned char c) { return c >= 'a' && c <= 'z'; }
+
+int SeatOrZero(const GameState &s) {
+  return s.CurrentPlayer >= 1 && s.CurrentPlayer <= MaxPlayers ? s.CurrentPlayer : 0;
+}
+
+}  // namespace
+
+bool CheckCrossWords(Game &game, const std::string &word) {
+  const GameState &s = game.State;
+  MoveCheckState &ck = game.Check;
+  ck.CrossCount = 0;
+  ck.CrossTotal = 0;
+  ck.CrossFormed = false;
+  ck.BadWordCandidate.clear();
+
+  const int row = ck.CheckRow;
+  const int start = ck.CheckCol;
+  const int length = static_cast<int>(word.size());
+  if (s.FirstMove) {
+    // The first word must cover one of the four centre squares.
+    return (row == 5 || row == 6) && start <= 6 && start + length - 1 >= 5;
+  }
+
+  for (int i = 0; i < length; ++i) {
+    const int col = start + i;
+    if (col > BoardSize) break;
+    const auto letter = static_cast<unsigned char>(word[static_cast<size_t>(i)]);
+    const unsigned char square = s.BoardLetters[row][col];
+    if (UpperByte(letter) == UpperByte(square) && !IsPending(square)) continue;  // existing tile
+
+    // The word's own letter fills (row, col) whatever the board holds there.
+    auto occupied = [&](int r) { return r == row || s.BoardLetters[r][col] != ' '; };
+    int top = row;
+    while (top > 1 && occupied(top - 1)) --top;
+    std::string cross;
+    for (int r = top;; ++r) {
+      cross += static_cast<char>(r == row ? letter : s.BoardLetters[r][col]);
+      if (r == BoardSize || !occupied(r + 1)) break;
+    }
+    ck.BadWordCandidate = cross;
+    if (cross.size() < 2) continue;
+    ck.CrossFormed = true;
+    if (!IsWord(game.Lexicon, UpperWord(cross))) return false;
+
+    TransposedBoard columns(game);
+    if (ck.CrossCount < MaxCrossWords) ck.CrossWords[static_cast<size_t>(ck.CrossCount++)] = LowerWord(cross);
+    ScoreWord(game, col, top, cross, false);
+    ck.CrossTotal += ck.WordScore;
+  }
+  return true;
+}
+
+void ScoreWord(Game &game, int row, int startCol, const std::string &word, bool bonus) {
+  const GameState &s = game.State;
+  MoveCheckState &ck = game.Check;
+  const int seat = SeatOrZero(s);
+
+  size_t longest = word.size();
+  for (int k = 0; k < ck.CrossCount && k < MaxCrossWords; ++k)
+    longest = std::max(longest, ck.CrossWords[static_cast<size_t>(k)].size());
+  ck.MoveRating = -static_cast<std::int32_t>(longest) * s.LongWeight[seat] + s.OpenWeight[seat] * ck.CrossCount;
+  ck.WordScore = 0;
+  ck.TilesLaid = 0;
+
+  bool groundLevel = true;
+  bool letterBonus = false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    const int col = startCol + static_cast<int>(i);
+    if (col > BoardSize) break;
+    const auto letter = static_cast<unsigned char>(word[i]);
+    const unsigned char square = s.BoardLetters[row][col];
+    int height;
+    if (UpperByte(letter) == UpperByte(square) && !IsPending(square)) {
+      height = s.BoardHeights[row][col];  // the existing tile is used
+    } else {
+      height = s.BoardHeights[row][col] + 1;  // a tile is laid here
+      if (bonus && IsBonusLetter(letter)) letterBonus = true;
+      ck.MoveRating += LetterBias(IsBlankLetter(letter) ? BlankTile : letter);
+      ++ck.TilesLaid;
+    }
+    if (height > 1) groundLevel = false;
+    ck.WordScore += height;
+  }
+  if (groundLevel) ck.WordScore *= 2;
+  if (ck.TilesLaid == RackSize) ck.WordScore += 10;
+  if (letterBonus) ck.WordScore += 2;
+}
+
+bool OfferMove(Game &game, int score, int rating) {
+  TBestMove &best = game.State.BestMove;
+  const MoveCheckState &ck = game.Check;
+  const std::string &candidate = game.Lexicon.CandidateWord;
+  if (rating < best.Rating) return false;
+  if (rating == best.Rating && candidate.size() >= best.Word.size() && game.shell().Random(3) != 0)
+    return false;
+
+  best.Score = score;
+  best.Rating = rating;
+  best.Word = candidate;
+  best.Direction = ck.CheckDirection;
+  best.CrossCount = ck.CrossCount;
+  best.CrossWords = ck.CrossWords;
+  // Columns are searched transposed; the record always holds board coordinates.
+  best.Row = best.Direction == 1 ? ck.CheckCol : ck.CheckRow;
+  best.Col = best.Direction == 1 ? ck.CheckRow : ck.CheckCol;
+  best.TilesLaid = ck.TilesLaid;
+  return true;
+}
+
+std::string MoveCrossesText(const TBestMove &move) {
+  std::string text = " ";
+  for (int k = 0; k < move.CrossCount && k < MaxCrossWords; ++k)
+    text += " " + ExpandQu(move.CrossWords[static_cast<size_t>(k)]);
+  return text;
+}
+
+std::string MoveMessageText(const TBestMove &move) {
+  return IntToText(move.Score) + "  " + ExpandQu(UpperWord(move.Word)) + MoveCrossesText(move);
+}
+
+}  // namespace vorpane
