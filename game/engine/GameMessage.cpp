@@ -1,0 +1,15 @@
+#include "engine/GameMessage.h"
+
+#include "engine/Game.h"
+#include "shell/ShellServices.h"
+
+namespace vorpane {
+
+void ShowGameMessage(Game &game, const std::string &text, bool alert) {
+  game.display().ShowGameMessage(text, alert);
+  game.display().Flush();
+  if (alert) PlaySound(game, "WAVE5", false);
+  game.State.MessageTicks = GameMessageTicks;
+}
+
+}  // namespace vorpane

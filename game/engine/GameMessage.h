@@ -1,0 +1,16 @@
+// The one way the engine shows a transient message: the status panel's message strip
+// (in the seat colour, red for an alert), hidden again by the board timer after five
+// seconds. An alert also plays "WAVE5".
+#pragma once
+
+#include <string>
+
+namespace vorpane {
+
+class Game;
+
+constexpr int GameMessageTicks = 10;  // half-second board-timer ticks
+
+void ShowGameMessage(Game &game, const std::string &text, bool alert = false);
+
+}  // namespace vorpane
