@@ -1,17 +1,46 @@
 // The word finder: computer moves, HINT and SOLVE all run one search.
+//
+// For each of the 20 lines (rows, and columns through the transposed board) and each
+// start square, the walk runs over the lexicon store's prefix tree against the line's
+// squares and the rack, skipping a whole subtree with one link whenever a letter does
+// not fit. Every complete candidate is checked and scored by the move check's own
+// CheckCrossWords and ScoreWord and offered to BestMove, so the finder proposes exactly
+// the moves CheckMove accepts, at the score CheckMove gives them.
 #pragma once
+
+#include "engine/GameState.h"
 
 namespace vorpane {
 
 class Game;
 
+// SolverRack (the current seat's tiles, sorted, blank first) and SolverFirstLetters.
 void PrepareSolverRack(Game &game);
 void ShuffleSearchLines(Game &game);
-// Searches line Check.CheckRow of the board as currently oriented.
+
+// Searches line Check.CheckRow of the board as currently oriented, every start square.
 void SearchLine(Game &game);
+// Walks the lexicon block of firstLetter from the start square Check.CheckCol.
+void SearchBlock(Game &game, unsigned char firstLetter);
+// Advances the walk cursor to the next word that fits the line and the rack;
+// Lexicon.WalkFound tells whether one was found before the block ended.
+void NextCandidate(Game &game);
+// Takes a free rack tile for letter at word position depth, or else a free blank, in
+// which case letter becomes lower case. False when neither is free.
+bool UseRackTile(Game &game, unsigned char &letter, int depth);
+// Frees the rack tiles used at depth or deeper.
+void ReleaseRackTiles(Game &game, int depth);
+
+// Searches the 20 lines in SearchLines order; earlyStop applies the EasyLevel rule.
+void SearchAllLines(Game &game, bool earlyStop);
+
+// A computer seat's turn search; the result is in BestMove.
 void ComputerSearch(Game &game);
-// asSolve: the seat counts as a person and FirstMove follows the board being empty.
-void HintSearch(Game &game, bool asSolve = false);
+// HINT, and SOLVE with asSolve (the seat counts as a person, FirstMove follows the board
+// being empty). Lays the suggestion on the board as pending tiles and returns it; the
+// returned move has Score 0 when there is none. BestMove is reset afterwards.
+TBestMove HintSearch(Game &game, bool asSolve = false);
+// Lays BestMove on the board as pending tiles taken from the rack.
 void AnimateBestMove(Game &game);
 
 }  // namespace vorpane

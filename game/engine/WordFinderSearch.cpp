@@ -1,0 +1,188 @@
+// Driving the finder over the board: lines, start squares, and the three uses.
+#include <array>
+#include <cstddef>
+#include <utility>
+
+#include "engine/Game.h"
+#include "engine/GameTables.h"
+#include "engine/MoveCheck.h"
+#include "engine/TileBag.h"
+#include "engine/WordFinder.h"
+#include "lexicon/LexiconWords.h"
+#include "shell/ShellServices.h"
+
+namespace vorpane {
+
+void ShuffleSearchLines(Game &game) {
+  auto &lines = game.Finder.SearchLines;
+  for (int i = 1; i <= BoardSize; ++i) {
+    lines[static_cast<std::size_t>(i)] = {i, 0};
+    lines[static_cast<std::size_t>(i + BoardSize)] = {i, 1};
+  }
+  for (int i = 0; i < 100; ++i) {
+    const int a = game.shell().Random(2 * BoardSize) + 1;
+    const int b = game.shell().Random(2 * BoardSize) + 1;
+    std::swap(lines[static_cast<std::size_t>(a)], lines[static_cast<std::size_t>(b)]);
+  }
+}
+
+namespace {
+
+bool Occupied(const Game &game, int row, int col) {
+  return row >= 1 && row <= BoardSize && col >= 1 && col <= BoardSize &&
+         game.State.BoardLetters[row][col] != ' ';
+}
+
+// Whether a word laid from an empty start square could reach a tile or, on the first
+// move, the centre rows, within as many squares as the rack has tiles.
+bool CanTouch(const Game &game, int row, int start) {
+  const int tiles = static_cast<int>(game.Finder.SolverRack.size());
+  for (int i = 1; i <= tiles && start + i - 1 <= BoardSize; ++i) {
+    const int col = start + i - 1;
+    if (game.State.FirstMove) {
+      if (row == 5 || row == 6) return true;
+    } else if (Occupied(game, row - 1, col) || Occupied(game, row + 1, col)) {
+      return true;
+    }
+    if (Occupied(game, row, col + 1)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void SearchLine(Game &game) {
+  WordFinderState &f = game.Finder;
+  const LexiconStore &lex = game.Lexicon;
+  const int row = game.Check.CheckRow;
+  if (row < 1 || row > BoardSize || f.SolverRack.empty()) return;
+  f.RowPattern.resize(BoardSize);
+  for (int col = 1; col <= BoardSize; ++col)
+    f.RowPattern[static_cast<std::size_t>(col - 1)] =
+        static_cast<char>(UpperByte(game.State.BoardLetters[row][col]));
+  const bool rackHasBlank = f.SolverRack.find(static_cast<char>(BlankTile)) != std::string::npos;
+  for (int start = 1; start < BoardSize; ++start) {
+    // A word never starts right after a letter.
+    if (start > 1 && f.RowPattern[static_cast<std::size_t>(start - 2)] != ' ') continue;
+    game.Check.CheckCol = start;
+    const auto onStart = static_cast<unsigned char>(f.RowPattern[static_cast<std::size_t>(start - 1)]);
+    const bool startOccupied = onStart != ' ';
+    // A word may begin with the letter on the start square or with a tile stacked on it.
+    const bool rackLetters = startOccupied || CanTouch(game, row, start);
+    if (!rackLetters) continue;
+    for (const char ch : lex.LexiconFirstLetters) {
+      const auto letter = static_cast<unsigned char>(ch);
+      if (letter == '[') continue;
+      const bool wanted = letter == onStart || rackHasBlank ||
+                          f.SolverFirstLetters.find(ch) != std::string::npos;
+      if (!wanted) continue;
+      ReleaseRackTiles(game, 1);
+      SearchBlock(game, letter);
+    }
+  }
+}
+
+namespace {
+
+void SearchEntry(Game &game, int entry) {
+  const auto &line = game.Finder.SearchLines[static_cast<std::size_t>(entry)];
+  game.Check.CheckRow = line[0];
+  game.Check.CheckDirection = static_cast<std::uint8_t>(line[1]);
+  if (line[1] == 0) {
+    SearchLine(game);
+    return;
+  }
+  game.Finder.PauseOwed = 0;
+  TransposeBoard(game);
+  SearchLine(game);
+  TransposeBoard(game);
+  const int owed = game.Finder.PauseOwed;
+  game.Finder.PauseOwed = 0;
+  if (owed > 0) Wait(game, owed);
+}
+
+bool Stopping(const Game &game) { return game.State.AbortRequested || game.State.CloseRequested; }
+
+}  // namespace
+
+void SearchAllLines(Game &game, bool earlyStop) {
+  const GameState &s = game.State;
+  const int seat = s.CurrentPlayer;
+  for (int n = 1; n <= 2 * BoardSize; ++n) {
+    SearchEntry(game, n);
+    game.shell().ProcessMessages();
+    if (Stopping(game)) return;
+    if (earlyStop && n < 2 * BoardSize && n >= 4 * (s.EasyLevel[seat] + 1) && s.PassCount[seat] == 0 &&
+        s.BagCount > 0 && s.BestMove.Score > 0 && s.BestMove.TilesLaid > 1)
+      return;
+  }
+}
+
+void ComputerSearch(Game &game) {
+  Wait(game, game.State.GameOptions.PlayFast ? 100 : 400);
+  if (Stopping(game)) return;
+  // The rack may have changed since the turn began (a blank exchange); read it afresh.
+  PrepareSolverRack(game);
+  ShuffleSearchLines(game);
+  SearchAllLines(game, true);
+}
+
+namespace {
+
+std::string MoveMessage(const TBestMove &move) {
+  std::string text = IntToText(move.Score) + "  " + ExpandQu(UpperWord(move.Word));
+  for (int i = 0; i < move.CrossCount && i < MaxCrossWords; ++i)
+    text += " " + ExpandQu(move.CrossWords[static_cast<std::size_t>(i)]);
+  return text;
+}
+
+bool BoardEmpty(const Game &game) {
+  for (int r = 1; r <= BoardSize; ++r)
+    for (int c = 1; c <= BoardSize; ++c)
+      if (game.State.BoardLetters[r][c] != ' ') return false;
+  return true;
+}
+
+}  // namespace
+
+TBestMove HintSearch(Game &game, bool asSolve) {
+  GameState &s = game.State;
+  Display &display = game.display();
+  display.EnableControl(GameControl::BoardView, false);
+  display.EnableControl(GameControl::Rack, false);
+  TakeBackPendingTiles(game);
+
+  const int seat = s.CurrentPlayer;
+  const TPlayerKind kind = s.PlayerKinds[seat];
+  if (asSolve) {
+    s.PlayerKinds[seat] = pkHuman;
+    s.FirstMove = BoardEmpty(game);
+  }
+  TBestMove found;
+  if (s.PlayerRacks[seat].find_first_not_of(' ') == std::string::npos) {
+    PlaySound(game, "WAVE5", false);
+  } else {
+    PrepareSolverRack(game);
+    s.BestMove.Reset();
+    s.BestMoveText.clear();
+    display.ShowStatus(StatusField::BestMove, "");
+    game.shell().ProcessMessages();
+    ShuffleSearchLines(game);
+    SearchAllLines(game, false);
+    found = s.BestMove;
+    if (found.Score > 0) {
+      display.ShowGameMessage(MoveMessage(found), false);
+    } else {
+      s.MoveErrorCode = 7;
+      ShowMoveError(game);
+    }
+    AnimateBestMove(game);
+    s.BestMove.Reset();
+  }
+  if (asSolve) s.PlayerKinds[seat] = kind;
+  display.EnableControl(GameControl::BoardView, true);
+  display.EnableControl(GameControl::Rack, true);
+  return found;
+}
+
+}  // namespace vorpane
