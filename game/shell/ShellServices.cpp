@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/Dictionaries.h"
 #include "engine/Game.h"
 
 namespace vorpane {
@@ -60,10 +61,19 @@ void InstallShippedLexicons(Game &game) {
     return;
   std::error_code ec;
   fs::create_directories(paths.DataFolder, ec);
+  // A file missing because an edit was cut off gets its own words back, not the shipped list.
+  RecoverInterruptedEdits(game);
   for (const TDictionaryEntry &entry : game.State.DictionaryTable) {
     const fs::path shipped = fs::path(paths.ProgramFolder) / entry.FileName;
     const fs::path installed = fs::path(paths.DataFolder) / entry.FileName;
-    if (!fs::exists(installed, ec) && fs::exists(shipped, ec)) fs::copy_file(shipped, installed, ec);
+    if (fs::exists(installed, ec) || !fs::exists(shipped, ec)) continue;
+    // Copy under another name and rename, so a stopped copy never looks installed.
+    fs::path part = installed;
+    part += ".part";
+    std::error_code copyError;
+    fs::copy_file(shipped, part, fs::copy_options::overwrite_existing, copyError);
+    if (!copyError) fs::rename(part, installed, copyError);
+    if (copyError) fs::remove(part, ec);
   }
 }
 

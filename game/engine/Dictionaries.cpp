@@ -1,0 +1,94 @@
+#include "engine/Dictionaries.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "engine/Game.h"
+#include "lexicon/LexiconWords.h"
+
+namespace vorpane {
+
+namespace {
+
+const char *const kMissingCaption = "Missing File";
+constexpr int kFallbackDictionary = 2;
+
+bool FileExists(const std::string &path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+std::string DictionaryPath(const Game &game, int index) {
+  return game.Paths.DataFolder + game.State.DictionaryTable[static_cast<std::size_t>(index)].FileName;
+}
+
+bool RecoverInterruptedEdits(Game &game) {
+  const std::string temp = game.Paths.DataFolder + TempFileName;
+  if (!FileExists(temp)) return false;
+  // temp.$$$ carries no owner's name. An edit creates the new file right after moving the
+  // old one aside, so a file that exists but does not load is the one that was cut off;
+  // only when no file is damaged can the owner be a missing one (stopped between the two
+  // steps), and then the selected dictionary, the one being edited, comes first.
+  std::vector<int> damaged;
+  std::vector<int> missing;
+  for (int i = 0; i < DictionaryCount; ++i) {
+    const std::string path = DictionaryPath(game, i);
+    if (!FileExists(path))
+      missing.push_back(i);
+    else if (!LexiconFileProblem(path).empty())
+      damaged.push_back(i);
+  }
+  std::vector<int> order = damaged;
+  const int selected = game.State.SelectedDictionary;
+  for (const int i : missing)
+    if (i == selected) order.push_back(i);
+  for (const int i : missing)
+    if (i != selected) order.push_back(i);
+  for (const int i : order)
+    if (RecoverInterruptedEdit(game.Paths.DataFolder, DictionaryPath(game, i))) return true;
+  return false;
+}
+
+bool CheckDictionaries(Game &game) {
+  RecoverInterruptedEdits(game);
+  GameState &s = game.State;
+  bool present[DictionaryCount] = {};
+  bool any = false;
+  for (int i = 0; i < DictionaryCount; ++i) {
+    present[i] = FileExists(DictionaryPath(game, i));
+    if (present[i])
+      any = true;
+    else
+      s.DictionaryTable[static_cast<std::size_t>(i)].Caption = kMissingCaption;
+  }
+  if (!any) {
+    game.shell().Beep();
+    game.shell().ShowError("All Dictionaries Missing");
+    return false;
+  }
+  const int selected = s.SelectedDictionary;
+  if (selected < 0 || selected >= DictionaryCount || !present[selected]) {
+    if (present[kFallbackDictionary]) {
+      s.SelectedDictionary = kFallbackDictionary;
+    } else {
+      for (int i = 0; i < DictionaryCount; ++i)
+        if (present[i]) {
+          s.SelectedDictionary = i;
+          break;
+        }
+    }
+  }
+  return true;
+}
+
+LexiconLoadResult LoadSelectedLexicon(Game &game) {
+  const int selected = game.State.SelectedDictionary;
+  if (selected < 0 || selected >= DictionaryCount)
+    return {false, "No dictionary " + std::to_string(selected) + " to load"};
+  return game.Lexicon.LoadLexicon(DictionaryPath(game, selected));
+}
+
+}  // namespace vorpane

@@ -1,0 +1,29 @@
+// The three dictionaries at start-up: mending an edit that was cut off, marking the
+// missing files, choosing a present one, and loading the selected lexicon.
+#pragma once
+
+#include <string>
+
+#include "lexicon/LexiconStore.h"
+
+namespace vorpane {
+
+class Game;
+
+// DataFolder + FileName of dictionary index (0..2).
+std::string DictionaryPath(const Game &game, int index);
+
+// Puts a temp.$$$ left by an interrupted add or delete back under the name of the
+// dictionary it came from. Returns true when a file was restored.
+bool RecoverInterruptedEdits(Game &game);
+
+// Marks every dictionary whose file is missing with the caption "Missing File"; when
+// none is present, beeps, shows "All Dictionaries Missing" and returns false. When the
+// selected dictionary is missing it selects entry 2 if present, else the first present.
+bool CheckDictionaries(Game &game);
+
+// Loads the file of SelectedDictionary into the store; on failure the store is unchanged
+// and the message says which file and why.
+LexiconLoadResult LoadSelectedLexicon(Game &game);
+
+}  // namespace vorpane
