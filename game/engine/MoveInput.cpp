@@ -1,0 +1,106 @@
+#include "engine/MoveInput.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/Game.h"
+#include "lexicon/LexiconStore.h"
+
+namespace vorpane {
+
+namespace {
+
+bool ParseCoordinate(const std::string &text, int &value) {
+  if (text.empty() || text.size() > 2) return false;
+  for (char ch : text)
+    if (!std::isdigit(static_cast<unsigned char>(ch))) return false;
+  value = std::stoi(text);
+  return value >= 1 && value <= BoardSize;
+}
+
+std::string Describe(const TilePlacement &p) {
+  std::string tile(1, static_cast<char>(p.Tile));
+  if (p.Tile == BlankTile) tile += static_cast<char>(p.BlankLetter);
+  return std::to_string(p.Row) + "," + std::to_string(p.Col) + "," + tile;
+}
+
+}  // namespace
+
+bool ParseTilePlacement(const std::string &text, TilePlacement &placement, std::string &error) {
+  const size_t first = text.find(',');
+  const size_t second = first == std::string::npos ? first : text.find(',', first + 1);
+  if (second == std::string::npos) {
+    error = "\"" + text + "\": expected ROW,COLUMN,TILE";
+    return false;
+  }
+  TilePlacement p;
+  if (!ParseCoordinate(text.substr(0, first), p.Row) ||
+      !ParseCoordinate(text.substr(first + 1, second - first - 1), p.Col)) {
+    error = "\"" + text + "\": row and column must be 1 to 10";
+    return false;
+  }
+  const std::string tile = text.substr(second + 1);
+  if (tile.size() == 1 && tile[0] >= 'A' && tile[0] <= 'Z') {
+    p.Tile = static_cast<unsigned char>(tile[0]);
+  } else if (tile.size() == 2 && tile[0] == '@' && std::isalpha(static_cast<unsigned char>(tile[1]))) {
+    p.Tile = BlankTile;
+    p.BlankLetter = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(tile[1])));
+  } else {
+    error = "\"" + text + "\": the tile must be a letter A-Z or @ followed by the blank's letter";
+    return false;
+  }
+  placement = p;
+  return true;
+}
+
+bool LayPendingTiles(Game &game, const std::vector<TilePlacement> &placements, std::string &error) {
+  GameState &s = game.State;
+  LetterGrid board = s.BoardLetters;
+  std::string rack = s.PlayerRacks[s.CurrentPlayer];
+  for (const TilePlacement &p : placements) {
+    if (p.Row < 1 || p.Row > BoardSize || p.Col < 1 || p.Col > BoardSize) {
+      error = Describe(p) + ": the square is off the board";
+      return false;
+    }
+    const unsigned char square = board[p.Row][p.Col];
+    if (IsPending(square)) {
+      error = Describe(p) + ": a tile is already laid there this turn";
+      return false;
+    }
+    if (s.BoardHeights[p.Row][p.Col] >= MaxStackHeight) {
+      error = Describe(p) + ": the stack is already five high";
+      return false;
+    }
+    if (UpperByte(square) == p.Tile) {
+      error = Describe(p) + ": the top tile there is the same letter";
+      return false;
+    }
+    const size_t slot = rack.find(static_cast<char>(p.Tile));
+    if (slot == std::string::npos) {
+      error = Describe(p) + ": the rack holds no such tile";
+      return false;
+    }
+    rack[slot] = ' ';
+    board[p.Row][p.Col] = static_cast<unsigned char>(p.Tile + PendingOffset);
+  }
+
+  s.BoardLetters = board;
+  const std::string before = s.PlayerRacks[s.CurrentPlayer];
+  s.PlayerRacks[s.CurrentPlayer] = rack;
+  for (const TilePlacement &p : placements) game.display().PaintSquare(p.Row, p.Col);
+  for (size_t i = 0; i < rack.size(); ++i)
+    if (rack[i] != before[i]) game.display().PaintRackSlot(static_cast<int>(i) + 1, ' ', true);
+  return true;
+}
+
+std::string BlankLettersInAskOrder(std::vector<TilePlacement> placements) {
+  std::stable_sort(placements.begin(), placements.end(), [](const TilePlacement &a, const TilePlacement &b) {
+    return a.Row != b.Row ? a.Row < b.Row : a.Col < b.Col;
+  });
+  std::string letters;
+  for (const TilePlacement &p : placements)
+    if (p.Tile == BlankTile) letters += static_cast<char>(p.BlankLetter);
+  return letters;
+}
+
+}  // namespace vorpane
