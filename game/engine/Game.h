@@ -51,6 +51,8 @@ struct WordFinderState {
   std::array<bool, MaxWordLength + 1> DepthTouches{};
   // Milliseconds of improvement pauses owed until the board is upright again.
   std::int32_t PauseOwed = 0;
+  // Entries of SearchLines the last search covered (fewer after an early stop).
+  std::int32_t LinesSearched = 0;
   // Called with (score, rating) for every legal candidate before it is offered; lets
   // tests and tools watch the whole search. Empty in the game.
   std::function<void(Game &, int, int)> CandidateHook;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/Game.h"
-#include "engine/GameTables.h"
+#include "engine/GameMessage.h"
 #include "engine/MoveCheck.h"
 #include "engine/TileBag.h"
 #include "engine/WordFinder.h"
@@ -108,8 +108,10 @@ bool Stopping(const Game &game) { return game.State.AbortRequested || game.State
 void SearchAllLines(Game &game, bool earlyStop) {
   const GameState &s = game.State;
   const int seat = s.CurrentPlayer;
+  game.Finder.LinesSearched = 0;
   for (int n = 1; n <= 2 * BoardSize; ++n) {
     SearchEntry(game, n);
+    game.Finder.LinesSearched = n;
     game.shell().ProcessMessages();
     if (Stopping(game)) return;
     if (earlyStop && n < 2 * BoardSize && n >= 4 * (s.EasyLevel[seat] + 1) && s.PassCount[seat] == 0 &&
@@ -128,13 +130,6 @@ void ComputerSearch(Game &game) {
 }
 
 namespace {
-
-std::string MoveMessage(const TBestMove &move) {
-  std::string text = IntToText(move.Score) + "  " + ExpandQu(UpperWord(move.Word));
-  for (int i = 0; i < move.CrossCount && i < MaxCrossWords; ++i)
-    text += " " + ExpandQu(move.CrossWords[static_cast<std::size_t>(i)]);
-  return text;
-}
 
 bool BoardEmpty(const Game &game) {
   for (int r = 1; r <= BoardSize; ++r)
@@ -171,7 +166,7 @@ TBestMove HintSearch(Game &game, bool asSolve) {
     SearchAllLines(game, false);
     found = s.BestMove;
     if (found.Score > 0) {
-      display.ShowGameMessage(MoveMessage(found), false);
+      ShowGameMessage(game, MoveMessageText(found));
     } else {
       s.MoveErrorCode = 7;
       ShowMoveError(game);
