@@ -1,19 +1,32 @@
 #include "imaging/TileMaker.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPen>
+#include <QPolygon>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+
+#include "imaging/Resampler.h"
 
 namespace vorpane::imaging {
+
+// ---- Integer helpers -------------------------------------------------------------
 
 int MulDiv(int number, int numerator, int denominator) {
   if (denominator == 0) return -1;
   const long long product = static_cast<long long>(number) * numerator;
-  const long long d = denominator;
-  const bool negative = (product < 0) != (d < 0);
-  const long long a = std::llabs(product), b = std::llabs(d);
+  const bool negative = (product < 0) != (denominator < 0);
+  const long long a = std::llabs(product);
+  const long long b = std::llabs(static_cast<long long>(denominator));
   const long long q = (a + b / 2) / b;
   return static_cast<int>(negative ? -q : q);
 }
+
+// ---- Strip geometry --------------------------------------------------------------
 
 const std::string &BoardLetterSet() {
   static const std::string set = " ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -41,56 +54,446 @@ int MarkTargetHeight(unsigned char code, int cellSize) {
   return (code == kMarkUp || code == kMarkDown) ? cellSize - 8 : cellSize - 2;
 }
 
-void FillDiagonalGradient(QImage &, WinColor, WinColor) {}
+// ---- Face drawing ----------------------------------------------------------------
+
+namespace {
+
+void EnsureBgr(QImage &image) {
+  if (image.format() != QImage::Format_BGR888) image = image.convertToFormat(QImage::Format_BGR888);
+}
+
+void PutPixel(QImage &image, int x, int y, const uchar bgr[3]) {
+  std::memcpy(image.scanLine(y) + 3 * x, bgr, 3);
+}
+
+// Copies src into dst at (x, y), clipped to dst; both 24-bit.
+void BlitBgr(const QImage &src, QImage &dst, int x, int y) {
+  for (int row = 0; row < src.height(); ++row) {
+    const int ty = y + row;
+    if (ty < 0 || ty >= dst.height()) continue;
+    const int from = std::max(0, -x);
+    const int to = std::min(src.width(), dst.width() - x);
+    if (to <= from) continue;
+    std::memcpy(dst.scanLine(ty) + 3 * (x + from), src.constScanLine(row) + 3 * from,
+                static_cast<size_t>(3 * (to - from)));
+  }
+}
+
+// One-pixel frame just inside rect, clipped to the image.
+void FrameRect(QImage &image, const QRect &rect, WinColor color) {
+  const uchar bgr[3] = {static_cast<uchar>(BlueOf(color)), static_cast<uchar>(GreenOf(color)),
+                        static_cast<uchar>(RedOf(color))};
+  const QRect r = rect.intersected(image.rect());
+  if (r.isEmpty()) return;
+  for (int x = r.left(); x <= r.right(); ++x) {
+    if (rect.top() >= 0) PutPixel(image, x, rect.top(), bgr);
+    if (rect.bottom() < image.height()) PutPixel(image, x, rect.bottom(), bgr);
+  }
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    if (rect.left() >= 0) PutPixel(image, rect.left(), y, bgr);
+    if (rect.right() < image.width()) PutPixel(image, rect.right(), y, bgr);
+  }
+}
+
+}  // namespace
+
+void FillDiagonalGradient(QImage &bitmap, WinColor startColor, WinColor endColor) {
+  EnsureBgr(bitmap);
+  const int w = bitmap.width();
+  const int h = bitmap.height();
+  const int n = w + h;
+  if (n < 1) return;
+  double r = RedOf(startColor), g = GreenOf(startColor), b = BlueOf(startColor);
+  const double dr = (RedOf(endColor) - r) / n;
+  const double dg = (GreenOf(endColor) - g) / n;
+  const double db = (BlueOf(endColor) - b) / n;
+  for (int k = 1; k <= n; ++k) {
+    const uchar bgr[3] = {static_cast<uchar>(std::nearbyint(b)), static_cast<uchar>(std::nearbyint(g)),
+                          static_cast<uchar>(std::nearbyint(r))};
+    // The line from (0, k) to (k, -1) without its end point: k + 1 rows up, k columns
+    // right; step i sits at x = i*k/(k+1), halves rounded down so (0, 0) is covered.
+    const int den = 2 * (k + 1);
+    for (int i = std::max(0, k - h + 1); i <= k; ++i) {
+      const int y = k - i;
+      const int num = 2 * i * k + (k + 1);
+      const int x = num / den - (num % den == 0 ? 1 : 0);
+      if (x >= w) break;
+      PutPixel(bitmap, x, y, bgr);
+    }
+    r += dr;
+    g += dg;
+    b += db;
+  }
+}
+
 int BevelWidth(int widthPercent, QSize size) {
   return MulDiv(widthPercent, std::min(size.width(), size.height()), 200);
 }
-std::vector<int> BevelFadeTable(int, int) { return {}; }
-void ApplyBevel(const QImage &source, QImage &target, int, int, int, bool, bool) {
-  target = source.convertToFormat(QImage::Format_BGR888);
-}
-int ShadeChannel(int value, int, bool) { return value; }
-void ShadePixel(std::uint8_t *, int, bool) {}
-void DrawMarkGlyph(QPainter &, unsigned char, int, int, int, const QColor &) {}
-QFont MakeTileFont(const QString &name, FontStyleByte, int pixelHeight) {
-  QFont f(name);
-  f.setPixelSize(pixelHeight);
-  return f;
+
+std::vector<int> BevelFadeTable(int width, int amount) {
+  std::vector<int> fade(static_cast<size_t>(std::max(width, 0)));
+  for (int i = 0; i < width; ++i) fade[static_cast<size_t>(i)] = MulDiv(amount, width - 1 - i, width);
+  return fade;
 }
 
+int ShadeChannel(int value, int strength, bool lighten) {
+  const int v = lighten ? value + MulDiv(255 - value, strength, 255)
+                        : value - MulDiv(value, strength, 255);
+  return std::clamp(v, 0, 255);
+}
+
+void ShadePixel(std::uint8_t *pixel, int strength, bool lighten) {
+  for (int c = 0; c < 3; ++c)
+    pixel[c] = static_cast<std::uint8_t>(ShadeChannel(pixel[c], strength, lighten));
+}
+
+void ApplyBevel(const QImage &source, QImage &target, int widthPercent, int amount, int mode,
+                bool highlightTopLeft, bool highlightBottomRight) {
+  if (widthPercent <= 0 || amount <= 0 || mode == bmNone) return;
+  const int w = source.width();
+  const int h = source.height();
+  const int d = BevelWidth(widthPercent, source.size());
+  const std::vector<int> fade = BevelFadeTable(d, amount);
+  target = source.convertToFormat(QImage::Format_BGR888);
+  if (d <= 0) return;
+  auto strength = [&](int t) { return mode == bmUniform ? amount : fade[static_cast<size_t>(t)]; };
+  for (int y = 0; y < h; ++y) {
+    uchar *row = target.scanLine(y);
+    const int top = y, bottom = h - 1 - y;
+    const int dv = std::min(top, bottom);
+    for (int x = 0; x < w; ++x) {
+      const int left = x, right = w - 1 - x;
+      const int dh = std::min(left, right);
+      if (dv >= d && dh >= d) {
+        x = w - 1 - d;  // jump over the untouched middle of the row
+        continue;
+      }
+      // Corners are mitred: the nearer edge wins, the horizontal band on a tie.
+      if (dv < d && dv <= dh)
+        ShadePixel(row + 3 * x, strength(dv), top <= bottom ? highlightTopLeft : highlightBottomRight);
+      else
+        ShadePixel(row + 3 * x, strength(dh), left <= right ? highlightTopLeft : highlightBottomRight);
+    }
+  }
+}
+
+void DrawMarkGlyph(QPainter &painter, unsigned char code, int row, int w, int h,
+                   const QColor &color) {
+  QPolygon points;
+  switch (code) {
+    case kMarkTick:
+      if (row == kRowHot) return;  // the pressed face stays empty
+      points << QPoint(w / 5, MulDiv(3, h, 5)) << QPoint(w / 3, MulDiv(4, h, 5))
+             << QPoint(MulDiv(4, h, 5), h / 5);
+      break;
+    case kMarkUp:
+      points << QPoint(w / 3, MulDiv(2, h, 3)) << QPoint(w / 2, h / 3)
+             << QPoint(MulDiv(2, w, 3), MulDiv(2, h, 3));
+      break;
+    case kMarkDown:
+      points << QPoint(w / 3, h / 3) << QPoint(w / 2, MulDiv(2, h, 3))
+             << QPoint(MulDiv(2, w, 3), h / 3);
+      break;
+    default:
+      return;
+  }
+  painter.save();
+  painter.setPen(QPen(color, 15, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPolyline(points);
+  painter.restore();
+}
+
+QFont MakeTileFont(const QString &name, FontStyleByte style, int pixelHeight) {
+  QFont font(name);
+  // A Windows font height of -n asks for characters n pixels high without internal
+  // leading: that is the em size, which is what Qt's pixel size means.
+  font.setPixelSize(std::max(pixelHeight, 1));
+  font.setBold(style & fsBold);
+  font.setItalic(style & fsItalic);
+  font.setUnderline(style & fsUnderline);
+  font.setStrikeOut(style & fsStrikeOut);
+  return font;
+}
+
+// ---- Shared tile drawing ---------------------------------------------------------
+
+namespace {
+
+constexpr QSize kGameFace(148, 128);
+constexpr QSize kSquareFace(128, 128);
+constexpr int kShadowOffset = 5;
+constexpr float kMitchellSupport = 2.0f;
+
+enum class FaceBevel { GameTile, SmallPressed, SmallRaised, SiblingTile };
+
+void BevelFace(QImage &face, FaceBevel kind) {
+  QImage out;
+  switch (kind) {
+    case FaceBevel::GameTile: {
+      // A soft darkening towards every edge, then a sharp raised rim 8 pixels inside.
+      ApplyBevel(face, out, 15, 30, bmFading, false, false);
+      face = out;
+      const QRect inner = face.rect().adjusted(8, 8, -8, -8);
+      QImage rim;
+      ApplyBevel(face.copy(inner), rim, 5, 200, bmUniform, true, false);
+      BlitBgr(rim, face, inner.x(), inner.y());
+      return;
+    }
+    case FaceBevel::SmallPressed:
+      ApplyBevel(face, out, 10, 90, bmUniform, false, true);
+      break;
+    case FaceBevel::SmallRaised:
+      ApplyBevel(face, out, 5, 60, bmUniform, true, false);
+      break;
+    case FaceBevel::SiblingTile:
+      ApplyBevel(face, out, 15, 30, bmFading, false, false);
+      break;
+  }
+  face = out;
+}
+
+QImage GradientFace(QSize size, WinColor start, WinColor end) {
+  QImage face(size, QImage::Format_BGR888);
+  FillDiagonalGradient(face, start, end);
+  return face;
+}
+
+// Centred on both axes, one line, allowed to spill over the rectangle.
+void DrawCentred(QPainter &painter, const QRect &rect, const QString &text) {
+  if (!text.isEmpty()) painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
+}
+
+// The drawn face shrunk with the Mitchell filter to width x height.
+QImage Shrink(QImage &face, int width, int height) {
+  QImage target(std::max(width, 0), std::max(height, 0), QImage::Format_BGR888);
+  if (width < 1 || height < 1) return target;
+  ResampleBitmap(face, target, FilterMitchell, kMitchellSupport);
+  return target;
+}
+
+}  // namespace
+
+// ---- The renderer ----------------------------------------------------------------
+
 TKzTileMaker::TKzTileMaker(TTileMakerVariant variant, QString programFolder)
-    : variant_(variant), programFolder_(std::move(programFolder)) {}
+    : variant_(variant), programFolder_(std::move(programFolder)) {
+  if (variant_ == TTileMakerVariant::Game) {
+    Style = TTileStyle::GameDefaults();
+    ForVorpane = true;
+  } else {
+    Style = TTileStyle::EditorDefaults();
+    ForVorpane = DetectVorpane();
+    FaceBitmap = QImage(kSquareFace, QImage::Format_BGR888);
+    PreviewBitmap = QImage(98, 98, QImage::Format_BGR888);
+  }
+  LoadStyle(false);
+}
 
 const QImage &TKzTileMaker::SetBoardTileSize(int size) {
   BoardTileSize = size;
   return BoardTiles();
 }
+
 const QImage &TKzTileMaker::SetSmallTileSize(int size) {
   SmallTileSize = size;
   return SmallTiles();
 }
+
 const QImage &TKzTileMaker::BoardTiles() {
   if (boardStrip_.isNull()) boardStrip_ = BuildStrip(TStrip::Board);
   return boardStrip_;
 }
+
 const QImage &TKzTileMaker::SmallTiles() {
   if (smallStrip_.isNull()) smallStrip_ = BuildStrip(TStrip::Small);
   return smallStrip_;
 }
+
 QImage TKzTileMaker::BuildStrip(TStrip strip) {
-  const int s = strip == TStrip::Board ? BoardTileSize : SmallTileSize;
-  QImage img(StripSize(s, static_cast<int>(LetterSet(strip).size())), QImage::Format_BGR888);
-  img.fill(ToQColor(strip == TStrip::Board ? kBoardStripFrameColor : kSmallStripFrameColor));
-  return img;
+  const bool board = strip == TStrip::Board;
+  const int s = board ? BoardTileSize : SmallTileSize;
+  if (s < 3) {
+    Warn(QStringLiteral("Tile size %1 is too small for a tile strip").arg(s));
+    return {};
+  }
+  const std::string &set = LetterSet(strip);
+  const WinColor frame = board ? kBoardStripFrameColor : kSmallStripFrameColor;
+  QImage result(StripSize(s, static_cast<int>(set.size())), QImage::Format_BGR888);
+  result.fill(ToQColor(frame));
+
+  const TTileStyle style = DrawingStyle();
+  const QSize faceSize = board ? kGameFace : kSquareFace;
+  const int letterHeight = MulDiv(board ? 65 : 85, 128, 100);
+  const QRect shadowRect = QRect(QPoint(0, 0), faceSize).translated(kShadowOffset, kShadowOffset);
+  QImage face;
+  for (int r = kRowHot; r <= kRowNormal; ++r) {
+    if (r == kRowHot) face = GradientFace(faceSize, style.GradientStartHot, style.GradientEndHot);
+    if (r == kRowBlank) face = GradientFace(faceSize, style.GradientStart, style.GradientEnd);
+    if (r != kRowNormal)  // the normal row keeps the blank row's face
+      BevelFace(face, board ? FaceBevel::GameTile
+                            : (r == kRowHot ? FaceBevel::SmallPressed : FaceBevel::SmallRaised));
+    const bool blankRow = r == kRowBlank;
+    const QFont font = MakeTileFont(style.LetterFontName,
+                                    blankRow ? style.BlankFontStyle : style.LetterFontStyle, letterHeight);
+    const QColor letterColor = ToQColor(blankRow ? style.BlankFontColor : style.LetterFontColor);
+
+    for (int k = 0; k < static_cast<int>(set.size()); ++k) {
+      const unsigned char c = static_cast<unsigned char>(set[static_cast<size_t>(k)]);
+      QImage letter = face.convertToFormat(QImage::Format_RGB32);
+      QString text = c == ' ' ? QString() : QString(QChar(c));
+      if (board && c == 'Q') text = QStringLiteral("Qu");
+      int targetHeight = s - 2;
+      {
+        QPainter painter(&letter);
+        painter.setFont(font);
+        if (!board && c >= kMarkTick && c <= kMarkDown) {
+          DrawMarkGlyph(painter, c, r, shadowRect.x() + shadowRect.width(),
+                        shadowRect.y() + shadowRect.height(), letterColor);
+          text.clear();
+          targetHeight = MarkTargetHeight(c, s);
+        }
+        painter.setPen(ToQColor(style.DropShadowColor));
+        DrawCentred(painter, shadowRect, text);
+        painter.setPen(letterColor);
+        // The pressed row shows the letter where its shadow would be.
+        DrawCentred(painter, (!board && r == kRowHot) ? shadowRect : letter.rect(), text);
+      }
+      const QImage target = Shrink(letter, s - 2, targetHeight);
+      const QPoint at(k * (s - 1) + 1, r * (s - 1) + 1);
+      BlitBgr(target, result, at.x(), at.y());
+      FrameRect(result, QRect(at, target.size()).adjusted(-1, -1, 1, 1), frame);
+    }
+  }
+  return result;
 }
-void TKzTileMaker::SetForVorpane(bool value) { ForVorpane = value; }
-bool TKzTileMaker::DetectVorpane() const { return true; }
-const QImage &TKzTileMaker::RenderTile() { return PreviewBitmap; }
+
+void TKzTileMaker::SetForVorpane(bool value) {
+  if (value == ForVorpane) return;
+  ForVorpane = value;
+  LoadStyle(false);
+}
+
+bool TKzTileMaker::DetectVorpane() const {
+  const QDir dir(programFolder_);
+  auto present = [&](const QString &name) {
+    return QFileInfo::exists(dir.filePath(name)) || QFileInfo::exists(dir.filePath(name + ".exe"));
+  };
+  return !present(QStringLiteral("Tessalin")) && present(QStringLiteral("Vorpane"));
+}
+
+const QImage &TKzTileMaker::RenderTile() {
+  const int size = ActualSize ? (ForVorpane ? kGameBoardTileSize : 31) : 98;
+  const TTileStyle style = DrawingStyle();
+  const bool hot = TileState == TTileState::tsHot;
+  const bool blank = TileState == TTileState::tsBlank;
+  const WinColor start = hot ? style.GradientStartHot : style.GradientStart;
+  const WinColor end = hot ? style.GradientEndHot : style.GradientEnd;
+  const FontStyleByte stateStyle = blank ? style.BlankFontStyle : style.LetterFontStyle;
+  const QColor stateColor = ToQColor(blank ? style.BlankFontColor : style.LetterFontColor);
+
+  QImage face;
+  if (!ForVorpane) {
+    face = GradientFace(kSquareFace, start, end);
+    BevelFace(face, FaceBevel::SiblingTile);
+    face = face.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&face);
+    if (!blank) {
+      const QFont valueFont = MakeTileFont(style.ValueFontName, style.ValueFontStyle, MulDiv(34, 128, 100));
+      const QFontMetrics metrics(valueFont);
+      const QSize box(metrics.horizontalAdvance(QStringLiteral("10")), metrics.height());
+      const QRect valueRect(face.width() - 6 - box.width(), face.height() + 2 - box.height(),
+                            box.width(), box.height());
+      painter.setFont(valueFont);
+      painter.setPen(ToQColor(style.ValueFontColor));
+      painter.drawText(valueRect, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
+                       QString::number(FaceValue));
+    }
+    if (FaceLetter == QStringLiteral("Qu")) FaceLetter = QStringLiteral("Q");
+    painter.setFont(MakeTileFont(style.LetterFontName, stateStyle, MulDiv(65, 128, 100)));
+    painter.setPen(stateColor);
+    DrawCentred(painter, face.rect(), FaceLetter);
+  } else {
+    face = GradientFace(kGameFace, start, end);
+    BevelFace(face, FaceBevel::GameTile);
+    face = face.convertToFormat(QImage::Format_RGB32);
+    if (FaceLetter == QStringLiteral("Q")) FaceLetter = QStringLiteral("Qu");
+    const int height = MulDiv(68, 128, 100);
+    QPainter painter(&face);
+    // The shadow always takes the letter style, also on blank tiles.
+    painter.setFont(MakeTileFont(style.LetterFontName, style.LetterFontStyle, height));
+    painter.setPen(ToQColor(style.DropShadowColor));
+    DrawCentred(painter, face.rect().translated(kShadowOffset, kShadowOffset), FaceLetter);
+    painter.setFont(MakeTileFont(style.LetterFontName, stateStyle, height));
+    painter.setPen(stateColor);
+    DrawCentred(painter, face.rect(), FaceLetter);
+  }
+  FaceBitmap = face.convertToFormat(QImage::Format_BGR888);
+
+  PreviewBitmap = QImage(size, size, QImage::Format_BGR888);
+  PreviewBitmap.fill(ToQColor(kPreviewFrameColor));
+  BlitBgr(Shrink(FaceBitmap, size - 2, size - 2), PreviewBitmap, 1, 1);
+  FrameRect(PreviewBitmap, PreviewBitmap.rect(), kPreviewFrameColor);
+  const uchar corner[3] = {static_cast<uchar>(BlueOf(kPreviewCornerColor)),
+                           static_cast<uchar>(GreenOf(kPreviewCornerColor)),
+                           static_cast<uchar>(RedOf(kPreviewCornerColor))};
+  for (const QPoint &p : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+    PutPixel(PreviewBitmap, p.x(), p.y(), corner);
+  return PreviewBitmap;
+}
+
+// ---- Style file ------------------------------------------------------------------
+
 QString TKzTileMaker::StylePath() const { return StyleFilePath(programFolder_, ForVorpane); }
-void TKzTileMaker::LoadStyle(bool) {}
-void TKzTileMaker::SaveStyle() {}
-TTileStyle TKzTileMaker::DrawingStyle() { return Style; }
+
+void TKzTileMaker::LoadStyle(bool resetToDefaults) {
+  const QString path = StylePath();
+  if (resetToDefaults) QFile::remove(path);
+  // Extraction failures (read-only folder, full disk, no resource) leave the fields as
+  // they are; the program goes on with them.
+  if (!QFileInfo::exists(path)) ExtractDefaultStyle(path, ForVorpane);
+  ReadStyleFile(path, Style);
+  warned_.clear();
+}
+
+bool TKzTileMaker::SaveStyle() {
+  const QString path = StylePath();
+  QFile::remove(path);
+  ExtractDefaultStyle(path, ForVorpane);
+  const QString error = WriteStyleValues(path, Style, ForVorpane);
+  const QString shown = QDir::toNativeSeparators(path);
+  if (!error.isEmpty()) {
+    Warn(shown + QStringLiteral(" - not saved: ") + error);
+    return false;
+  }
+  if (OnInformation) OnInformation(shown + QStringLiteral(" - saved"));
+  return true;
+}
+
+TTileStyle TKzTileMaker::DrawingStyle() {
+  const TTileStyle defaults =
+      variant_ == TTileMakerVariant::Game ? TTileStyle::GameDefaults() : TTileStyle::EditorDefaults();
+  TTileStyle s = Style;
+  auto check = [&](const char *name, WinColor &value, WinColor fallback) {
+    if (IsRgbColor(value)) return;
+    Warn(QStringLiteral("%1 value %2 is not an RGB colour (0..16777215); using %3")
+             .arg(QLatin1String(name)).arg(value).arg(fallback));
+    value = fallback;
+  };
+  check("LetterFontColor", s.LetterFontColor, defaults.LetterFontColor);
+  check("BlankFontColor", s.BlankFontColor, defaults.BlankFontColor);
+  check("ValueFontColor", s.ValueFontColor, defaults.ValueFontColor);
+  check("DropShadowColor", s.DropShadowColor, defaults.DropShadowColor);
+  check("GradientStartHot", s.GradientStartHot, defaults.GradientStartHot);
+  check("GradientEndHot", s.GradientEndHot, defaults.GradientEndHot);
+  check("GradientStart", s.GradientStart, defaults.GradientStart);
+  check("GradientEnd", s.GradientEnd, defaults.GradientEnd);
+  return s;
+}
+
 void TKzTileMaker::Warn(const QString &text) {
+  // Each problem is told once per loaded style, not on every repaint.
+  if (warned_.contains(text)) return;
+  warned_ << text;
   Warnings << text;
   if (OnWarning) OnWarning(text);
 }

@@ -112,7 +112,8 @@ class TKzTileMaker {
 
   // Shows "<path> - saved" after SaveStyle (the editor sets it to a message box).
   std::function<void(const QString &)> OnInformation;
-  // Reports a problem the renderer worked around (a colour that is not RGB).
+  // Reports a problem: a colour that is not RGB (drawn with the default colour instead)
+  // or a failed save. Each text once per loaded style.
   std::function<void(const QString &)> OnWarning;
   // Every warning so far, also when no hook is set.
   QStringList Warnings;
@@ -149,8 +150,9 @@ class TKzTileMaker {
   // Extracts the default when the file is missing (errors ignored), then reads it.
   // resetToDefaults deletes the file first.
   void LoadStyle(bool resetToDefaults = false);
-  // Rebuilds the file from the default text and writes the sixteen values into it.
-  void SaveStyle();
+  // Rebuilds the file from the default text and writes the sixteen values into it, then
+  // tells OnInformation "<path> - saved". A failed write goes to OnWarning; false.
+  bool SaveStyle();
   void ReloadStyle() { LoadStyle(false); }
   void ResetStyle() { LoadStyle(true); }
 
@@ -162,6 +164,7 @@ class TKzTileMaker {
   QString programFolder_;
   QImage boardStrip_;
   QImage smallStrip_;
+  QStringList warned_;
 };
 
 }  // namespace vorpane::imaging
