@@ -24,6 +24,8 @@ class Shell {
   // Starts a WAVE resource playing; never blocks on the device.
   virtual void PlayWave(const std::string &name, bool asynchronous) = 0;
   virtual void Beep() {}
+  // The turn countdown stands still while the program is minimised.
+  virtual bool ApplicationMinimised() { return false; }
 
   // Uniform integer in 0..n-1.
   virtual int Random(int n) = 0;

@@ -1,0 +1,105 @@
+// A person's turn: the wait for a move and the DONE, PASS and HINT buttons that end it.
+#include "engine/Game.h"
+#include "engine/GameMessage.h"
+#include "engine/MoveCheck.h"
+#include "engine/TurnLoop.h"
+#include "engine/WordFinder.h"
+#include "shell/ShellServices.h"
+
+namespace vorpane {
+
+namespace {
+
+constexpr int TurnTicksPerTurn = 240;  // two minutes of half-second ticks
+
+bool Abandoning(const GameState &s) { return s.AbortRequested || s.CloseRequested; }
+
+bool TurnWaiting(const GameState &s) {
+  return s.GameInProgress && s.PlayerKinds[s.CurrentPlayer] == pkHuman && !s.TurnDone && !s.TimeOut &&
+         !Abandoning(s);
+}
+
+void EnableTurnButtons(Game &game, bool enabled) {
+  Display &view = game.display();
+  view.EnableControl(GameControl::Done, enabled);
+  view.EnableControl(GameControl::Pass, enabled);
+  view.EnableControl(GameControl::Hint, enabled);
+}
+
+// Sleeps in 5 ms steps, letting the window run, while keepWaiting holds.
+template <typename Condition>
+void WaitWhile(Game &game, Condition keepWaiting) {
+  while (keepWaiting()) {
+    game.shell().Sleep(5);
+    game.shell().ProcessMessages();
+  }
+}
+
+}  // namespace
+
+void HumanTurn(Game &game) {
+  GameState &s = game.State;
+  Display &view = game.display();
+  s.TurnTicks = TurnTicksPerTurn;
+  s.TurnClockRunning = s.GameOptions.TimeLimit;
+  view.EnableControl(GameControl::SaveGame, true);
+  view.EnableControl(GameControl::BoardView, true);
+  view.EnableControl(GameControl::Rack, true);
+  EnableTurnButtons(game, true);
+  s.TurnDone = false;
+
+  WaitWhile(game, [&s] { return !s.TurnDone && !s.CloseRequested && !s.AbortRequested && !s.TimeOut; });
+
+  EnableTurnButtons(game, false);
+  view.EnableControl(GameControl::Rack, false);
+  view.EnableControl(GameControl::BoardView, false);
+  view.EnableControl(GameControl::SaveGame, false);
+  if (s.TimeOut) {
+    // A tile in hand must land before the pending tiles can go home.
+    WaitWhile(game, [&s] { return s.DragActive && !Abandoning(s); });
+    TakeBackPendingTiles(game);
+  }
+}
+
+void PassMouseUp(Game &game) {
+  GameState &s = game.State;
+  if (!TurnWaiting(s)) return;
+  Display &view = game.display();
+  view.EnableControl(GameControl::SaveGame, false);
+  if (s.ExchangeMode) return;
+  if (s.BagCount <= 0) {
+    s.TurnDone = true;
+    PlaySound(game, "WAVE6", false);
+  } else {
+    s.ExchangeMode = true;
+    view.EnableControl(GameControl::Hint, false);
+    ShowGameMessage(game, "Click on rack tiles to discard");
+  }
+  s.TurnClockRunning = false;
+  view.ShowStatus(StatusField::StatusText, "");
+  TakeBackPendingTiles(game);
+}
+
+void DoneMouseUp(Game &game, bool ctrlHeld) {
+  GameState &s = game.State;
+  if (!TurnWaiting(s)) return;
+  if (s.ExchangeMode) {
+    s.TurnDone = true;
+    PlaySound(game, "WAVE6", false);
+    return;
+  }
+  CheckMove(game, ctrlHeld);
+}
+
+void HintMouseUp(Game &game) {
+  GameState &s = game.State;
+  if (!TurnWaiting(s) || s.ExchangeMode || s.HintsLeft <= 0) return;
+  --s.HintsLeft;
+  game.display().ShowControl(GameControl::Hint, s.GameOptions.HintsOn && s.HintsLeft > 0);
+  EnableTurnButtons(game, false);
+  HintSearch(game);
+  PlaySound(game, "WAVE6", false);
+  if (TurnWaiting(s)) EnableTurnButtons(game, true);
+}
+
+}  // namespace vorpane

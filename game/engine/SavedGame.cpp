@@ -1,0 +1,439 @@
+// The saved-game file: writing it, reading and checking it, and resuming play.
+#include "engine/SavedGame.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/Dictionaries.h"
+#include "engine/Game.h"
+#include "engine/MoveCheck.h"
+#include "engine/TurnLoop.h"
+#include "shell/ShellServices.h"
+
+namespace vorpane {
+
+const char *const SavedGameFilter = "Saved game (*.vr2)|*.vr2";
+const char *const SavedGameExtension = "vr2";
+
+namespace {
+
+const char *const kEol = "\r\n";
+const char *const kNotLoaded = "Saved Game Not Loaded\r\r";
+
+// ---- Writing ----------------------------------------------------------------------
+
+class LineWriter {
+ public:
+  void Text(const std::string &text) { out_ += text + kEol; }
+  void Int(long long n) { Text(std::to_string(n)); }
+  void Flag(bool b) { Text(b ? "1" : "0"); }
+  void Real(double value) {
+    // Seventeen significant digits read back to the very same double.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+    Text(std::string(buffer, result.ptr));
+  }
+  const std::string &Result() const { return out_; }
+
+ private:
+  std::string out_;
+};
+
+// ---- Reading ----------------------------------------------------------------------
+
+struct ParseFailure {
+  std::string message;
+};
+
+class LineReader {
+ public:
+  explicit LineReader(const std::string &text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      std::string line = text.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines_.push_back(std::move(line));
+      start = end + 1;
+    }
+  }
+
+  // The next line, which holds `what`.
+  const std::string &Next(const std::string &what) {
+    if (next_ >= lines_.size())
+      Fail(next_ + 1, "the file ends before " + what + " (cut short?)");
+    return lines_[next_++];
+  }
+  int LineNumber() const { return static_cast<int>(next_); }  // of the line just read
+
+  long long Int(const std::string &what, long long low, long long high) {
+    const std::string &raw = Next(what);
+    std::size_t first = raw.find_first_not_of(" \t");
+    std::size_t last = raw.find_last_not_of(" \t");
+    const std::string text = first == std::string::npos ? std::string() : raw.substr(first, last - first + 1);
+    long long value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size())
+      Fail(LineNumber(), "'" + raw + "' is not a number (" + what + ")");
+    if (value < low || value > high)
+      Fail(LineNumber(), what + " " + std::to_string(value) + " is outside " + std::to_string(low) + ".." +
+                             std::to_string(high));
+    return value;
+  }
+  std::int32_t Int32(const std::string &what) { return static_cast<std::int32_t>(Int(what, INT32_MIN, INT32_MAX)); }
+  bool Flag(const std::string &what) { return Int32(what) == 1; }
+
+  double Real(const std::string &what) {
+    const std::string &raw = Next(what);
+    std::size_t first = raw.find_first_not_of(" \t");
+    std::size_t last = raw.find_last_not_of(" \t");
+    const std::string text = first == std::string::npos ? std::string() : raw.substr(first, last - first + 1);
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
+      Fail(LineNumber(), "'" + raw + "' is not a number (" + what + ")");
+    if (value < 0) Fail(LineNumber(), what + " is negative");
+    return value;
+  }
+
+  // A line of exactly `length` characters, each accepted by `allowed`.
+  template <typename Allowed>
+  std::string Slots(const std::string &what, std::size_t length, Allowed allowed) {
+    const std::string &text = Next(what);
+    if (text.size() != length)
+      Fail(LineNumber(), what + " must be " + std::to_string(length) + " characters, not " +
+                             std::to_string(text.size()));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      if (!allowed(c))
+        Fail(LineNumber(), what + ": character " + std::to_string(i + 1) + " (code " + std::to_string(c) +
+                               ") is not a tile");
+    }
+    return text;
+  }
+
+  [[noreturn]] static void Fail(std::size_t line, const std::string &reason) {
+    throw ParseFailure{"line " + std::to_string(line) + ": " + reason};
+  }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+};
+
+bool BoardTile(unsigned char c) { return c == ' ' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool LooseTile(unsigned char c) { return c == ' ' || c == BlankTile || (c >= 'A' && c <= 'Z'); }
+
+int TilesIn(const std::string &slots) {
+  int n = 0;
+  for (char c : slots)
+    if (c != ' ') ++n;
+  return n;
+}
+
+void ParseInto(LineReader &in, SavedGameRecord &rec) {
+  rec.SelectedDictionary = static_cast<std::int32_t>(in.Int("dictionary index", 0, DictionaryCount - 1));
+  rec.FirstMove = in.Flag("first-move flag");
+
+  int boardTiles = 0;
+  for (int r = 1; r <= BoardSize; ++r) {
+    const std::string row = "board row " + std::to_string(r);
+    const std::string letters = in.Slots(row, BoardSize, BoardTile);
+    const int lettersLine = in.LineNumber();
+    SetRowText(rec.BoardLetters, r, letters);
+    SetRowText(rec.TurnStartLetters, r, in.Slots("turn-start " + row, BoardSize, BoardTile));
+    for (int c = 1; c <= BoardSize; ++c) {
+      const std::string square = "height of square (" + std::to_string(r) + "," + std::to_string(c) + ")";
+      const int height = static_cast<int>(in.Int(square, 0, MaxStackHeight));
+      const bool empty = rec.BoardLetters[r][c] == ' ';
+      if (empty != (height == 0))
+        LineReader::Fail(static_cast<std::size_t>(in.LineNumber()),
+                         square + " is " + std::to_string(height) + " but line " + std::to_string(lettersLine) +
+                             (empty ? " has no tile there" : " has a tile there"));
+      rec.BoardHeights[r][c] = height;
+      boardTiles += height;
+    }
+  }
+
+  rec.TileBag = in.Slots("tile bag", BagCapacity, LooseTile);
+  rec.BagCount = static_cast<std::int32_t>(in.Int("bag count", 0, BagCapacity));
+  if (rec.BagCount != TilesIn(rec.TileBag))
+    LineReader::Fail(static_cast<std::size_t>(in.LineNumber()),
+                     "bag count " + std::to_string(rec.BagCount) + " does not match the " +
+                         std::to_string(TilesIn(rec.TileBag)) + " tiles in the bag");
+  rec.TotalTiles = static_cast<std::int32_t>(in.Int("total tiles", 0, BagCapacity));
+  const int totalLine = in.LineNumber();
+  rec.ElapsedDays = in.Real("elapsed time");
+  rec.BestMoveText = in.Next("best-move text");
+
+  int rackTiles = 0;
+  for (int seat = 1; seat <= MaxPlayers; ++seat) {
+    rec.PlayerRacks[seat] = in.Slots("rack of seat " + std::to_string(seat), RackSize, LooseTile);
+    rackTiles += TilesIn(rec.PlayerRacks[seat]);
+  }
+  if (rec.BagCount + rackTiles + boardTiles != rec.TotalTiles)
+    LineReader::Fail(static_cast<std::size_t>(totalLine),
+                     "the tiles do not add up to the total of " + std::to_string(rec.TotalTiles) + ": bag " +
+                         std::to_string(rec.BagCount) + " + racks " + std::to_string(rackTiles) + " + board " +
+                         std::to_string(boardTiles));
+  rec.CurrentPlayer = static_cast<std::int32_t>(in.Int("current player", 1, MaxPlayers));
+  const int currentLine = in.LineNumber();
+
+  for (int seat = 1; seat <= MaxPlayers; ++seat) {
+    const std::string of = " of seat " + std::to_string(seat);
+    const long long lines = in.Int("score-sheet line count" + of, 0, INT32_MAX);
+    rec.SheetLines[seat].clear();
+    for (long long i = 1; i <= lines; ++i)
+      rec.SheetLines[seat].push_back(in.Next("score-sheet line " + std::to_string(i) + of));
+    rec.PlayerNames[seat] = in.Next("name" + of);
+    rec.PlayerKinds[seat] = static_cast<TPlayerKind>(in.Int("player kind" + of, pkOff, pkHuman));
+    rec.LongWeight[seat] = in.Int32("long weight" + of);
+    rec.OpenWeight[seat] = in.Int32("open weight" + of);
+    rec.EasyLevel[seat] = in.Int32("easy level" + of);
+    rec.PassCount[seat] = in.Int32("pass count" + of);
+    rec.PlayerScores[seat] = in.Int32("score" + of);
+    rec.AverageText[seat] = in.Next("average text" + of);
+    rec.BestMoveScore[seat] = in.Int32("best move score" + of);
+    rec.BestScoreText[seat] = in.Next("best-score text" + of);
+    rec.BestWordText[seat] = in.Next("best-word text" + of);
+  }
+  if (rec.PlayerKinds[rec.CurrentPlayer] == pkOff)
+    LineReader::Fail(static_cast<std::size_t>(currentLine),
+                     "current player " + std::to_string(rec.CurrentPlayer) + " is a seat that does not play");
+
+  TGameOptions &o = rec.GameOptions;
+  o.SoundEffects = in.Flag("option SoundEffects");
+  o.PlayFast = in.Flag("option PlayFast");
+  o.SeeTiles = in.Flag("option SeeTiles");
+  o.BlankExchange = in.Flag("option BlankExchange");
+  o.AutoTile = in.Flag("option AutoTile");
+  o.TimeLimit = in.Flag("option TimeLimit");
+  o.HintsOn = in.Flag("option HintsOn");
+  rec.HintsLeft = in.Int32("hints left");
+}
+
+void Apply(Game &game, const SavedGameRecord &rec) {
+  GameState &s = game.State;
+  Display &view = game.display();
+  s.SelectedDictionary = rec.SelectedDictionary;
+  s.KeepBagOrder = false;
+  s.FirstMove = rec.FirstMove;
+  s.BoardLetters = rec.BoardLetters;
+  s.TurnStartLetters = rec.TurnStartLetters;
+  s.BoardHeights = rec.BoardHeights;
+  s.TileBag = rec.TileBag;
+  s.BagCount = rec.BagCount;
+  s.TotalTiles = rec.TotalTiles;
+  s.GameStartTime = game.shell().Now() - rec.ElapsedDays;
+  view.ShowStatus(StatusField::TilesLeft, IntToText(s.BagCount));
+  view.ShowStatus(StatusField::GameClock, FormatClock(rec.ElapsedDays));
+  s.BestMoveText = rec.BestMoveText;
+  view.ShowStatus(StatusField::BestMove, s.BestMoveText);
+
+  for (int seat = 1; seat <= MaxPlayers; ++seat) s.PlayerRacks[seat] = rec.PlayerRacks[seat];
+  s.CurrentPlayer = rec.CurrentPlayer;
+
+  for (int seat = 1; seat <= MaxPlayers; ++seat) {
+    SeatSheet &sheet = s.ScoreSheets[seat];
+    sheet.Lines = rec.SheetLines[seat];
+    s.PlayerNames[seat] = rec.PlayerNames[seat];
+    view.SeatNameChanged(seat);
+    s.PlayerKinds[seat] = rec.PlayerKinds[seat];
+    s.LongWeight[seat] = rec.LongWeight[seat];
+    s.OpenWeight[seat] = rec.OpenWeight[seat];
+    s.EasyLevel[seat] = rec.EasyLevel[seat];
+    s.PassCount[seat] = rec.PassCount[seat];
+    s.PlayerScores[seat] = rec.PlayerScores[seat];
+    sheet.TotalText = s.PlayerKinds[seat] == pkOff ? std::string() : IntToText(s.PlayerScores[seat]);
+    sheet.AverageText = rec.AverageText[seat];
+    s.BestMoveScore[seat] = rec.BestMoveScore[seat];
+    sheet.BestScoreText = rec.BestScoreText[seat];
+    sheet.BestWordText = rec.BestWordText[seat];
+    view.SeatSheetChanged(seat);
+  }
+  s.GameOptions = rec.GameOptions;
+  view.OptionsChanged();
+  s.HintsLeft = rec.HintsLeft;
+  CountActivePlayers(game);
+
+  // Nothing of a turn in progress survives a load.
+  s.ExchangeMode = false;
+  s.ExchangeTiles.clear();
+  s.TurnDone = false;
+  s.TimeOut = false;
+  s.DragActive = false;
+  s.MoveErrorCode = 0;
+  s.BestMove.Reset();
+
+  view.PaintBoard();
+  view.PaintBag();
+  view.PaintRack();
+}
+
+bool ReadWholeFile(const std::string &path, std::string &text, std::string &error) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = "cannot open " + path;
+    return false;
+  }
+  std::ostringstream content;
+  content << file.rdbuf();
+  if (file.bad()) {
+    error = "cannot read " + path;
+    return false;
+  }
+  text = content.str();
+  return true;
+}
+
+}  // namespace
+
+std::string SavedGameText(Game &game) {
+  const GameState &s = game.State;
+  LineWriter out;
+  out.Int(s.SelectedDictionary);
+  out.Flag(s.FirstMove);
+  for (int r = 1; r <= BoardSize; ++r) {
+    out.Text(RowText(s.BoardLetters, r));
+    out.Text(RowText(s.TurnStartLetters, r));
+    for (int c = 1; c <= BoardSize; ++c) out.Int(s.BoardHeights[r][c]);
+  }
+  out.Text(s.TileBag);
+  out.Int(s.BagCount);
+  out.Int(s.TotalTiles);
+  out.Real(game.shell().Now() - s.GameStartTime);
+  out.Text(s.BestMoveText);
+  for (int seat = 1; seat <= MaxPlayers; ++seat) out.Text(s.PlayerRacks[seat]);
+  out.Int(s.CurrentPlayer);
+  for (int seat = 1; seat <= MaxPlayers; ++seat) {
+    const SeatSheet &sheet = s.ScoreSheets[seat];
+    out.Int(static_cast<long long>(sheet.Lines.size()));
+    for (const std::string &line : sheet.Lines) out.Text(line);
+    out.Text(s.PlayerNames[seat]);
+    out.Int(s.PlayerKinds[seat]);
+    out.Int(s.LongWeight[seat]);
+    out.Int(s.OpenWeight[seat]);
+    out.Int(s.EasyLevel[seat]);
+    out.Int(s.PassCount[seat]);
+    out.Int(s.PlayerScores[seat]);
+    out.Text(sheet.AverageText);
+    out.Int(s.BestMoveScore[seat]);
+    out.Text(sheet.BestScoreText);
+    out.Text(sheet.BestWordText);
+  }
+  const TGameOptions &o = s.GameOptions;
+  for (bool option : {o.SoundEffects, o.PlayFast, o.SeeTiles, o.BlankExchange, o.AutoTile, o.TimeLimit, o.HintsOn})
+    out.Flag(option);
+  out.Int(s.HintsLeft);
+  return out.Result();
+}
+
+bool ParseSavedGame(const std::string &text, SavedGameRecord &record, std::string &error) {
+  LineReader in(text);
+  SavedGameRecord parsed;
+  try {
+    ParseInto(in, parsed);
+  } catch (const ParseFailure &failure) {
+    error = failure.message;
+    return false;
+  }
+  record = std::move(parsed);
+  return true;
+}
+
+bool WriteGameFile(Game &game, const std::string &path, std::string &error) {
+  namespace fs = std::filesystem;
+  const std::string temporary = path + ".tmp";
+  std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+  if (!file) {
+    error = "cannot create " + temporary;
+    return false;
+  }
+  // A saved game holds no pending tiles.
+  TakeBackPendingTiles(game);
+  const std::string text = SavedGameText(game);
+  file.write(text.data(), static_cast<std::streamsize>(text.size()));
+  file.close();
+  std::error_code ec;
+  if (!file) {
+    error = "cannot write " + temporary;
+    fs::remove(temporary, ec);
+    return false;
+  }
+  fs::rename(temporary, path, ec);
+  if (ec) {
+    error = "cannot write " + path + ": " + ec.message();
+    fs::remove(temporary, ec);
+    return false;
+  }
+  return true;
+}
+
+bool LoadGameFile(Game &game, const std::string &path, std::string &error, bool loadLexicon) {
+  std::string text;
+  if (!ReadWholeFile(path, text, error)) return false;
+  SavedGameRecord record;
+  if (!ParseSavedGame(text, record, error)) {
+    error = path + " " + error;
+    return false;
+  }
+  GameState &s = game.State;
+  const TDictionaryEntry &dictionary = s.DictionaryTable[static_cast<std::size_t>(record.SelectedDictionary)];
+  if (dictionary.Caption == MissingFileCaption) {
+    error = std::string(kNotLoaded) + "Dictionary - " + dictionary.FileName + " is missing";
+    return false;
+  }
+  const bool switchLexicon = loadLexicon && record.SelectedDictionary != s.SelectedDictionary;
+  if (switchLexicon) {
+    game.display().ShowStatus(StatusField::StatusText, "Loading dictionary...");
+    const LexiconLoadResult loaded = game.Lexicon.LoadLexicon(DictionaryPath(game, record.SelectedDictionary));
+    game.display().ShowStatus(StatusField::StatusText, "");
+    if (!loaded.ok) {
+      error = loaded.message;
+      return false;
+    }
+  }
+  Apply(game, record);
+  if (switchLexicon) game.display().DictionaryChanged();
+  return true;
+}
+
+void SaveGame(Game &game) {
+  const std::string path = game.shell().SaveFileDialog("Save game", "", SavedGameFilter, SavedGameExtension,
+                                                       game.Paths.DataFolder);
+  if (path.empty()) return;
+  std::string error;
+  if (!WriteGameFile(game, path, error)) {
+    game.shell().Beep();
+    game.shell().ShowError("Saved Game Not Saved\r\r" + error);
+  }
+}
+
+bool LoadGame(Game &game) {
+  GameState &s = game.State;
+  if (s.GameInProgress) return false;
+  const std::string path = game.shell().OpenFileDialog("Open saved game", "", SavedGameFilter, SavedGameExtension,
+                                                       game.Paths.DataFolder);
+  if (path.empty()) return false;
+  std::string error;
+  if (!LoadGameFile(game, path, error, true)) {
+    game.shell().Beep();
+    game.shell().ShowError(error.rfind(kNotLoaded, 0) == 0 ? error : kNotLoaded + error);
+    return false;
+  }
+  Display &view = game.display();
+  view.ShowPage(1);
+  view.ShowSeatColour(s.CurrentPlayer);
+  view.SetStartCaption("ABORT");
+  s.AbortRequested = false;
+  RunGame(game);
+  return true;
+}
+
+}  // namespace vorpane

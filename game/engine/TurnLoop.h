@@ -1,0 +1,84 @@
+// The turn controller: starting a game, choosing who starts, dealing, the game loop
+// with its human and computer turns, the game buttons, the end of a turn and of the
+// game, and the board timer. The loop runs inside the START handler and reaches the
+// window only through the waits of the shell (every wait processes messages), so the
+// buttons and views act on the game state while it waits.
+#pragma once
+
+#include <string>
+
+#include "engine/GameState.h"
+
+namespace vorpane {
+
+class Game;
+
+enum class TurnKind { Move, Exchange, Pass };
+
+// What one turn did.
+struct TurnRecord {
+  int Seat = 0;
+  std::string RackBefore;  // the seat's 7 slots when the turn began
+  TurnKind Kind = TurnKind::Pass;
+  TBestMove Move;          // the word laid (Score 0 unless Kind is Move)
+  std::string Exchanged;   // tiles put back into the bag
+  bool TimedOut = false;
+};
+
+// Watches a running game; the command-line transcript and the self-play checks use it.
+class TurnObserver {
+ public:
+  virtual ~TurnObserver() = default;
+  // After the turn's reset (TurnStartLetters holds the board), before the seat plays.
+  virtual void TurnStarting(Game & /*game*/) {}
+  // After the refill and the return of exchanged tiles, before play moves on.
+  virtual void TurnEnded(Game & /*game*/, const TurnRecord & /*turn*/) {}
+  // After the racks are charged at the end of a finished (not abandoned) game.
+  virtual void GameFinished(Game & /*game*/, const PerSeat<int> & /*charges*/) {}
+};
+
+// --- Game flow -------------------------------------------------------------------
+// START / ABORT button. With no game running: starts one and plays it to its end
+// (StartGame, RunGame). While one runs: asks to abandon it. After it returns with
+// CloseRequested set, the caller ends the program.
+void StartButton(Game &game);
+// Seeds the random source, picks the starter, deals, and readies the first turn.
+void StartGame(Game &game);
+// Chooses CurrentPlayer: at random (AutoTile, or one seat), else by a starting draw.
+void PickStarter(Game &game);
+// The game loop, then the epilogue that hands the window back. A loaded game enters here.
+void RunGame(Game &game, TurnObserver *observer = nullptr);
+// The game loop alone: turn after turn until the game ends or is abandoned.
+void PlayGameLoop(Game &game, TurnObserver *observer = nullptr);
+
+// --- Turns ------------------------------------------------------------------------
+// Counts the seats that play into ActivePlayers.
+int CountActivePlayers(Game &game);
+// The next seat that plays.
+void NextPlayer(Game &game);
+// Waits for the person's DONE, PASS, a time-out, abort or close.
+void HumanTurn(Game &game);
+// A computer seat with BlankExchange on swaps its real tiles for blanks on the board.
+void ComputerBlankExchange(Game &game);
+// Charges every playing seat 5 points per tile left on its rack (blanks are free);
+// returns the charge of each seat.
+PerSeat<int> ChargeRacks(Game &game);
+// The seat that began the current run of turns without a word (0 after a word), as the
+// pass counts tell it; a resumed game continues its run of passes with it.
+int FirstPasserOf(const GameState &state);
+
+// --- Game buttons (a human turn) ------------------------------------------------
+// PASS: passes at once with an empty bag, else enters exchange mode.
+void PassMouseUp(Game &game);
+// DONE: ends an exchange, else checks the laid move (ctrlHeld only shows it).
+void DoneMouseUp(Game &game, bool ctrlHeld = false);
+// HINT: one hint, laid on the board as pending tiles.
+void HintMouseUp(Game &game);
+
+// --- Board timer ------------------------------------------------------------------
+// One 500 ms tick: message timeout, game clock, the human turn countdown.
+void BoardTimerTick(Game &game);
+// "hh:mm:ss" of a time span in days.
+std::string FormatClock(double days);
+
+}  // namespace vorpane
