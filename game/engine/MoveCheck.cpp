@@ -3,6 +3,7 @@
 #include "engine/MoveCheck.h"
 
 #include "engine/Game.h"
+#include "engine/GameMessage.h"
 #include "engine/GameTables.h"
 #include "engine/TransposedBoard.h"
 #include "lexicon/LexiconWords.h"
@@ -152,7 +153,7 @@ void CheckMove(Game &game, bool ctrlHeld) {
   s.TurnDone = s.MoveErrorCode == 0;
   if (s.TurnDone && ctrlHeld && !s.TimeOut) {
     s.TurnDone = false;
-    game.display().ShowGameMessage(MoveMessageText(s.BestMove), false);
+    ShowGameMessage(game, MoveMessageText(s.BestMove));
     // Only shown: a pass or a time-out that follows must not find a move to score.
     s.BestMove.Reset();
   }
