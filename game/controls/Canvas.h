@@ -1,0 +1,33 @@
+// Pixel drawing with the old canvas rules the controls were designed against: lines
+// leave out their last point, rectangles leave out their right and bottom edges, and
+// colours are 0x00BBGGRR values. Everything works on a QImage back buffer.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <cstdint>
+#include <initializer_list>
+
+namespace vorpane {
+
+// 0x00BBGGRR (the high byte, a palette flag, is ignored) to a Qt colour.
+QColor WinColour(std::uint32_t value);
+std::uint32_t ToWinColour(const QColor &colour);
+
+// Axis-aligned polyline; each segment leaves out its end point, so the last point of
+// the whole line is not painted. Points off the image are skipped.
+void Polyline(QImage &image, std::initializer_list<QPoint> points, const QColor &colour);
+inline void Line(QImage &image, QPoint from, QPoint to, const QColor &colour) {
+  Polyline(image, {from, to}, colour);
+}
+// One-pixel outline of the rectangle left..right-1, top..bottom-1.
+void FrameRect(QImage &image, int left, int top, int right, int bottom, const QColor &colour);
+// Filled rectangle left..right-1, top..bottom-1.
+void FillRect(QImage &image, int left, int top, int right, int bottom, const QColor &colour);
+void SetPixel(QImage &image, int x, int y, const QColor &colour);
+// Source copy of a block, clipped to both images.
+void CopyBlock(QImage &target, QPoint at, const QImage &source, const QRect &from);
+
+}  // namespace vorpane

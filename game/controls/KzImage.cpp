@@ -1,0 +1,132 @@
+#include "controls/KzImage.h"
+
+#include <QFileInfo>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "controls/Canvas.h"
+#include "controls/SharedResources.h"
+
+namespace vorpane {
+
+TKzImage::TKzImage(QWidget *parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  // Views use the right button themselves; it must not open a menu of the window.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  FitBuffer();
+}
+
+QImage &TKzImage::BackBuffer() {
+  FitBuffer();
+  return buffer_;
+}
+
+void TKzImage::FitBuffer() {
+  const QSize want = size().expandedTo(QSize(1, 1));
+  if (buffer_.size() == want) return;
+  QImage grown(want, QImage::Format_RGB32);
+  grown.fill(Qt::black);
+  if (!buffer_.isNull()) CopyBlock(grown, QPoint(0, 0), buffer_, buffer_.rect());
+  buffer_ = std::move(grown);
+}
+
+void TKzImage::SetBounds(int left, int top, int width, int height) {
+  setGeometry(left, top, width, height);
+  FitBuffer();
+}
+
+void TKzImage::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  FitBuffer();
+}
+
+void TKzImage::paintEvent(QPaintEvent *event) {
+  FitBuffer();
+  QPainter painter(this);
+  for (const QRect &r : event->region()) painter.drawImage(r, buffer_, r);
+}
+
+void TKzImage::DrawFrameLines() {
+  QImage &b = BackBuffer();
+  const QColor c = WinColour(frameColour_);
+  FrameRect(b, 6, 6, b.width() - 6, b.height() - 6, c);
+  FrameRect(b, 7, 7, b.width() - 7, b.height() - 7, c);
+}
+
+void TKzImage::SetFrameColour(std::uint32_t c) {
+  if (c == frameColour_) return;
+  frameColour_ = c;
+  DrawFrameLines();
+}
+
+void TKzImage::DrawEtchedFrame() {
+  QImage &b = BackBuffer();
+  const int w = b.width(), h = b.height();
+  const QColor shadow = WinColour(0x808080), highlight = WinColour(0xFFFFFF);
+  Polyline(b, {{1, h - 2}, {1, 1}, {w - 2, 1}}, shadow);
+  Polyline(b, {{0, h - 1}, {w - 1, h - 1}, {w - 1, -1}}, shadow);
+  FrameRect(b, 0, 0, w - 1, h - 1, highlight);
+}
+
+void TKzImage::DrawBevelledFrame() {
+  static const std::uint32_t rings[9][2] = {
+      {0x000000, 0x000000}, {0xFFFFFF, 0x808080}, {0xC0C0C0, 0xC0C0C0},
+      {0xC0C0C0, 0xC0C0C0}, {0x808080, 0xFFFFFF}, {0x000000, 0x000000},
+      {0x606060, 0x606060}, {0x606060, 0x606060}, {0x000000, 0x000000}};
+  QImage &b = BackBuffer();
+  const int w = b.width(), h = b.height();
+  for (int k = 0; k < 9; ++k) {
+    const int l = k, t = k, r = w - 1 - k, bottom = h - 1 - k;
+    Polyline(b, {{l, bottom}, {l, t}, {r, t}}, WinColour(rings[k][0]));
+    Polyline(b, {{r, t}, {r, bottom}, {l, bottom}}, WinColour(rings[k][1]));
+  }
+}
+
+void TKzImage::SetFrameStyle(int style) {
+  if (style == frameStyle_) return;
+  frameStyle_ = style;
+  switch (style) {
+    case 0:
+      frameWidth_ = 0;
+      RefreshBackdrop();
+      break;
+    case 1:
+      frameWidth_ = 2;
+      DrawEtchedFrame();
+      break;
+    case 2:
+      frameWidth_ = 8;
+      DrawBevelledFrame();
+      break;
+    default:
+      break;
+  }
+}
+
+void TKzImage::RefreshBackdrop() {
+  QImage &b = BackBuffer();
+  if (backdrop_ && !backdrop_->isNull()) {
+    const int w = frameWidth_;
+    const QRect from(x() + w, y() + w, b.width() - 2 * w, b.height() - 2 * w);
+    if (from.width() > 0 && from.height() > 0) CopyBlock(b, QPoint(w, w), *backdrop_, from);
+  }
+  update();
+}
+
+void TKzImage::LoadBackground(const QString &name) {
+  backgroundName_ = name;
+  QImage picture;
+  if (name != QLatin1String("Default") && QFileInfo(name).isFile()) picture.load(name);
+  if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
+    picture = LoadBitmapResource(QStringLiteral("DefaultBackground"));
+    backgroundName_ = QStringLiteral("Default");
+  }
+  if (picture.isNull()) return;
+  QImage &b = BackBuffer();
+  QPainter painter(&b);
+  for (int y = 0; y < b.height(); y += picture.height())
+    for (int x = 0; x < b.width(); x += picture.width()) painter.drawImage(x, y, picture);
+}
+
+}  // namespace vorpane

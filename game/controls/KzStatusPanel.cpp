@@ -1,0 +1,77 @@
+#include "controls/KzStatusPanel.h"
+
+#include <QEvent>
+#include <algorithm>
+
+#include "controls/Canvas.h"
+
+namespace vorpane {
+
+namespace {
+constexpr int LabelWidth = 75;
+constexpr int LabelHeight = 15;
+}  // namespace
+
+TKzStatusPanel::TKzStatusPanel(QWidget &window, const TKzImage &notebook, const TKzImage &board)
+    : TKzImage(&window) {
+  QFont panelFont = font();
+  panelFont.setPixelSize(12);
+  setFont(panelFont);
+  QPalette panelPalette = palette();
+  panelPalette.setColor(QPalette::WindowText, Qt::white);
+  setPalette(panelPalette);
+
+  const QRect n = notebook.geometry();
+  SetBounds(n.left(), n.top() + n.height(), n.width(), board.height() - n.height());
+  SetBackdrop(notebook.Backdrop());
+  SetFrameColour(0x606060);
+  SetFrameStyle(2);
+
+  AddLabel(12, 10, QStringLiteral("Tiles left"));
+  TilesLeftField = AddLabel(97, 10, QString());
+  AddLabel(12, 28, QStringLiteral("Elapsed time"));
+  ElapsedField = AddLabel(97, 28, QString());
+  AddLabel(12, 46, QStringLiteral("Best word"));
+  BestMoveField = AddLabel(97, 46, QString());
+  StatusLine = AddLabel(12, 64, QString());
+
+  MessageStrip = new TKzPanel(this);
+  MessageStrip->setGeometry(9, height() - 26, width() - 18, 17);
+  MessageStrip->SetAlignment(Qt::AlignLeft);
+  MessageStrip->SetBevelOuter(TKzPanel::Bevel::None);
+  MessageStrip->hide();
+
+  RefreshBackdrop();
+}
+
+QLabel *TKzStatusPanel::AddLabel(int left, int top, const QString &text) {
+  auto *label = new QLabel(text, this);
+  label->setGeometry(left, top, LabelWidth, LabelHeight);
+  label->setAutoFillBackground(false);
+  label->setContextMenuPolicy(Qt::NoContextMenu);
+  return label;
+}
+
+void TKzStatusPanel::FitLabels() {
+  // Labels grow with their text, as auto-sized labels do.
+  for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+    const int want = std::max(LabelWidth, label->sizeHint().width());
+    if (label->width() != want) label->resize(want, LabelHeight);
+  }
+}
+
+bool TKzStatusPanel::event(QEvent *event) {
+  if (event->type() == QEvent::LayoutRequest) FitLabels();
+  return TKzImage::event(event);
+}
+
+void TKzStatusPanel::RefreshBackdrop() {
+  TKzImage::RefreshBackdrop();
+  if (MessageStrip) {
+    const int y = MessageStrip->y() - 1;
+    Line(BackBuffer(), {FrameWidth(), y}, {width() - FrameWidth(), y}, Qt::black);
+  }
+  update();
+}
+
+}  // namespace vorpane

@@ -1,0 +1,112 @@
+#include "controls/NbButtons.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "controls/Canvas.h"
+
+namespace vorpane {
+
+TNbButton::TNbButton(const QImage &glyphs, const bool &buttonsBusy, QWidget *parent)
+    : QWidget(parent), glyphs_(&glyphs), buttonsBusy_(buttonsBusy), hoverPoll_(*this, [this] { HoverLeft(); }) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);
+  // The right button belongs to the button when AnyMouseButton is set.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  DrawButton();
+}
+
+int TNbButton::CellOf(QChar c) {
+  const int code = c.unicode();
+  return code >= '@' && code <= '^' ? code - '@' : 0;
+}
+
+void TNbButton::SetCaption(const QString &text) {
+  if (text == caption_) return;
+  caption_ = text;
+  DrawButton();
+}
+
+void TNbButton::SetFramed(bool framed) {
+  if (framed == framed_) return;
+  framed_ = framed;
+  DrawButton();
+}
+
+void TNbButton::SetUp(bool up) {
+  if (up == up_) return;
+  up_ = up;
+  DrawButton();
+}
+
+void TNbButton::DrawButton() {
+  const int length = static_cast<int>(caption_.size());
+  const int inset = framed_ ? 2 : 0;
+  const int w = SmallCellPitch * length + (framed_ ? 5 : 1);
+  const int h = framed_ ? 21 : 17;
+  resize(w, h);
+  if (isHidden()) return;
+
+  if (buffer_.size() != QSize(w, h)) buffer_ = QImage(w, h, QImage::Format_RGB32);
+  if (framed_) {
+    FrameRect(buffer_, 1, 1, w - 1, h - 1, WinColour(0xC0C0C0));
+    Polyline(buffer_, {{0, h - 1}, {0, 0}, {w, 0}}, WinColour(0xFFFFFF));
+    Polyline(buffer_, {{1, h - 1}, {w - 1, h - 1}, {w - 1, 0}}, WinColour(0x808080));
+  }
+  const int row = hover_ && up_ ? StripRowHot : up_ ? StripRowNormal : StripRowPressed;
+  for (int i = 0; i < length; ++i) {
+    const QRect cell(SmallCellPitch * CellOf(caption_[i]), row, SmallCellSize, SmallCellSize);
+    CopyBlock(buffer_, QPoint(SmallCellPitch * i + inset, inset), *glyphs_, cell);
+  }
+  update();
+}
+
+void TNbButton::paintEvent(QPaintEvent *event) {
+  QPainter painter(this);
+  for (const QRect &r : event->region()) painter.drawImage(r, buffer_, r);
+}
+
+void TNbButton::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  DrawButton();
+}
+
+void TNbButton::HoverLeft() {
+  hover_ = false;
+  DrawButton();
+}
+
+void TNbButton::mouseMoveEvent(QMouseEvent *event) {
+  QWidget::mouseMoveEvent(event);
+  if (!hover_ && event->buttons() == Qt::NoButton && event->modifiers() == Qt::NoModifier) {
+    hover_ = true;
+    hoverPoll_.Start();
+    DrawButton();
+  }
+}
+
+bool TNbButton::Ignores(Qt::MouseButton button) const {
+  return (button != Qt::LeftButton && !AnyMouseButton) || Locked || buttonsBusy_;
+}
+
+void TNbButton::mousePressEvent(QMouseEvent *event) {
+  hover_ = false;
+  if (Ignores(event->button())) return;
+  SetUp(Toggle ? !up_ : false);
+  emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void TNbButton::mouseReleaseEvent(QMouseEvent *event) {
+  hover_ = false;
+  if (Ignores(event->button())) return;
+  const QPoint at = event->position().toPoint();
+  if (rect().contains(at)) {
+    emit mouseUp(event->button(), event->modifiers(), at);
+  } else if (!Toggle) {
+    SetUp(true);
+  }
+}
+
+}  // namespace vorpane
