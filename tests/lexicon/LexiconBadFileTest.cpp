@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "LexiconTestSupport.h"
+#include "lexicon/LexiconStore.h"
+#include "lexicon/LexiconWords.h"
+
+using namespace vorpane;
+using namespace lexicon_test;
+
+namespace {
+
+std::string Byte(int b) { return std::string(1, static_cast<char>(b)); }
+std::string Start(char upper, int depth) { return Byte(static_cast<unsigned char>(~upper)) + Byte(depth); }
+std::string More(char lower) { return Byte(static_cast<unsigned char>(~lower)); }
+std::string Terminator() { return LexiconBytes({}); }
+
+// One letter head and then `entries` entries of nine characters each (depth 2..10).
+std::string LongFile(int entries) {
+  std::string bytes = Start('A', 1);
+  std::string entry = Start('B', 2);
+  for (int i = 0; i < 8; ++i) entry += More('c');
+  for (int i = 0; i < entries; ++i) bytes += entry;
+  return bytes + Terminator();
+}
+
+struct BadFile {
+  const char *name;
+  std::string bytes;
+  const char *reason;  // part of the message
+};
+
+std::vector<BadFile> BadFiles() {
+  const std::string good = LexiconBytes({"C", "CAT", "CATS"});
+  return {
+      {"empty", "", "empty"},
+      {"cut short", good.substr(0, good.size() - 3), "terminator"},
+      {"only the depth byte of the terminator missing", good.substr(0, good.size() - 6), "terminator"},
+      {"no terminator", LexiconBytes({"C", "CAT"}).substr(0, 5), "terminator"},
+      {"depth byte 0", Start('A', 0) + Terminator(), "bad depth byte 0"},
+      {"depth byte 11", Start('A', 1) + Start('B', 11) + Terminator(), "bad depth byte 11"},
+      {"depth jump", Start('A', 1) + Start('B', 3) + Terminator(), "depth jump"},
+      {"first entry deeper than 1", Start('A', 2) + Terminator(), "depth jump"},
+      {"word of eleven characters",
+       Start('A', 1) + std::string(10, static_cast<char>(~'b')) + Terminator(), "longer than 10"},
+      {"first byte not an entry start", More('a') + Terminator(), "first byte"},
+      {"too large", LongFile(77778), "more than 700000"},
+  };
+}
+
+struct Snapshot {
+  int n;
+  std::vector<unsigned char> chars;
+  std::vector<std::int32_t> depth, next;
+  std::vector<unsigned char> end;
+  std::array<std::int32_t, 256> first;
+  std::string letters;
+  std::int32_t count;
+
+  explicit Snapshot(const LexiconStore &s)
+      : n(s.Count()),
+        chars(s.LexiconChars.begin(), s.LexiconChars.begin() + n + 1),
+        depth(s.LexiconDepth.begin(), s.LexiconDepth.begin() + n + 1),
+        next(s.LexiconNext.begin(), s.LexiconNext.begin() + n + 1),
+        end(s.LexiconWordEnd.begin(), s.LexiconWordEnd.begin() + n + 1),
+        first(s.LexiconFirstIndex),
+        letters(s.LexiconFirstLetters),
+        count(s.LexiconWordCount) {}
+  bool operator==(const Snapshot &o) const {
+    return n == o.n && chars == o.chars && depth == o.depth && next == o.next && end == o.end &&
+           first == o.first && letters == o.letters && count == o.count;
+  }
+};
+
+}  // namespace
+
+TEST(LexiconBadFiles, RefusedWithReasonAndStoreUnchanged) {
+  auto store = std::make_unique<LexiconStore>();
+  ASSERT_TRUE(store->LoadLexiconBytes(LexiconBytes({"D", "DO", "DOG", "DOGS", "E", "EGG"}), "good.vr1").ok);
+  const Snapshot before(*store);
+  for (const BadFile &bad : BadFiles()) {
+    SCOPED_TRACE(bad.name);
+    const LexiconLoadResult result = store->LoadLexiconBytes(bad.bytes, "bad.vr1");
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.message.find("bad.vr1"), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find(bad.reason), std::string::npos) << result.message;
+    EXPECT_TRUE(Snapshot(*store) == before);
+    EXPECT_TRUE(IsWord(*store, "DOGS"));
+    EXPECT_EQ(LexiconProblem(bad.bytes).empty(), false);
+  }
+}
+
+TEST(LexiconBadFiles, MissingFileIsRefusedByName) {
+  TempFolder dir;
+  auto store = std::make_unique<LexiconStore>();
+  ASSERT_TRUE(store->LoadLexiconBytes(LexiconBytes({"D", "DO"}), "good.vr1").ok);
+  const Snapshot before(*store);
+  const std::string path = dir.file("Nowhere.vr1");
+  const LexiconLoadResult result = store->LoadLexicon(path);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.message.find(path), std::string::npos);
+  EXPECT_NE(result.message.find("missing"), std::string::npos);
+  EXPECT_TRUE(Snapshot(*store) == before);
+}
+
+TEST(LexiconBadFiles, FileFillingTheStoreExactlyLoads) {
+  auto store = std::make_unique<LexiconStore>();
+  // 1 + 77777 * 9 + 6 = 700000 characters.
+  const LexiconLoadResult result = store->LoadLexiconBytes(LongFile(77777), "full.vr1");
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(store->Count(), LexiconCapacity);
+  EXPECT_EQ(store->LexiconNext[LexiconCapacity], 0);
+  EXPECT_TRUE(IsWord(*store, "ABCCCCCCCC"));
+}
