@@ -2,7 +2,10 @@
 #include "engine/Settings.h"
 
 // Names are kept as the bytes the file holds; no wide-character conversion is needed.
+// Debian's header keeps the template bodies behind SI_IMPLEMENTATION (for its shared
+// library); asking for them here keeps the engine header-only on SimpleIni everywhere.
 #define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 #include <cerrno>
