@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <jpeglib.h>
+
+#include "imaging/JpegPicture.h"
+
+using namespace vorpane::imaging;
+
+namespace {
+
+// A baseline JPEG of a flat colour, encoded in memory.
+QByteArray EncodeFlat(int w, int h, int r, int g, int b) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr err{};
+  info.err = jpeg_std_error(&err);
+  jpeg_create_compress(&info);
+  unsigned char *buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(w);
+  info.image_height = static_cast<JDIMENSION>(h);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(static_cast<size_t>(3 * w));
+  for (int x = 0; x < w; ++x) {
+    row[static_cast<size_t>(3 * x)] = static_cast<unsigned char>(r);
+    row[static_cast<size_t>(3 * x + 1)] = static_cast<unsigned char>(g);
+    row[static_cast<size_t>(3 * x + 2)] = static_cast<unsigned char>(b);
+  }
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW p = row.data();
+    jpeg_write_scanlines(&info, &p, 1);
+  }
+  jpeg_finish_compress(&info);
+  QByteArray bytes(reinterpret_cast<const char *>(buffer), static_cast<int>(size));
+  jpeg_destroy_compress(&info);
+  std::free(buffer);
+  return bytes;
+}
+
+QImage Flat(int w, int h, int level) {
+  QImage image(w, h, QImage::Format_BGR888);
+  image.fill(QColor(level, level, level));
+  return image;
+}
+
+}  // namespace
+
+TEST(Jpeg, DecodesFromMemory) {
+  const JpegPicture picture = DecodeJpeg(EncodeFlat(32, 20, 200, 40, 90));
+  ASSERT_TRUE(picture.Ok()) << picture.Error.toStdString();
+  EXPECT_EQ(picture.Image.size(), QSize(32, 20));
+  EXPECT_EQ(picture.Image.format(), QImage::Format_BGR888);
+  const QColor c = picture.Image.pixelColor(10, 10);
+  EXPECT_NEAR(c.red(), 200, 3);
+  EXPECT_NEAR(c.green(), 40, 3);
+  EXPECT_NEAR(c.blue(), 90, 3);
+}
+
+TEST(Jpeg, DamagedOrMissingPicturesAreErrors) {
+  const QByteArray good = EncodeFlat(16, 16, 1, 2, 3);
+  for (const QByteArray &bad : {QByteArray(), QByteArray("not a picture at all"), good.left(good.size() / 3),
+                                QByteArray(1000, '\xff')}) {
+    const JpegPicture picture = DecodeJpeg(bad);
+    EXPECT_FALSE(picture.Ok());
+    EXPECT_TRUE(picture.Image.isNull());
+  }
+  const JpegPicture missing = LoadJpegResource("NoSuchPicture");
+  EXPECT_FALSE(missing.Ok());
+  EXPECT_TRUE(missing.Error.contains("NoSuchPicture"));
+}
+
+TEST(CompositeThroughMask, DarkensThroughTheMaskThenOrsThePicture) {
+  QImage picture = Flat(4, 4, 0);
+  QImage patch = Flat(4, 4, 200);
+  QImage mask = Flat(4, 4, 128);
+  ASSERT_TRUE(CompositeThroughMask(picture, patch, mask));
+  EXPECT_EQ(patch.pixelColor(1, 1), QColor(100, 100, 100));  // 200 - MulDiv(200, 128, 255)
+
+  // Black mask: the desktop unchanged; white mask: the picture unchanged.
+  picture = Flat(2, 1, 0);
+  picture.setPixelColor(1, 0, QColor(17, 99, 250));
+  patch = Flat(2, 1, 0);
+  patch.setPixelColor(0, 0, QColor(30, 60, 90));
+  patch.setPixelColor(1, 0, QColor(30, 60, 90));
+  mask = Flat(2, 1, 0);
+  mask.setPixelColor(1, 0, QColor(255, 255, 255));
+  ASSERT_TRUE(CompositeThroughMask(picture, patch, mask));
+  EXPECT_EQ(patch.pixelColor(0, 0), QColor(30, 60, 90));
+  EXPECT_EQ(patch.pixelColor(1, 0), QColor(17, 99, 250));
+
+  // OR, not a blend: 100 | 28 = 124.
+  picture = Flat(1, 1, 28);
+  patch = Flat(1, 1, 200);
+  mask = Flat(1, 1, 128);
+  ASSERT_TRUE(CompositeThroughMask(picture, patch, mask));
+  EXPECT_EQ(patch.pixelColor(0, 0).red(), 124);
+}
+
+TEST(CompositeThroughMask, SizesMustMatch) {
+  QImage picture = Flat(4, 4, 0), patch = Flat(4, 3, 9), mask = Flat(4, 4, 0);
+  EXPECT_FALSE(CompositeThroughMask(picture, patch, mask));
+  EXPECT_EQ(patch.pixelColor(0, 0).red(), 9);
+}
