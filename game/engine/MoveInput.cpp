@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "engine/Game.h"
 #include "lexicon/LexiconStore.h"
@@ -50,6 +51,18 @@ bool ParseTilePlacement(const std::string &text, TilePlacement &placement, std::
     return false;
   }
   placement = p;
+  return true;
+}
+
+bool ParseTilePlacements(const std::vector<std::string> &items, std::vector<TilePlacement> &placements,
+                         std::string &error) {
+  std::vector<TilePlacement> parsed;
+  for (const std::string &item : items) {
+    TilePlacement p;
+    if (!ParseTilePlacement(item, p, error)) return false;
+    parsed.push_back(p);
+  }
+  placements = std::move(parsed);
   return true;
 }
 

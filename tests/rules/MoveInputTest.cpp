@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "RulesFixture.h"
+#include "TypedMove.h"
 #include "engine/MoveInput.h"
 
 using namespace vorpane;
 using rules_test::RulesFixture;
+using rules_test::CheckTypedMove;
+using rules_test::SplitMoves;
 
 namespace {
 
@@ -50,22 +53,24 @@ TEST_F(LayingTiles, RefusalsLeaveEverythingAsItWas) {
   Lay("2,2,Z");
   const GameState before = game.State;
   for (const char *bad : {"3,3,E", "6,6,E", "4,4,E", "2,2,E", "1,1,Q", "1,1,E 1,2,E 1,3,E"}) {
-    std::vector<TilePlacement> placements;
-    std::string text = bad, error;
-    size_t at = 0;
-    while (at < text.size()) {
-      size_t end = text.find(' ', at);
-      if (end == std::string::npos) end = text.size();
-      TilePlacement p;
-      ASSERT_TRUE(ParseTilePlacement(text.substr(at, end - at), p, error));
-      placements.push_back(p);
-      at = end + 1;
-    }
-    EXPECT_FALSE(LayPendingTiles(game, placements, error)) << bad;
+    std::string error;
+    EXPECT_EQ(CheckTypedMove(game, shell, SplitMoves(bad), error), -1) << bad;
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(game.State.BoardLetters, before.BoardLetters) << bad;
     EXPECT_EQ(game.State.PlayerRacks[1], before.PlayerRacks[1]) << bad;
   }
+}
+
+TEST_F(LayingTiles, TypedMoveFromTheCurrentRackIsChecked) {
+  Place(5, 4, "CA");
+  StartTurn();
+  game.State.PlayerRacks[1] = "XT@QE  ";
+  std::string error;
+  EXPECT_EQ(CheckTypedMove(game, shell, {"5,6,T", "5,7,@s"}, error), 0) << error;
+  EXPECT_EQ(game.State.BestMove.Word, "CATs");
+  EXPECT_EQ(game.State.PlayerRacks[1], "X  QE  ");
+  EXPECT_EQ(CheckTypedMove(game, shell, {"5,6,T"}, error), -1);  // the rack has no T left
+  EXPECT_EQ(CheckTypedMove(game, shell, {"5,6"}, error), -1);
 }
 
 TEST(BlankLetters, AreAskedInBoardReadingOrder) {

@@ -1,9 +1,8 @@
 #include "RulesFixture.h"
 
-#include <sstream>
-
 #include "engine/MoveCheck.h"
 #include "engine/MoveInput.h"
+#include "TypedMove.h"
 #include "lexicon/LexiconBuilder.h"
 
 using namespace vorpane;
@@ -23,19 +22,6 @@ const char *ControlName(GameControl control) {
     case GameControl::Hint: return "hint";
     default: return "other";
   }
-}
-
-std::vector<TilePlacement> ParseMoves(const std::string &moves) {
-  std::vector<TilePlacement> placements;
-  std::istringstream in(moves);
-  std::string item;
-  while (in >> item) {
-    TilePlacement p;
-    std::string error;
-    EXPECT_TRUE(ParseTilePlacement(item, p, error)) << error;
-    placements.push_back(p);
-  }
-  return placements;
 }
 
 }  // namespace
@@ -96,23 +82,27 @@ void RulesFixture::StartTurn() {
 }
 
 void RulesFixture::Lay(const std::string &moves) {
-  const std::vector<TilePlacement> placements = ParseMoves(moves);
+  std::vector<TilePlacement> placements;
   std::string error;
+  ASSERT_TRUE(ParseTilePlacements(SplitMoves(moves), placements, error)) << error;
   ASSERT_TRUE(LayPendingTiles(game, placements, error)) << error;
   for (char letter : BlankLettersInAskOrder(placements))
     shell.blankLetters.push_back(static_cast<unsigned char>(letter));
 }
 
 int RulesFixture::Play(const std::string &moves, bool ctrlHeld, const std::string &extraRack) {
+  std::vector<TilePlacement> placements;
+  std::string error;
+  EXPECT_TRUE(ParseTilePlacements(SplitMoves(moves), placements, error)) << error;
   std::string rack;
-  for (const TilePlacement &p : ParseMoves(moves)) rack += static_cast<char>(p.Tile);
+  for (const TilePlacement &p : placements) rack += static_cast<char>(p.Tile);
   rack += extraRack;
   rack.resize(RackSize, ' ');
   game.State.PlayerRacks[game.State.CurrentPlayer] = rack;
   StartTurn();
-  Lay(moves);
-  CheckMove(game, ctrlHeld);
-  return game.State.MoveErrorCode;
+  const int code = CheckTypedMove(game, shell, SplitMoves(moves), error, ctrlHeld);
+  EXPECT_GE(code, 0) << error;
+  return code;
 }
 
 }  // namespace rules_test
