@@ -1,0 +1,177 @@
+// vorpane-cli solve and check on saved games written by the engine.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/SavedGame.h"
+#include "finder/FinderSupport.h"
+#include "lexicon/LexiconBuilder.h"
+
+namespace finder_test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vorpane;
+
+struct CliResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+class FinderCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("vorpane-finder-cli-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder_);
+    const LexiconBuild build = BuildLexicon({"bat", "cat", "at", "quit", "it"});
+    std::ofstream(Path("test.vr1"), std::ios::binary) << build.bytes;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+
+  std::string Path(const std::string &name) const { return (folder_ / name).string(); }
+
+  // Saves fg's position with a bag that makes the tile count add up.
+  std::string Save(FinderGame &fg, const std::string &name) {
+    GameState &s = fg.game.State;
+    s.TileBag = std::string(BagCapacity, ' ');
+    s.TileBag.replace(0, 10, "EEEEEOOOOO");
+    s.BagCount = 10;
+    int tiles = s.BagCount;
+    for (int r = 1; r <= BoardSize; ++r)
+      for (int c = 1; c <= BoardSize; ++c) tiles += s.BoardHeights[r][c];
+    for (int seat = 1; seat <= MaxPlayers; ++seat)
+      for (char t : s.PlayerRacks[seat]) tiles += t != ' ';
+    s.TotalTiles = tiles;
+    std::string error;
+    const std::string path = Path(name);
+    EXPECT_TRUE(WriteGameFile(fg.game, path, error)) << error;
+    return path;
+  }
+
+  CliResult Run(const std::string &arguments) {
+    const std::string errFile = Path("stderr.txt");
+    const std::string command = std::string(VORPANE_CLI) + " " + arguments + " 2>" + errFile;
+    CliResult result;
+    FILE *pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[512];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    result.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return result;
+  }
+
+  std::string Quote(const std::string &path) const { return "'" + path + "'"; }
+  std::string Lexicon() const { return "--lexicon " + Quote(Path("test.vr1")); }
+
+  fs::path folder_;
+};
+
+TEST_F(FinderCli, SolvePrintsTheBestMove) {
+  FinderGame fg({"bat", "cat", "at"});
+  fg.Place(5, 5, 0, "CAT");
+  fg.SetRack("B");
+  const std::string game = Save(fg, "stack.vr2");
+  const CliResult r = Run("solve " + Lexicon() + " " + Quote(game));
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "{\"score\":4,\"word\":\"BAT\",\"row\":5,\"col\":5,\"direction\":0,\"cross\":[],\"tiles\":1}\n");
+}
+
+TEST_F(FinderCli, SolveWithCrossWordsAndDownAColumnWithABlank) {
+  FinderGame across({"bat", "cat", "at", "quit", "it"});
+  across.Place(5, 5, 0, "AT");
+  across.Place(3, 7, 0, "Q");
+  across.SetRack("ITQ");
+  CliResult r = Run("solve " + Lexicon() + " " + Quote(Save(across, "across.vr2")));
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  // QIT on the ground (6) with the Q bonus (2), and AT down as its cross word (4).
+  EXPECT_EQ(r.out, "{\"score\":12,\"word\":\"QIT\",\"row\":6,\"col\":3,\"direction\":0,"
+                   "\"cross\":[\"at\"],\"tiles\":3}\n");
+
+  FinderGame down({"bat", "cat", "at", "quit", "it"});
+  down.Place(5, 5, 1, "IT");
+  down.SetRack("@");
+  r = Run("solve " + Lexicon() + " " + Quote(Save(down, "down.vr2")));
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "{\"score\":6,\"word\":\"qIT\",\"row\":4,\"col\":5,\"direction\":1,"
+                   "\"cross\":[],\"tiles\":1}\n");
+}
+
+TEST_F(FinderCli, SolveWithNoMove) {
+  FinderGame fg({"at"});
+  fg.Place(5, 5, 0, "CAT");
+  fg.SetRack("ZZ");
+  const CliResult r = Run("solve " + Lexicon() + " " + Quote(Save(fg, "none.vr2")));
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "{\"score\":0}\n");
+}
+
+TEST_F(FinderCli, CheckScoresLaidTiles) {
+  FinderGame fg({"bat", "cat", "at"});
+  fg.Place(5, 5, 0, "CAT");
+  fg.SetRack("B@");
+  const std::string game = Quote(Save(fg, "check.vr2"));
+  struct Case {
+    const char *tiles;
+    const char *expected;
+  } cases[] = {
+      {"5,5,B", "{\"code\":0,\"score\":4,\"word\":\"BAT\",\"cross\":[]}\n"},
+      {"5,5,@b", "{\"code\":0,\"score\":4,\"word\":\"bAT\",\"cross\":[]}\n"},
+      {"4,7,B 6,7,@t", "{\"code\":3,\"score\":0,\"word\":\"BTt\",\"cross\":[]}\n"},
+      {"1,1,B", "{\"code\":5,\"score\":0,\"word\":\"\",\"cross\":[]}\n"},
+      {"5,4,B 5,9,@s", "{\"code\":2,\"score\":0,\"word\":\"\",\"cross\":[]}\n"},
+  };
+  for (const Case &c : cases) {
+    const CliResult r = Run("check " + Lexicon() + " " + game + " " + c.tiles);
+    EXPECT_EQ(r.exitCode, 0) << c.tiles << ": " << r.err;
+    EXPECT_EQ(r.out, c.expected) << c.tiles;
+  }
+}
+
+TEST_F(FinderCli, BadInputExitsWithOneLine) {
+  FinderGame fg({"at"});
+  fg.Place(5, 5, 0, "CAT");
+  fg.SetRack("BC");
+  const std::string game = Quote(Save(fg, "bad.vr2"));
+  std::ofstream(Path("broken.vr2")) << "0\r\n1\r\nnot a board\r\n";
+  const std::string cases[] = {
+      "solve",
+      "solve " + game,
+      "solve " + Lexicon(),
+      "solve --lexicon " + Quote(Path("missing.vr1")) + " " + game,
+      "solve " + Lexicon() + " " + Quote(Path("missing.vr2")),
+      "solve " + Lexicon() + " " + Quote(Path("broken.vr2")),
+      "solve " + Lexicon() + " " + game + " extra",
+      "check " + Lexicon() + " " + game,
+      "check " + Lexicon() + " " + game + " 11,1,B",
+      "check " + Lexicon() + " " + game + " 5,5,b",
+      "check " + Lexicon() + " " + game + " 5,5,Q",
+      "check " + Lexicon() + " " + game + " 5,5,C",
+      "check " + Lexicon() + " " + game + " 4,4,B 4,4,B",
+  };
+  for (const std::string &args : cases) {
+    const CliResult r = Run(args);
+    EXPECT_EQ(r.exitCode, 2) << args;
+    EXPECT_EQ(r.out.find('{'), std::string::npos) << args;
+    const size_t line = r.err.find("vorpane-cli: ");
+    ASSERT_NE(line, std::string::npos) << args;
+    EXPECT_EQ(r.err.find('\n', line), r.err.size() - 1) << args << ": " << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace finder_test
