@@ -6,7 +6,18 @@
 
 namespace vorpane {
 
-QString ResourcePath(const QString &name) { return QStringLiteral(":/") + name; }
+QString ResourcePath(const QString &name, const QString &type) {
+  return QStringLiteral(":/") + type + QLatin1Char('/') + name;
+}
+
+QString ResourcePath(const QString &name) {
+  static const char *const types[] = {"WAVE", "BITMAP", "CURSOR", "JPEG", "Skin", "HTML", "IniFile"};
+  for (const char *type : types) {
+    const QString path = ResourcePath(name, QString::fromLatin1(type));
+    if (QFile::exists(path)) return path;
+  }
+  return QStringLiteral(":/") + name;
+}
 
 bool ResourceExists(const QString &name) { return QFile::exists(ResourcePath(name)); }
 

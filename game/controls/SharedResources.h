@@ -1,6 +1,7 @@
 // Embedded resources by name. Every program embeds its set with the CMake function
-// vorpane_add_game_resources (or the editor's); a name such as "WAVE1" or "BOARDTILES"
-// is found at ResourcePath(name).
+// vorpane_add_game_resources (or the editor's). A resource lives at ":/<type>/<name>",
+// the type as the old resource types had it: "WAVE", "BITMAP", "CURSOR", "JPEG",
+// "Skin", "HTML" (the editor's instructions), "IniFile"; help pages under ":/help/".
 #pragma once
 
 #include <QByteArray>
@@ -11,6 +12,8 @@
 
 namespace vorpane {
 
+QString ResourcePath(const QString &name, const QString &type);
+// The path of name under whichever type holds it, or ":/<name>" when none does.
 QString ResourcePath(const QString &name);
 bool ResourceExists(const QString &name);
 // Empty when the resource is missing.

@@ -1,0 +1,132 @@
+#include "shell/qt/QtShell.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QThread>
+#include <cctype>
+
+namespace vorpane {
+
+namespace {
+
+// Message texts use carriage returns for line breaks.
+QString MessageText(const std::string &text) {
+  QString s = QString::fromStdString(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+// Qt's dialogs accept at most 255 characters of path in the old programs; longer
+// results are kept whole here, since cutting a path would lose the file.
+std::string ChosenPath(const QString &path) { return path.toStdString(); }
+
+}  // namespace
+
+QString DialogFilterToQt(const QString &filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList entries;
+  static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i];
+    description.remove(trailingPatterns);
+    QString patterns = parts[i + 1];
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    entries << description.trimmed() + QStringLiteral(" (") + patterns.trimmed() + QLatin1Char(')');
+  }
+  return entries.join(QStringLiteral(";;"));
+}
+
+QtShell::QtShell(int deviceAvailable)
+    : random_(std::random_device{}()), sounds_(std::make_unique<WavePlayer>(deviceAvailable)) {
+  clock_.start();
+}
+
+QtShell::~QtShell() = default;
+
+std::int64_t QtShell::TickCount() { return clock_.elapsed(); }
+
+double QtShell::Now() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0), now.timeSpec());
+  const qint64 days = epoch.date().daysTo(now.date());
+  return static_cast<double>(days) + now.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+void QtShell::Sleep(int ms) {
+  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void QtShell::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void QtShell::PlayWave(const std::string &name, bool asynchronous) {
+  sounds_->Play(QString::fromStdString(name), asynchronous);
+}
+
+void QtShell::Beep() { QApplication::beep(); }
+
+int QtShell::Random(int n) {
+  if (n <= 1) return 0;
+  std::uniform_int_distribution<int> pick(0, n - 1);
+  return pick(random_);
+}
+
+void QtShell::Randomize() { random_.seed(std::random_device{}() ^ static_cast<std::uint64_t>(clock_.nsecsElapsed())); }
+
+bool QtShell::Confirm(const std::string &text) {
+  return QMessageBox::question(window_, title_, MessageText(text), QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtShell::Inform(const std::string &text) {
+  QMessageBox::information(window_, title_, MessageText(text), QMessageBox::Ok);
+}
+
+void QtShell::ShowError(const std::string &text) {
+  QMessageBox::warning(window_, title_, MessageText(text), QMessageBox::Ok);
+}
+
+std::string QtShell::OpenFileDialog(const std::string &title, const std::string &fileName,
+                                    const std::string &filter, const std::string &defaultExt,
+                                    const std::string &initialFolder) {
+  QFileDialog dialog(window_, QString::fromStdString(title), QString::fromStdString(initialFolder),
+                     DialogFilterToQt(QString::fromStdString(filter)));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(QString::fromStdString(defaultExt));
+  if (!fileName.empty()) dialog.selectFile(QString::fromStdString(fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return ChosenPath(dialog.selectedFiles().first());
+}
+
+std::string QtShell::SaveFileDialog(const std::string &title, const std::string &fileName,
+                                    const std::string &filter, const std::string &defaultExt,
+                                    const std::string &initialFolder) {
+  QFileDialog dialog(window_, QString::fromStdString(title), QString::fromStdString(initialFolder),
+                     DialogFilterToQt(QString::fromStdString(filter)));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QString::fromStdString(defaultExt));
+  // Qt asks before overwriting unless told otherwise.
+  if (!fileName.empty()) dialog.selectFile(QString::fromStdString(fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return ChosenPath(dialog.selectedFiles().first());
+}
+
+unsigned char QtShell::ChooseBlankLetter(const std::function<bool()> &abandoned) {
+  if (blankLetterChooser) return blankLetterChooser(abandoned);
+  pickedLetter_ = 0;
+  while (pickedLetter_ == 0 && !abandoned()) {
+    Sleep(5);
+    ProcessMessages();
+  }
+  if (pickedLetter_ == 0) return 0;
+  const unsigned char letter = static_cast<unsigned char>(std::tolower(pickedLetter_));
+  pickedLetter_ = 0;
+  return letter;
+}
+
+}  // namespace vorpane

@@ -1,0 +1,69 @@
+// The shell of the game's window: real time, sounds through Qt Multimedia, Qt message
+// boxes and file dialogs, and waits that keep the window alive.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <QElapsedTimer>
+#include <functional>
+#include <memory>
+#include <random>
+
+#include "shell/Shell.h"
+#include "shell/qt/WavePlayer.h"
+
+namespace vorpane {
+
+// "Saved game (*.vr2)|*.vr2|All files|*.*" to Qt's "Saved game (*.vr2);;All files (*.*)".
+QString DialogFilterToQt(const QString &filter);
+
+class QtShell : public Shell {
+ public:
+  // deviceAvailable as for WavePlayer: -1 asks Qt Multimedia.
+  explicit QtShell(int deviceAvailable = -1);
+  ~QtShell() override;
+
+  // The window that owns message boxes and dialogs, and their caption.
+  void SetWindow(QWidget *window) { window_ = window; }
+  void SetTitle(const QString &title) { title_ = title; }
+
+  std::int64_t TickCount() override;
+  // Local time as days since 30 December 1899, the game clock's unit.
+  double Now() override;
+  void Sleep(int ms) override;
+  void ProcessMessages() override;
+  void PlayWave(const std::string &name, bool asynchronous) override;
+  void Beep() override;
+  int Random(int n) override;
+  void Randomize() override;
+  bool Confirm(const std::string &text) override;
+  void Inform(const std::string &text) override;
+  void ShowError(const std::string &text) override;
+  std::string OpenFileDialog(const std::string &title, const std::string &fileName,
+                             const std::string &filter, const std::string &defaultExt,
+                             const std::string &initialFolder) override;
+  std::string SaveFileDialog(const std::string &title, const std::string &fileName,
+                             const std::string &filter, const std::string &defaultExt,
+                             const std::string &initialFolder) override;
+  // Waits, keeping the window alive, until the blank-letter picker reports a letter
+  // through PickBlankLetter or abandoned() turns true (then 0).
+  unsigned char ChooseBlankLetter(const std::function<bool()> &abandoned) override;
+
+  // The picker's buttons call this with the chosen letter ('A'..'Z').
+  void PickBlankLetter(unsigned char letter) { pickedLetter_ = letter; }
+  // Replaces the built-in blank-letter wait (the views may run their own).
+  std::function<unsigned char(const std::function<bool()> &)> blankLetterChooser;
+
+  WavePlayer &Sounds() { return *sounds_; }
+
+ private:
+  QPointer<QWidget> window_;
+  QString title_ = QStringLiteral("Vorpane - Plenfor Software");
+  QElapsedTimer clock_;
+  std::mt19937_64 random_;
+  std::unique_ptr<WavePlayer> sounds_;
+  unsigned char pickedLetter_ = 0;
+};
+
+}  // namespace vorpane
