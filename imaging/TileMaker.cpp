@@ -462,7 +462,7 @@ bool TKzTileMaker::SaveStyle() {
   const QString error = WriteStyleValues(path, Style, ForVorpane);
   const QString shown = QDir::toNativeSeparators(path);
   if (!error.isEmpty()) {
-    Warn(shown + QStringLiteral(" - not saved: ") + error);
+    Warn(shown + QStringLiteral(" - not saved: ") + error, false);
     return false;
   }
   if (OnInformation) OnInformation(shown + QStringLiteral(" - saved"));
@@ -490,10 +490,12 @@ TTileStyle TKzTileMaker::DrawingStyle() {
   return s;
 }
 
-void TKzTileMaker::Warn(const QString &text) {
-  // Each problem is told once per loaded style, not on every repaint.
-  if (warned_.contains(text)) return;
-  warned_ << text;
+void TKzTileMaker::Warn(const QString &text, bool once) {
+  // A style problem is told once per loaded style, not on every repaint.
+  if (once) {
+    if (warned_.contains(text)) return;
+    warned_ << text;
+  }
   Warnings << text;
   if (OnWarning) OnWarning(text);
 }

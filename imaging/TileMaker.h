@@ -112,8 +112,8 @@ class TKzTileMaker {
 
   // Shows "<path> - saved" after SaveStyle (the editor sets it to a message box).
   std::function<void(const QString &)> OnInformation;
-  // Reports a problem: a colour that is not RGB (drawn with the default colour instead)
-  // or a failed save. Each text once per loaded style.
+  // Reports a problem: a colour that is not RGB (drawn with the default colour instead,
+  // told once per loaded style) or a failed save (told every time).
   std::function<void(const QString &)> OnWarning;
   // Every warning so far, also when no hook is set.
   QStringList Warnings;
@@ -158,7 +158,7 @@ class TKzTileMaker {
 
  private:
   TTileStyle DrawingStyle();
-  void Warn(const QString &text);
+  void Warn(const QString &text, bool once = true);
 
   TTileMakerVariant variant_;
   QString programFolder_;

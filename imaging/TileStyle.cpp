@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+// Debian's header keeps the template bodies behind SI_IMPLEMENTATION.
 #define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 namespace vorpane::imaging {

@@ -232,8 +232,10 @@ TEST_F(StyleFolder, SaveIntoAnUnwritablePlaceIsReported) {
   editor.OnInformation = [&](const QString &) { told = true; };
   EXPECT_FALSE(editor.SaveStyle());
   EXPECT_FALSE(told);
-  ASSERT_FALSE(editor.Warnings.isEmpty());
+  ASSERT_EQ(editor.Warnings.size(), 1);
   EXPECT_TRUE(editor.Warnings.back().contains("not saved"));
+  EXPECT_FALSE(editor.SaveStyle());
+  EXPECT_EQ(editor.Warnings.size(), 2);  // every failed save is told
 }
 
 TEST(DetectVorpane, GameProgramsInTheFolder) {
