@@ -51,6 +51,11 @@ struct WordFinderState {
   std::array<bool, MaxWordLength + 1> DepthTouches{};
   // Milliseconds of improvement pauses owed until the board is upright again.
   std::int32_t PauseOwed = 0;
+  // Per square of the line searched: the letters (bit 0 = 'A') a tile laid there may
+  // show without spoiling the word it makes across the line; bit 26: it makes none.
+  std::array<std::uint32_t, BoardSize + 1> CrossLetters{};
+  // The walk's letters by depth; CandidateWord takes them when a word is found.
+  std::array<char, MaxWordLength + 1> WordBuffer{};
   // Entries of SearchLines the last search covered (fewer after an early stop).
   std::int32_t LinesSearched = 0;
   // Called with (score, rating) for every legal candidate before it is offered; lets

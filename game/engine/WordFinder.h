@@ -20,6 +20,9 @@ void ShuffleSearchLines(Game &game);
 
 // Searches line Check.CheckRow of the board as currently oriented, every start square.
 void SearchLine(Game &game);
+// For line Check.CheckRow: which letters a tile laid on each square may show without
+// making a cross word outside the lexicon (Finder.CrossLetters).
+void PrepareCrossLetters(Game &game);
 // Walks the lexicon block of firstLetter from the start square Check.CheckCol.
 void SearchBlock(Game &game, unsigned char firstLetter);
 // Advances the walk cursor to the next word that fits the line and the rack;

@@ -60,6 +60,7 @@ void SearchLine(Game &game) {
   for (int col = 1; col <= BoardSize; ++col)
     f.RowPattern[static_cast<std::size_t>(col - 1)] =
         static_cast<char>(UpperByte(game.State.BoardLetters[row][col]));
+  PrepareCrossLetters(game);
   const bool rackHasBlank = f.SolverRack.find(static_cast<char>(BlankTile)) != std::string::npos;
   for (int start = 1; start < BoardSize; ++start) {
     // A word never starts right after a letter.

@@ -60,6 +60,47 @@ void ReleaseRackTiles(Game &game, int depth) {
     }
 }
 
+namespace {
+
+constexpr std::uint32_t kNoCrossWord = 1u << 26;
+
+// Whether a tile showing letter may be laid on square col of the line: a letter that
+// would make a cross word outside the lexicon cannot lead to a move.
+bool CrossAllows(const WordFinderState &f, int col, unsigned char letter) {
+  const std::uint32_t allowed = f.CrossLetters[static_cast<std::size_t>(col)];
+  if (allowed & kNoCrossWord) return true;
+  const unsigned char upper = UpperByte(letter);
+  return upper >= 'A' && upper <= 'Z' && (allowed & (1u << (upper - 'A'))) != 0;
+}
+
+}  // namespace
+
+void PrepareCrossLetters(Game &game) {
+  WordFinderState &f = game.Finder;
+  const GameState &s = game.State;
+  const int row = game.Check.CheckRow;
+  std::string cross;
+  for (int col = 1; col <= BoardSize; ++col) {
+    std::uint32_t &allowed = f.CrossLetters[static_cast<std::size_t>(col)];
+    int top = row;
+    while (top > 1 && s.BoardLetters[top - 1][col] != ' ') --top;
+    int bottom = row;
+    while (bottom < BoardSize && s.BoardLetters[bottom + 1][col] != ' ') ++bottom;
+    // On the first move only the centre counts; elsewhere a lone square makes no word.
+    if (s.FirstMove || (top == row && bottom == row)) {
+      allowed = kNoCrossWord;
+      continue;
+    }
+    cross.clear();
+    for (int r = top; r <= bottom; ++r) cross += static_cast<char>(UpperByte(s.BoardLetters[r][col]));
+    allowed = 0;
+    for (int letter = 0; letter < 26; ++letter) {
+      cross[static_cast<std::size_t>(row - top)] = static_cast<char>('A' + letter);
+      if (IsWord(game.Lexicon, cross)) allowed |= 1u << letter;
+    }
+  }
+}
+
 void NextCandidate(Game &game) {
   LexiconStore &lex = game.Lexicon;
   WordFinderState &f = game.Finder;
@@ -83,7 +124,7 @@ void NextCandidate(Game &game) {
         // The tile on the board is used; keep its own spelling so a blank stays lower case.
         letter = s.BoardLetters[row][col];
         fits = true;
-      } else if (s.BoardHeights[row][col] < MaxStackHeight) {
+      } else if (s.BoardHeights[row][col] < MaxStackHeight && CrossAllows(f, col, letter)) {
         fits = UseRackTile(game, letter, depth);
       }
     }
@@ -91,16 +132,19 @@ void NextCandidate(Game &game) {
       lex.LexCursor = lex.LexiconNext[static_cast<std::size_t>(k)];
       continue;
     }
-    lex.CandidateWord.resize(static_cast<std::size_t>(depth));
-    lex.CandidateWord[static_cast<std::size_t>(depth - 1)] = static_cast<char>(letter);
+    f.WordBuffer[static_cast<std::size_t>(depth - 1)] = static_cast<char>(letter);
     f.DepthTouches[static_cast<std::size_t>(depth)] =
         occupied || (depth > 1 && f.DepthTouches[static_cast<std::size_t>(depth - 1)]);
+    const bool nextEmpty = col == BoardSize || f.RowPattern[static_cast<std::size_t>(col)] == ' ';
     // Words of one letter are block heads, never moves; a word must lay a tile and
     // must not run on into an occupied square.
-    if (depth >= 2 && f.TilesFree < rackLength &&
-        (col == BoardSize || f.RowPattern[static_cast<std::size_t>(col)] == ' '))
-      lex.WalkFound = lex.LexiconWordEnd[static_cast<std::size_t>(k)] != 0;
-    lex.LexCursor = k + 1;
+    if (depth >= 2 && f.TilesFree < rackLength && nextEmpty && lex.LexiconWordEnd[static_cast<std::size_t>(k)]) {
+      lex.WalkFound = true;
+      lex.CandidateWord.assign(f.WordBuffer.data(), static_cast<std::size_t>(depth));
+    }
+    // Descend, unless no longer word can fit: the edge, or an empty square and no tile left.
+    const bool deeperFits = col < BoardSize && !(nextEmpty && f.TilesFree == 0);
+    lex.LexCursor = deeperFits ? k + 1 : lex.LexiconNext[static_cast<std::size_t>(k)];
   }
 }
 

@@ -22,11 +22,7 @@ int CheckCommand(const Args &args) {
     return BadInput("check: " + error);
   }
   std::vector<TilePlacement> placements;
-  for (const std::string &text : position.rest) {
-    TilePlacement p;
-    if (!ParseTilePlacement(text, p, error)) return BadInput("check: " + error);
-    placements.push_back(p);
-  }
+  if (!ParseTilePlacements(position.rest, placements, error)) return BadInput("check: " + error);
 
   HeadlessShell shell;
   Game game(shell);
