@@ -15,8 +15,8 @@ void PrepareSolverRack(Game &game) {
   WordFinderState &f = game.Finder;
   const std::string &rack = game.State.PlayerRacks[game.State.CurrentPlayer];
   f.SolverRack.clear();
-  for (const char tile : rack)
-    if (tile != ' ') f.SolverRack += tile;
+  for (std::size_t slot = 0; slot < rack.size() && slot < static_cast<std::size_t>(RackSize); ++slot)
+    if (rack[slot] != ' ') f.SolverRack += rack[slot];
   const std::size_t n = f.SolverRack.size();
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = i + 1; j < n; ++j)
@@ -183,7 +183,6 @@ void SearchBlock(Game &game, unsigned char firstLetter) {
   lex.LexCursor = head;
   // The head's skip link is the next block's head: the end of this block.
   lex.LexBlockEnd = lex.LexiconNext[static_cast<std::size_t>(head)];
-  f.LastBoardDepth = INT32_MAX;
   f.DepthTouches.fill(false);
   const int row = game.Check.CheckRow;
   const int start = game.Check.CheckCol;
