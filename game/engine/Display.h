@@ -46,7 +46,9 @@ class Display {
   virtual void SeatSheetChanged(int /*seat*/) {}
   virtual void SeatNameChanged(int /*seat*/) {}
   virtual void ShowPage(int /*page*/) {}
-  // The word the dictionary panel offers to add after a "not in dictionary" refusal.
+  // The word the dictionary panel offers to add after a "not in dictionary" refusal
+  // (stored spelling): it becomes the typed word, and the word label shows " " followed
+  // by the word through ExpandQu.
   virtual void SetDictionaryWord(const std::string & /*word*/) {}
   virtual void OptionsChanged() {}
   virtual void DictionaryChanged() {}
