@@ -75,6 +75,7 @@ void TkzTabPage::DrawRotatedText(int x, int y, const QString &text, const QColor
 
 void TkzTabPage::DrawTab(int a) {
   if (a < 1 || a > TabCount) return;
+  ++tabsDrawn_;
   const TabRow &row = tabs_[static_cast<std::size_t>(a)];
   const int t = row.Top;
   const QColor colour = WinColour(row.Colour);

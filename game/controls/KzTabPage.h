@@ -59,6 +59,8 @@ class TkzTabPage : public QWidget {
   // The tab a left click at y selects, or 0 when the click is ignored; the tab drawn in
   // front wins where two tabs overlap.
   int HitTest(int y) const;
+  // How many single tabs have been drawn so far (each DrawTab counts one).
+  int TabsDrawn() const { return tabsDrawn_; }
 
  signals:
   void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at);
@@ -72,6 +74,7 @@ class TkzTabPage : public QWidget {
 
   TabTable tabs_;
   int currentTab_ = 1;
+  int tabsDrawn_ = 0;
   QImage buffer_;
   QFont font_;
 };
