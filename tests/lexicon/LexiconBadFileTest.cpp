@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 #include "LexiconTestSupport.h"
 #include "lexicon/LexiconStore.h"
@@ -112,4 +113,32 @@ TEST(LexiconBadFiles, FileFillingTheStoreExactlyLoads) {
   EXPECT_EQ(store->Count(), LexiconCapacity);
   EXPECT_EQ(store->LexiconNext[LexiconCapacity], 0);
   EXPECT_TRUE(IsWord(*store, "ABCCCCCCCC"));
+}
+
+// Damaged files either load as a consistent store or are refused; lookups and the
+// rebuild never step outside the store either way.
+TEST(LexiconBadFiles, MutatedFilesNeverBreakTheStore) {
+  auto store = std::make_unique<LexiconStore>();
+  const std::string good =
+      LexiconBytes({"A", "AB", "ABE", "ABED", "AX", "B", "BA", "BAD", "BE", "Q", "QI", "Z", "ZA", "ZZZZZZZZZZ"});
+  std::mt19937 random(3);
+  const char *probes[] = {"A", "AB", "ABED", "ZZZZZZZZZZ", "QI", "BAD", "ZZ", "[KZQ07", "\xff"};
+  for (int round = 0; round < 3000; ++round) {
+    std::string bytes = good;
+    const int flips = 1 + static_cast<int>(random() % 3);
+    for (int f = 0; f < flips; ++f)
+      bytes[random() % bytes.size()] = static_cast<char>(random() % 256);
+    const LexiconLoadResult result = store->LoadLexiconBytes(bytes, "mutated.vr1");
+    EXPECT_EQ(result.ok, LexiconProblem(bytes).empty());
+    if (!result.ok) continue;
+    const int n = store->Count();
+    for (int k = 1; k < n; ++k) {
+      ASSERT_GT(store->LexiconNext[k], k);
+      ASSERT_LE(store->LexiconNext[k], n);
+      ASSERT_GE(store->LexiconDepth[k], 1);
+      ASSERT_LE(store->LexiconDepth[k], 10);
+    }
+    for (const char *probe : probes) IsWord(*store, probe);
+    for (const std::string &word : RebuildWords(*store)) ASSERT_LE(word.size(), 10u);
+  }
 }
