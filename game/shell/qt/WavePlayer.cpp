@@ -34,7 +34,8 @@ int WaveDurationMs(const QByteArray &bytes) {
 
 WavePlayer::WavePlayer(int deviceAvailable, QObject *parent) : QObject(parent) {
   device_ = deviceAvailable < 0 ? !QMediaDevices::audioOutputs().isEmpty() : deviceAvailable != 0;
-  clock_.start();
+  elapsed_.start();
+  clock = [this] { return elapsed_.elapsed(); };
 }
 
 WavePlayer::~WavePlayer() = default;
@@ -56,15 +57,15 @@ WavePlayer::Sound *WavePlayer::Find(const QString &name) {
 bool WavePlayer::Play(const QString &name, bool asynchronous) {
   if (!device_) return false;
   // A sound still playing is not interrupted; the new one is skipped.
-  if (clock_.elapsed() < busyUntil_) return false;
+  if (clock() < busyUntil_) return false;
   Sound *sound = Find(name);
   if (!sound) return false;
   sound->effect->play();
-  busyUntil_ = clock_.elapsed() + sound->durationMs;
+  busyUntil_ = clock() + sound->durationMs;
   if (!asynchronous) {
     // Audio runs on timers of this thread, so the wait lets those through but keeps
     // the person's clicks queued until the sound is over, as a blocking play would.
-    while (clock_.elapsed() < busyUntil_) {
+    while (clock() < busyUntil_) {
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
       QThread::msleep(5);
     }

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -30,6 +31,9 @@ class WavePlayer : public QObject {
   // Returns whether it started.
   bool Play(const QString &name, bool asynchronous);
 
+  // Milliseconds on the player's own clock; tests may replace it.
+  std::function<qint64()> clock;
+
  private:
   struct Sound {
     std::unique_ptr<QSoundEffect> effect;
@@ -38,7 +42,7 @@ class WavePlayer : public QObject {
   Sound *Find(const QString &name);
 
   bool device_ = false;
-  QElapsedTimer clock_;
+  QElapsedTimer elapsed_;
   qint64 busyUntil_ = 0;
   std::map<QString, Sound> sounds_;
 };
