@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include <unistd.h>
@@ -182,7 +183,15 @@ const DamagedValue kDamaged[] = {
     {"Options", "HintsOn", ""},      {"Options", "FullScreen", "on"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Settings, DamagedFile, ::testing::ValuesIn(kDamaged));
+void PrintTo(const DamagedValue &d, std::ostream *out) {
+  *out << "[" << d.section << "] " << d.key << "=" << d.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, DamagedFile, ::testing::ValuesIn(kDamaged),
+                         [](const ::testing::TestParamInfo<DamagedValue> &info) {
+                           return std::string(info.param.section) + "_" + info.param.key + "_" +
+                                  std::to_string(info.index);
+                         });
 
 TEST_F(SettingsFile, BooleansAreTrueForAnyNonZeroInteger) {
   WriteIni("[Options]\nPlayFast=-1\nTimeLimit=7\nSoundEffects=0\nFullScreen=2\n");
