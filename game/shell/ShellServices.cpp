@@ -25,11 +25,16 @@ void PlaySound(Game &game, const std::string &name, bool asynchronous) {
 
 void Wait(Game &game, int ms) {
   Shell &shell = game.shell();
+  const GameState &s = game.State;
+  // An abandoned game must not sit out the rest of a pause.
+  const auto abandoned = [&s] { return s.AbortRequested || s.CloseRequested; };
   for (int i = 0; i < ms / 100; ++i) {
     shell.ProcessMessages();
+    if (abandoned()) return;
     shell.Sleep(100);
   }
   shell.ProcessMessages();
+  if (abandoned()) return;
   shell.Sleep(ms % 100);
 }
 

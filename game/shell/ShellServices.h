@@ -12,7 +12,8 @@ class Game;
 // abandoned; asynchronous for a computer seat under PlayFast; a synchronous play lasts
 // at least 120 ms even with sound effects off.
 void PlaySound(Game &game, const std::string &name, bool asynchronous);
-// Sleeps ms in 100 ms steps, letting window events run before each step.
+// Sleeps ms in 100 ms steps, letting window events run before each step; ends early
+// once the game is being abandoned.
 void Wait(Game &game, int ms);
 std::string IntToText(int n);
 

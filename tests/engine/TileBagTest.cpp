@@ -119,6 +119,13 @@ TEST(ShellServices, WaitStepsAndPacing) {
   EXPECT_EQ(shell.processCount, 3);
   EXPECT_EQ(shell.TickCount(), 250);
 
+  // An abort clicked during a wait cuts the rest of it short.
+  shell.onMessages = [&game] { game.State.AbortRequested = true; };
+  Wait(game, 1000);
+  EXPECT_EQ(shell.TickCount(), 250);
+  shell.onMessages = nullptr;
+  game.State.AbortRequested = false;
+
   // A synchronous sound lasts 120 ms even with sound effects off.
   game.State.GameOptions.SoundEffects = false;
   const auto t0 = shell.TickCount();
