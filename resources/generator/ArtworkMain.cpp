@@ -66,5 +66,6 @@ int main(int argc, char **argv) {
   ok &= WriteImage(at("Splash.jpg"), artwork::Splash(), "jpeg", 95);
   ok &= WriteImage(at("SplashMask.jpg"), artwork::SplashMask(), "jpeg", 95);
   ok &= WriteImage(at("About.jpg"), artwork::About(), "jpeg", 92);
+  ok &= WriteImage(at("SkinArrow.png"), artwork::SkinArrow(), "png");
   return ok ? 0 : 1;
 }

@@ -375,4 +375,15 @@ QImage About() {
   return art;
 }
 
+QImage SkinArrow() {
+  QImage image(9, 6, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(42, 59, 78));
+  p.drawPolygon(QPolygonF({{0.5, 0.5}, {8.5, 0.5}, {4.5, 5.5}}));
+  return image;
+}
+
 }  // namespace artwork

@@ -21,5 +21,7 @@ QImage SplashMask();
 QImage Splash();
 // 294 by 349: the about box.
 QImage About();
+// 9 by 6: the skin's drop-down arrow.
+QImage SkinArrow();
 
 }  // namespace artwork

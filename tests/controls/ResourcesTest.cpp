@@ -1,6 +1,12 @@
 // Every embedded resource of the game and the editor loads by its name and has the
 // form its users expect.
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
 #include <QDialog>
 #include <QFile>
 #include <QPushButton>
@@ -163,6 +169,41 @@ class ResourcesTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(button->isVisible() && combo->isVisible());
+  }
+
+  void skinLookByEye() {
+    // A dialog and an editor-like page control with the standard controls, skinned.
+    QDialog window;
+    window.resize(420, 230);
+    window.setStyleSheet(QString::fromUtf8(LoadResourceBytes(QStringLiteral("Skin1"))));
+    auto *tabs = new QTabWidget(&window);
+    tabs->setGeometry(8, 8, 404, 170);
+    auto *page = new QWidget;
+    tabs->addTab(page, QStringLiteral("Game"));
+    tabs->addTab(new QWidget, QStringLiteral("Gradient"));
+    tabs->addTab(new QWidget, QStringLiteral("Font"));
+    auto *radio = new QRadioButton(QStringLiteral(" Vorpane"), page);
+    radio->setGeometry(10, 10, 120, 20);
+    radio->setChecked(true);
+    (new QRadioButton(QStringLiteral(" Tessalin"), page))->setGeometry(10, 34, 120, 20);
+    auto *check = new QCheckBox(QStringLiteral("Skinned"), page);
+    check->setGeometry(150, 10, 100, 20);
+    check->setChecked(true);
+    auto *combo = new QComboBox(page);
+    combo->addItems({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    combo->setGeometry(150, 40, 150, 24);
+    auto *edit = new QLineEdit(QStringLiteral("Player 1"), page);
+    edit->setGeometry(10, 64, 120, 22);
+    auto *slider = new QSlider(Qt::Horizontal, page);
+    slider->setGeometry(150, 74, 150, 20);
+    slider->setValue(40);
+    auto *label = new QLabel(QStringLiteral("Face letter"), page);
+    label->setGeometry(10, 100, 100, 20);
+    (new QPushButton(QStringLiteral("Save"), &window))->setGeometry(230, 190, 80, 28);
+    (new QPushButton(QStringLiteral("Default"), &window))->setGeometry(320, 190, 80, 28);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SaveGrab(QImage(window.grab().toImage()), QStringLiteral("skin"));
   }
 
   void helpPages() {
