@@ -65,6 +65,11 @@ bool TKzStatusPanel::event(QEvent *event) {
   return TKzImage::event(event);
 }
 
+void TKzStatusPanel::showEvent(QShowEvent *event) {
+  TKzImage::showEvent(event);
+  FitLabels();
+}
+
 void TKzStatusPanel::RefreshBackdrop() {
   TKzImage::RefreshBackdrop();
   if (MessageStrip) {

@@ -27,6 +27,7 @@ class TKzStatusPanel : public TKzImage {
 
  protected:
   bool event(QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
  private:
   QLabel *AddLabel(int left, int top, const QString &text);
