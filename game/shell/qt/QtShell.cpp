@@ -20,8 +20,7 @@ QString MessageText(const std::string &text) {
   return s;
 }
 
-// Qt's dialogs accept at most 255 characters of path in the old programs; longer
-// results are kept whole here, since cutting a path would lose the file.
+// Paths are returned whole, however long: a path cut short would name another file.
 std::string ChosenPath(const QString &path) { return path.toStdString(); }
 
 }  // namespace
