@@ -193,9 +193,10 @@ void ParseInto(LineReader &in, SavedGameRecord &rec) {
       rec.SheetLines[seat].push_back(in.Next("score-sheet line " + std::to_string(i) + of));
     rec.PlayerNames[seat] = in.Next("name" + of);
     rec.PlayerKinds[seat] = static_cast<TPlayerKind>(in.Int("player kind" + of, pkOff, pkHuman));
-    rec.LongWeight[seat] = in.Int32("long weight" + of);
-    rec.OpenWeight[seat] = in.Int32("open weight" + of);
-    rec.EasyLevel[seat] = in.Int32("easy level" + of);
+    // The personality ranges of the settings; larger values would overflow a move's rating.
+    rec.LongWeight[seat] = static_cast<std::int32_t>(in.Int("long weight" + of, -2, 2));
+    rec.OpenWeight[seat] = static_cast<std::int32_t>(in.Int("open weight" + of, -2, 2));
+    rec.EasyLevel[seat] = static_cast<std::int32_t>(in.Int("easy level" + of, 0, 4));
     rec.PassCount[seat] = in.Int32("pass count" + of);
     rec.PlayerScores[seat] = in.Int32("score" + of);
     rec.AverageText[seat] = in.Next("average text" + of);

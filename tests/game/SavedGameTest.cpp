@@ -391,6 +391,11 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedNamingTheLine) {
       {"sheet count too large", [](Lines &l) { l[kFirstSeatLine - 1] = "100000"; }, static_cast<int>(good.size()) + 1, "ends before"},
       {"kind 4", [&](Lines &l) { l[seat1Kind - 1] = "4"; }, seat1Kind, "outside 1..3"},
       {"kind 0", [&](Lines &l) { l[seat1Kind - 1] = "0"; }, seat1Kind, "outside 1..3"},
+      {"long weight 3", [&](Lines &l) { l[seat1Kind] = "3"; }, seat1Kind + 1, "outside -2..2"},
+      {"open weight -3", [&](Lines &l) { l[seat1Kind + 1] = "-3"; }, seat1Kind + 2, "outside -2..2"},
+      {"long weight that overflows a rating", [&](Lines &l) { l[seat1Kind] = "2000000000"; }, seat1Kind + 1, "outside -2..2"},
+      {"easy level 5", [&](Lines &l) { l[seat1Kind + 2] = "5"; }, seat1Kind + 3, "outside 0..4"},
+      {"easy level -1", [&](Lines &l) { l[seat1Kind + 2] = "-1"; }, seat1Kind + 3, "outside 0..4"},
       {"score not a number", [&](Lines &l) { l[seat1Kind + 4] = "6.5"; }, seat1Kind + 5, "not a number"},
       {"option not a number", [](Lines &l) { l[l.size() - 3] = "on"; }, static_cast<int>(good.size()) - 2, "not a number"},
   };
