@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -170,6 +171,18 @@ TEST_F(FinderCli, BadInputExitsWithOneLine) {
     const size_t line = r.err.find("vorpane-cli: ");
     ASSERT_NE(line, std::string::npos) << args;
     EXPECT_EQ(r.err.find('\n', line), r.err.size() - 1) << args << ": " << r.err;
+  }
+}
+
+// The usage a mistake earns goes to standard output; the error stream holds one line.
+TEST_F(FinderCli, UsageGoesToStandardOutputAndTheErrorIsOneLine) {
+  const std::string cases[] = {"solve", "check " + Lexicon(), "frobnicate"};
+  for (const std::string &args : cases) {
+    const CliResult r = Run(args);
+    EXPECT_EQ(r.exitCode, 2) << args;
+    EXPECT_NE(r.out.find("usage"), std::string::npos) << args;
+    EXPECT_EQ(r.err.rfind("vorpane-cli: ", 0), 0u) << args << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
   }
 }
 

@@ -17,7 +17,7 @@ int CheckCommand(const Args &args) {
   const bool parsed = ParsePositionArgs(args, position, error);
   if (parsed && position.rest.empty()) error = "no tiles given (R,C,X ...)";
   if (!parsed || position.rest.empty()) {
-    std::cerr << "usage: vorpane-cli check --lexicon FILE.vr1 GAME.vr2 R,C,X ...\n"
+    std::cout << "usage: vorpane-cli check --lexicon FILE.vr1 GAME.vr2 R,C,X ...\n"
                  "  R and C 1..10; X a letter A-Z, or @x for a blank standing for x\n";
     return BadInput("check: " + error);
   }

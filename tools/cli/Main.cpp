@@ -43,6 +43,6 @@ int main(int argc, char **argv) {
     std::cout << kUsage;
     return 0;
   }
-  std::cerr << kUsage;
+  std::cout << kUsage;
   return BadInput("unknown command '" + command + "'");
 }

@@ -13,7 +13,7 @@ int SolveCommand(const Args &args) {
   PositionArgs position;
   std::string error;
   if (!ParsePositionArgs(args, position, error)) {
-    std::cerr << "usage: vorpane-cli solve --lexicon FILE.vr1 GAME.vr2\n";
+    std::cout << "usage: vorpane-cli solve --lexicon FILE.vr1 GAME.vr2\n";
     return BadInput("solve: " + error);
   }
   if (!position.rest.empty()) return BadInput("solve: unexpected argument '" + position.rest.front() + "'");
