@@ -25,7 +25,12 @@ struct ErrorManager {
   std::longjmp(err->jump, 1);
 }
 
-void OnJpegMessage(j_common_ptr, int) {}  // warnings of a damaged file stay quiet
+// Level -1 is a warning, which libjpeg gives only for damaged data (a cut-off scan, bad
+// Huffman codes) before filling the rest with grey: that is no picture to show.
+// Higher levels are trace messages.
+void OnJpegMessage(j_common_ptr info, int level) {
+  if (level < 0) OnJpegError(info);
+}
 
 // Everything that must survive the longjmp lives outside the setjmp frame's locals.
 struct Decoder {

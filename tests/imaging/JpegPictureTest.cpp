@@ -69,6 +69,14 @@ TEST(Jpeg, DamagedOrMissingPicturesAreErrors) {
     EXPECT_FALSE(picture.Ok());
     EXPECT_TRUE(picture.Image.isNull());
   }
+  // Cut inside the compressed scan: the decoder only warns there and would fill the rest
+  // with grey, which must not pass for a good picture.
+  const QByteArray larger = EncodeFlat(64, 64, 1, 2, 3);
+  const int scan = larger.indexOf("\xFF\xDA");
+  ASSERT_GT(scan, 0);
+  const JpegPicture cut = DecodeJpeg(larger.left(scan + (larger.size() - scan) / 2));
+  EXPECT_FALSE(cut.Ok());
+  EXPECT_TRUE(cut.Image.isNull());
   const JpegPicture missing = LoadJpegResource("NoSuchPicture");
   EXPECT_FALSE(missing.Ok());
   EXPECT_TRUE(missing.Error.contains("NoSuchPicture"));
