@@ -1,7 +1,5 @@
 #include "PositionArgs.h"
 
-#include <cstdio>
-
 #include "engine/Game.h"
 #include "engine/SavedGame.h"
 
@@ -55,33 +53,6 @@ bool LoadPosition(Game &game, const PositionArgs &args, std::string &error) {
   // A turn begins from the board as it stands.
   game.State.TurnStartLetters = game.State.BoardLetters;
   return true;
-}
-
-std::string JsonString(const std::string &text) {
-  std::string out = "\"";
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 0x20 || c >= 0x7f) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else {
-      out += ch;
-    }
-  }
-  return out + "\"";
-}
-
-std::string JsonStringList(const std::string *items, int count) {
-  std::string out = "[";
-  for (int i = 0; i < count; ++i) {
-    if (i > 0) out += ",";
-    out += JsonString(items[i]);
-  }
-  return out + "]";
 }
 
 }  // namespace vorpane::cli

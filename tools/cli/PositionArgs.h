@@ -1,5 +1,5 @@
-// What the solve and check commands share: their arguments, loading the lexicon and
-// the saved game they work on, and JSON text.
+// What the solve and check commands share: their arguments, and loading the lexicon and
+// the saved game they work on.
 #pragma once
 
 #include <string>
@@ -23,8 +23,5 @@ struct PositionArgs {
 bool ParsePositionArgs(const Args &args, PositionArgs &out, std::string &error);
 // Loads the lexicon, then the saved game without its dictionary; false with a message.
 bool LoadPosition(Game &game, const PositionArgs &args, std::string &error);
-
-std::string JsonString(const std::string &text);
-std::string JsonStringList(const std::string *items, int count);
 
 }  // namespace vorpane::cli

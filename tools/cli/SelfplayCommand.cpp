@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CliCommands.h"
+#include "Json.h"
 #include "engine/Game.h"
 #include "engine/SelfPlay.h"
 #include "engine/TurnLoop.h"
@@ -33,24 +34,6 @@ bool ParseNumber(const std::string &text, long long low, long long high, long lo
     if (c < '0' || c > '9') return false;
   value = std::stoll(text);
   return value >= low && value <= high;
-}
-
-std::string JsonString(const std::string &text) {
-  std::string out = "\"";
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 0x20 || c >= 0x7f) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else {
-      out += ch;
-    }
-  }
-  return out + "\"";
 }
 
 struct GameTally {

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "CliCommands.h"
+#include "Json.h"
 #include "PositionArgs.h"
 #include "engine/Game.h"
 #include "engine/WordFinder.h"
