@@ -49,7 +49,12 @@ void TNbButton::DrawButton() {
   resize(w, h);
   if (isHidden()) return;
 
-  if (buffer_.size() != QSize(w, h)) buffer_ = QImage(w, h, QImage::Format_RGB32);
+  if (buffer_.size() != QSize(w, h)) {
+    // An empty caption leaves a column that no cell covers: it shows the strip's black
+    // cell line, never whatever the new memory held.
+    buffer_ = QImage(w, h, QImage::Format_RGB32);
+    buffer_.fill(Qt::black);
+  }
   if (framed_) {
     FrameRect(buffer_, 1, 1, w - 1, h - 1, WinColour(0xC0C0C0));
     Polyline(buffer_, {{0, h - 1}, {0, 0}, {w, 0}}, WinColour(0xFFFFFF));

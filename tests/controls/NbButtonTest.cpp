@@ -3,6 +3,9 @@
 #include <QCursor>
 #include <QSignalSpy>
 #include <QtTest>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "TestSupport.h"
 #include "controls/NbButtons.h"
@@ -116,6 +119,25 @@ class NbButtonTest : public QObject {
     // Characters outside '@'..'^' show the empty face.
     QCOMPARE(TNbButton::CellOf(QLatin1Char('a')), 0);
     QCOMPARE(TNbButton::CellOf(QLatin1Char('^')), 30);
+  }
+
+  void emptyCaptionShowsNoStrayPixels() {
+#ifdef __GLIBC__
+    // New memory comes non-zero, so an unpainted pixel cannot pass for black by luck.
+    mallopt(M_PERTURB, 0x55);
+#endif
+    button_->SetCaption(QString());
+    QImage b = button_->BackBuffer();
+    // Between the frame's silver ring: the column where a caption cell would close.
+    for (int y = 2; y <= 18; ++y) QCOMPARE(Rgb(b, 2, y), 0x000000u);
+    button_->SetFramed(false);
+    b = button_->BackBuffer();
+    QCOMPARE(b.size(), QSize(1, 17));
+    for (int y = 0; y < 17; ++y) QCOMPARE(Rgb(b, 0, y), 0x000000u);
+#ifdef __GLIBC__
+    mallopt(M_PERTURB, 0);
+#endif
+    QVERIFY(SamePixels(Grab(*button_), b));
   }
 
   void pressThenReleaseInside() {
