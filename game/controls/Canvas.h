@@ -6,11 +6,19 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 
 namespace vorpane {
+
+// The pixel under a mouse position. Scaled screens report positions between pixels,
+// which must not be rounded onto the next pixel (out of a control, or into it).
+inline QPoint PixelUnder(const QPointF &at) {
+  return QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
 
 // 0x00BBGGRR (the high byte, a palette flag, is ignored) to a Qt colour.
 QColor WinColour(std::uint32_t value);

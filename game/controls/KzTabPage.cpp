@@ -146,7 +146,7 @@ void TkzTabPage::paintEvent(QPaintEvent *event) {
 }
 
 void TkzTabPage::mousePressEvent(QMouseEvent *event) {
-  const QPoint at = event->position().toPoint();
+  const QPoint at = PixelUnder(event->position());
   if (event->button() == Qt::LeftButton) {
     const int a = HitTest(at.y());
     if (a == 0) return;

@@ -100,13 +100,13 @@ void TNbButton::mousePressEvent(QMouseEvent *event) {
   hover_ = false;
   if (Ignores(event->button())) return;
   SetUp(Toggle ? !up_ : false);
-  emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+  emit mouseDown(event->button(), event->modifiers(), PixelUnder(event->position()));
 }
 
 void TNbButton::mouseReleaseEvent(QMouseEvent *event) {
   hover_ = false;
   if (Ignores(event->button())) return;
-  const QPoint at = event->position().toPoint();
+  const QPoint at = PixelUnder(event->position());
   if (rect().contains(at)) {
     emit mouseUp(event->button(), event->modifiers(), at);
   } else if (!Toggle) {

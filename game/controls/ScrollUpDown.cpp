@@ -70,14 +70,14 @@ void TNUpDown::mousePressEvent(QMouseEvent *event) {
   hover_ = false;
   if (event->button() != Qt::LeftButton) return;
   SetPressed(true);
-  emit mouseDown(Qt::LeftButton, event->modifiers(), event->position().toPoint());
+  emit mouseDown(Qt::LeftButton, event->modifiers(), PixelUnder(event->position()));
 }
 
 void TNUpDown::mouseReleaseEvent(QMouseEvent *event) {
   hover_ = false;
   if (event->button() != Qt::LeftButton) return;
   SetPressed(false);
-  const QPoint at = event->position().toPoint();
+  const QPoint at = PixelUnder(event->position());
   if (rect().contains(at)) emit mouseUp(Qt::LeftButton, event->modifiers(), at);
 }
 

@@ -36,6 +36,13 @@ bool ShowsRow(const TNbButton &button, int rowY) {
   return true;
 }
 
+// A left release at a position between pixels, as scaled screens report it.
+void ReleaseAt(QWidget *widget, QPointF at) {
+  QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
+}
+
 // Moves the mouse onto at with no button held. Qt drops a move to the position the
 // mouse already has, so it first steps beside it.
 void MoveOnto(QWidget *widget, QPoint at) {
@@ -189,6 +196,19 @@ class NbButtonTest : public QObject {
     QTest::mousePress(button_, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(button_, Qt::LeftButton, {}, QPoint(68, 20));
     QCOMPARE(ups.count(), 1);
+  }
+
+  void theReleasePixelDecidesBetweenPixels() {
+    QSignalSpy ups(button_, &TNbButton::mouseUp);
+    QTest::mousePress(button_, Qt::LeftButton, {}, QPoint(10, 10));
+    ReleaseAt(button_, QPointF(68.6, 20.5));  // inside the last column and row
+    QCOMPARE(ups.count(), 1);
+    QCOMPARE(ups.at(0).at(2).toPoint(), QPoint(68, 20));
+    button_->SetUp(true);
+    QTest::mousePress(button_, Qt::LeftButton, {}, QPoint(10, 10));
+    ReleaseAt(button_, QPointF(-0.4, 10));  // just left of the button
+    QCOMPARE(ups.count(), 1);
+    QVERIFY(button_->Up());
   }
 
   void toggleFlipsOnEachPress() {

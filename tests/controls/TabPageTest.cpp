@@ -71,6 +71,17 @@ class TabPageTest : public QObject {
     QCOMPARE(tabs_->HitTest(y), selected == 0 ? 0 : selected);
   }
 
+  void theClickPixelDecidesBetweenPixels() {
+    // Scaled screens report positions between pixels; y 9.5 lies on row 9, above tab 1.
+    tabs_->SetCurrentTab(5);
+    QSignalSpy downs(tabs_, &TkzTabPage::mouseDown);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 9.5), tabs_->mapToGlobal(QPointF(5, 9.5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tabs_, &press);
+    QCOMPARE(downs.count(), 0);
+    QCOMPARE(tabs_->CurrentTab(), 5);
+  }
+
   void xIsNotExamined() {
     tabs_->SetCurrentTab(7);
     QTest::mousePress(tabs_, Qt::LeftButton, {}, QPoint(17, 200));
