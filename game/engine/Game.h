@@ -45,7 +45,6 @@ struct WordFinderState {
   std::int32_t TilesFree = 0;
   std::array<std::array<std::int32_t, 2>, 21> SearchLines{};  // [1..20] = {line, direction}
   std::string RowPattern;
-  std::int32_t LastBoardDepth = 0;
   // [d]: the walk's letters 1..d cover an occupied square (so the word is connected);
   // kept per depth so that backtracking never leaves a stale answer.
   std::array<bool, MaxWordLength + 1> DepthTouches{};

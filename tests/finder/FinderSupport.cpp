@@ -112,12 +112,13 @@ std::string MoveKey::Text() const {
   return out.str();
 }
 
-int CheckPlacement(FinderGame &fg, const std::vector<Placement> &tiles, MoveKey *key, int *score) {
+namespace {
+
+// Lays tiles as pending tiles and scripts their blanks' letters in the order the move
+// check asks for them: reading order, which is the word's order.
+void LayPending(FinderGame &fg, const std::vector<Placement> &tiles) {
   GameState &s = fg.game.State;
-  const LetterGrid before = s.BoardLetters;
-  s.TurnStartLetters = before;
   fg.shell.blankLetters.clear();
-  // The move check asks for the blanks in reading order, which is the word's order.
   std::vector<Placement> ordered = tiles;
   std::sort(ordered.begin(), ordered.end(), [](const Placement &a, const Placement &b) {
     return a.row != b.row ? a.row < b.row : a.col < b.col;
@@ -126,6 +127,15 @@ int CheckPlacement(FinderGame &fg, const std::vector<Placement> &tiles, MoveKey 
     s.BoardLetters[p.row][p.col] = static_cast<unsigned char>(p.tile + PendingOffset);
     if (p.tile == BlankTile) fg.shell.blankLetters.push_back(p.letter);
   }
+}
+
+}  // namespace
+
+int CheckPlacement(FinderGame &fg, const std::vector<Placement> &tiles, MoveKey *key, int *score) {
+  GameState &s = fg.game.State;
+  const LetterGrid before = s.BoardLetters;
+  s.TurnStartLetters = before;
+  LayPending(fg, tiles);
   s.BestMove.Reset();
   s.TimeOut = false;
   CheckMove(fg.game);
@@ -267,15 +277,7 @@ TBestMove RunFinder(FinderGame &fg, std::map<MoveKey, int> *candidates, std::vec
 void PlayMove(FinderGame &fg, const LegalMove &move) {
   GameState &s = fg.game.State;
   s.TurnStartLetters = s.BoardLetters;
-  fg.shell.blankLetters.clear();
-  std::vector<Placement> ordered = move.tiles;
-  std::sort(ordered.begin(), ordered.end(), [](const Placement &a, const Placement &b) {
-    return a.row != b.row ? a.row < b.row : a.col < b.col;
-  });
-  for (const Placement &p : ordered) {
-    s.BoardLetters[p.row][p.col] = static_cast<unsigned char>(p.tile + PendingOffset);
-    if (p.tile == BlankTile) fg.shell.blankLetters.push_back(p.letter);
-  }
+  LayPending(fg, move.tiles);
   s.BestMove.Reset();
   CheckMove(fg.game);
   CommitPendingTiles(fg.game);
