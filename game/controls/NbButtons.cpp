@@ -1,20 +1,13 @@
 #include "controls/NbButtons.h"
 
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 
 #include "controls/Canvas.h"
 
 namespace vorpane {
 
 TNbButton::TNbButton(const QImage &glyphs, const bool &buttonsBusy, QWidget *parent)
-    : QWidget(parent), glyphs_(&glyphs), buttonsBusy_(buttonsBusy), hoverPoll_(*this, [this] { HoverLeft(); }) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setAttribute(Qt::WA_NoSystemBackground);
-  setMouseTracking(true);
-  // The right button belongs to the button when AnyMouseButton is set.
-  setContextMenuPolicy(Qt::PreventContextMenu);
+    : StripButton(glyphs, parent), buttonsBusy_(buttonsBusy) {
   DrawButton();
 }
 
@@ -66,30 +59,6 @@ void TNbButton::DrawButton() {
     CopyBlock(buffer_, QPoint(SmallCellPitch * i + inset, inset), *glyphs_, cell);
   }
   update();
-}
-
-void TNbButton::paintEvent(QPaintEvent *event) {
-  QPainter painter(this);
-  for (const QRect &r : event->region()) painter.drawImage(r, buffer_, r);
-}
-
-void TNbButton::showEvent(QShowEvent *event) {
-  QWidget::showEvent(event);
-  DrawButton();
-}
-
-void TNbButton::HoverLeft() {
-  hover_ = false;
-  DrawButton();
-}
-
-void TNbButton::mouseMoveEvent(QMouseEvent *event) {
-  QWidget::mouseMoveEvent(event);
-  if (!hover_ && event->buttons() == Qt::NoButton && event->modifiers() == Qt::NoModifier) {
-    hover_ = true;
-    hoverPoll_.Start();
-    DrawButton();
-  }
 }
 
 bool TNbButton::Ignores(Qt::MouseButton button) const {

@@ -4,22 +4,13 @@
 // and then releases it with SetUp(true).
 #pragma once
 
-#include <QImage>
 #include <QString>
-#include <QWidget>
 
-#include "controls/HoverPoll.h"
+#include "controls/StripButton.h"
 
 namespace vorpane {
 
-// Strip geometry shared by the word buttons and the arrows.
-constexpr int SmallCellSize = 17;
-constexpr int SmallCellPitch = 16;
-constexpr int StripRowPressed = 0;
-constexpr int StripRowHot = 16;
-constexpr int StripRowNormal = 32;
-
-class TNbButton : public QWidget {
+class TNbButton : public StripButton {
   Q_OBJECT
  public:
   // glyphs is the renderer's small strip and buttonsBusy the owner's switch that makes
@@ -29,13 +20,10 @@ class TNbButton : public QWidget {
   void SetCaption(const QString &text);
   void SetFramed(bool framed);
   void SetUp(bool up);
-  void SetGlyphs(const QImage &glyphs) { glyphs_ = &glyphs; }
 
   const QString &Caption() const { return caption_; }
   bool Framed() const { return framed_; }
   bool Up() const { return up_; }
-  bool Hover() const { return hover_; }
-  const QImage &BackBuffer() const { return buffer_; }
   // Strip cell shown for a caption character: '@'..'^' map to cells 0..30; anything
   // else shows the empty face of cell 0.
   static int CellOf(QChar c);
@@ -49,29 +37,18 @@ class TNbButton : public QWidget {
   // Sizes the button for its caption and redraws it into its back buffer.
   void DrawButton();
 
- signals:
-  void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at);
-  void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at);
-
  protected:
-  void paintEvent(QPaintEvent *event) override;
-  void showEvent(QShowEvent *event) override;
-  void mouseMoveEvent(QMouseEvent *event) override;
+  void Redraw() override { DrawButton(); }
   void mousePressEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
 
  private:
   bool Ignores(Qt::MouseButton button) const;
-  void HoverLeft();
 
-  const QImage *glyphs_;
   const bool &buttonsBusy_;
   QString caption_;
   bool framed_ = true;
   bool up_ = true;
-  bool hover_ = false;
-  QImage buffer_;
-  HoverPoll hoverPoll_;
 };
 
 }  // namespace vorpane

@@ -1,11 +1,8 @@
 #include "controls/ScrollUpDown.h"
 
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 
 #include "controls/Canvas.h"
-#include "controls/NbButtons.h"
 
 namespace vorpane {
 
@@ -14,14 +11,9 @@ constexpr int ArrowWidth = 17;
 constexpr int ArrowHeight = 11;
 }  // namespace
 
-TNUpDown::TNUpDown(const QImage &glyphs, QWidget *parent)
-    : QWidget(parent), glyphs_(&glyphs), buffer_(ArrowWidth, ArrowHeight, QImage::Format_RGB32),
-      hoverPoll_(*this, [this] { HoverLeft(); }) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setAttribute(Qt::WA_NoSystemBackground);
-  setMouseTracking(true);
-  setContextMenuPolicy(Qt::PreventContextMenu);
+TNUpDown::TNUpDown(const QImage &glyphs, QWidget *parent) : StripButton(glyphs, parent) {
   setGeometry(0, 0, ArrowWidth, ArrowHeight);
+  buffer_ = QImage(ArrowWidth, ArrowHeight, QImage::Format_RGB32);
   buffer_.fill(Qt::black);
 }
 
@@ -40,30 +32,6 @@ void TNUpDown::SetPressed(bool pressed) {
   if (pressed == pressed_) return;
   pressed_ = pressed;
   DrawArrow();
-}
-
-void TNUpDown::paintEvent(QPaintEvent *event) {
-  QPainter painter(this);
-  for (const QRect &r : event->region()) painter.drawImage(r, buffer_, r);
-}
-
-void TNUpDown::showEvent(QShowEvent *event) {
-  QWidget::showEvent(event);
-  DrawArrow();
-}
-
-void TNUpDown::HoverLeft() {
-  hover_ = false;
-  DrawArrow();
-}
-
-void TNUpDown::mouseMoveEvent(QMouseEvent *event) {
-  QWidget::mouseMoveEvent(event);
-  if (!hover_ && event->buttons() == Qt::NoButton && event->modifiers() == Qt::NoModifier) {
-    hover_ = true;
-    hoverPoll_.Start();
-    DrawArrow();
-  }
 }
 
 void TNUpDown::mousePressEvent(QMouseEvent *event) {

@@ -3,23 +3,17 @@
 // only, and it releases itself before its owner hears the click.
 #pragma once
 
-#include <QImage>
-#include <QWidget>
-
-#include "controls/HoverPoll.h"
+#include "controls/StripButton.h"
 
 namespace vorpane {
 
-class TNUpDown : public QWidget {
+class TNUpDown : public StripButton {
   Q_OBJECT
  public:
   explicit TNUpDown(const QImage &glyphs, QWidget *parent = nullptr);
 
   void SetPressed(bool pressed);
   bool Pressed() const { return pressed_; }
-  bool Hover() const { return hover_; }
-  void SetGlyphs(const QImage &glyphs) { glyphs_ = &glyphs; }
-  const QImage &BackBuffer() const { return buffer_; }
   // Top-left of the strip block the arrow shows now.
   QPoint SourceCorner() const;
 
@@ -29,25 +23,13 @@ class TNUpDown : public QWidget {
 
   void DrawArrow();
 
- signals:
-  void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at);
-  void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at);
-
  protected:
-  void paintEvent(QPaintEvent *event) override;
-  void showEvent(QShowEvent *event) override;
-  void mouseMoveEvent(QMouseEvent *event) override;
+  void Redraw() override { DrawArrow(); }
   void mousePressEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
 
  private:
-  void HoverLeft();
-
-  const QImage *glyphs_;
   bool pressed_ = false;
-  bool hover_ = false;
-  QImage buffer_;
-  HoverPoll hoverPoll_;
 };
 
 }  // namespace vorpane
