@@ -54,6 +54,10 @@ void HumanTurn(Game &game) {
   view.EnableControl(GameControl::Rack, false);
   view.EnableControl(GameControl::BoardView, false);
   view.EnableControl(GameControl::SaveGame, false);
+  // DONE is refused once the time is out, and a check the time-out overtakes records no
+  // move: a recorded move was accepted in time and stands, even when the clock ran out
+  // before the loop looked again.
+  if (s.TurnDone && s.BestMove.Score > 0) s.TimeOut = false;
   if (s.TimeOut) {
     // A tile in hand must land before the pending tiles can go home.
     WaitWhile(game, [&s] { return s.DragActive && !Abandoning(s); });

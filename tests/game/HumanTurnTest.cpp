@@ -234,6 +234,62 @@ TEST_F(HumanTurnTest, TimeOutWhileDraggingWaitsForTheDropThenTakesEverythingBack
   EXPECT_EQ(Tiles(), 102);
 }
 
+// DONE is accepted in the turn's last half second, and the board timer runs out in the
+// same round of events, before the turn loop looks again: the accepted word stands.
+TEST_F(HumanTurnTest, WordAcceptedJustBeforeTheTimeRunsOutStands) {
+  game.State.GameOptions.TimeLimit = true;
+  GiveRack(game, 1, "CATJKVX");
+  GiveRack(game, 2, "EEIIOOU");
+  person.Lay(5, 5, 'C').Lay(5, 6, 'A').Lay(5, 7, 'T');
+  person.Then([this] {
+    game.State.TurnTicks = 1;
+    DoneMouseUp(game);
+    EXPECT_TRUE(game.State.TurnDone);
+    BoardTimerTick(game);
+    EXPECT_TRUE(game.State.TimeOut);
+    return true;
+  });
+  person.Abort();
+  RunGame(game);
+
+  const GameState &s = game.State;
+  EXPECT_EQ(Sheet(1), std::vector<std::string>{"6\tCAT "});
+  EXPECT_EQ(s.PlayerScores[1], 6);
+  EXPECT_EQ(RowText(s.BoardLetters, 5), "    CAT   ") << "the scored word is on the board";
+  EXPECT_EQ(s.PassCount[1], 0);
+  EXPECT_FALSE(s.FirstMove);
+  EXPECT_EQ(Tiles(), 102);
+}
+
+// The time runs out while the person chooses a blank's letter: the check records nothing,
+// and the turn ends as a time-out with every laid tile back on the rack.
+TEST_F(HumanTurnTest, TimeOutWhileChoosingABlankTakesTheTilesBack) {
+  game.State.GameOptions.TimeLimit = true;
+  GiveRack(game, 1, "@ATJKVX");
+  GiveRack(game, 2, "EEIIOOU");
+  shell.blankLetters.push_back('c');
+  person.Lay(5, 5, '@').Lay(5, 6, 'A').Lay(5, 7, 'T');
+  person.Then([this] {
+    game.State.TurnTicks = 1;
+    shell.Sleep(500);  // the next board tick, due while the letter is chosen, ends the turn
+    DoneMouseUp(game);
+    EXPECT_TRUE(game.State.TimeOut);
+    return true;
+  });
+  person.Abort();
+  RunGame(game);
+
+  const GameState &s = game.State;
+  EXPECT_EQ(Sheet(1), std::vector<std::string>{"0\t--==< TIME OUT >==--"});
+  EXPECT_EQ(s.PlayerScores[1], 0);
+  EXPECT_EQ(RowText(s.BoardLetters, 5), "          ");
+  std::string rack = s.PlayerRacks[1];
+  std::sort(rack.begin(), rack.end());
+  EXPECT_EQ(rack, "@AJKTVX");
+  EXPECT_TRUE(s.FirstMove);
+  EXPECT_EQ(Tiles(), 102);
+}
+
 TEST_F(HumanTurnTest, CloseDuringATurnAbandonsTheGame) {
   GiveRack(game, 1, "CATJKVX");
   GiveRack(game, 2, "EEIIOOU");
