@@ -6,16 +6,11 @@ namespace vorpane {
 
 TNEdit::TNEdit(QWidget *parent) : QLineEdit(parent) { setAlignment(Qt::AlignCenter); }
 
-TNTrackBar::TNTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent) {}
+TNTrackBar::TNTrackBar(QWidget *parent) : WithoutFocusHandling(Qt::Horizontal, parent) {}
 
-// Focus arrives but nothing reacts to it.
-void TNTrackBar::focusInEvent(QFocusEvent *) {}
-
-TNListBox::TNListBox(QWidget *parent) : QListWidget(parent) {
+TNListBox::TNListBox(QWidget *parent) : WithoutFocusHandling(parent) {
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
 }
-
-void TNListBox::focusInEvent(QFocusEvent *) {}
 
 void AddListLine(QListWidget &list, const QString &text) {
   list.setUpdatesEnabled(false);

@@ -16,24 +16,27 @@ class TNEdit : public QLineEdit {
   int Tag = 0;
 };
 
-class TNTrackBar : public QSlider {
+// A standard control whose focus arrives but to which nothing reacts.
+template <typename Control>
+class WithoutFocusHandling : public Control {
+ public:
+  using Control::Control;
+  int Tag = 0;
+
+ protected:
+  void focusInEvent(QFocusEvent *) override {}
+};
+
+class TNTrackBar : public WithoutFocusHandling<QSlider> {
   Q_OBJECT
  public:
   explicit TNTrackBar(QWidget *parent = nullptr);
-  int Tag = 0;
-
- protected:
-  void focusInEvent(QFocusEvent *event) override;
 };
 
-class TNListBox : public QListWidget {
+class TNListBox : public WithoutFocusHandling<QListWidget> {
   Q_OBJECT
  public:
   explicit TNListBox(QWidget *parent = nullptr);
-  int Tag = 0;
-
- protected:
-  void focusInEvent(QFocusEvent *event) override;
 };
 
 // Appends text to a running list and scrolls it on by one line, then repaints at once.
