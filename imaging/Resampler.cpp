@@ -101,6 +101,22 @@ uchar ClampRound(float sum) {
   return static_cast<uchar>(std::nearbyint(sum));  // ties to even
 }
 
+// One target pixel: per channel the weighted sum of the contributors' pixels (pixelOf
+// gives the 3 bytes of a source index), clamped and rounded, written to out.
+template <typename PixelOf>
+void FilterPixel(const TContributorList &list, PixelOf pixelOf, uchar *out) {
+  float b = 0.0f, g = 0.0f, r = 0.0f;
+  for (const TContributor &c : list) {
+    const uchar *p = pixelOf(c.Pixel);
+    b += static_cast<float>(p[0]) * c.Weight;
+    g += static_cast<float>(p[1]) * c.Weight;
+    r += static_cast<float>(p[2]) * c.Weight;
+  }
+  out[0] = ClampRound(b);
+  out[1] = ClampRound(g);
+  out[2] = ClampRound(r);
+}
+
 }  // namespace
 
 int ContributorCapacity(int srcSize, int dstSize, float support) {
@@ -165,19 +181,8 @@ void ResampleBitmap(QImage &source, QImage &target, TResampleFilter filter, floa
     for (int k = 0; k < sh; ++k) {
       const uchar *src = source.constScanLine(k);
       uchar *dst = work.scanLine(k);
-      for (int i = 0; i < dw; ++i) {
-        float b = 0.0f, g = 0.0f, r = 0.0f;
-        for (const TContributor &c : columns[static_cast<size_t>(i)]) {
-          const uchar *p = src + 3 * c.Pixel;
-          b += static_cast<float>(p[0]) * c.Weight;
-          g += static_cast<float>(p[1]) * c.Weight;
-          r += static_cast<float>(p[2]) * c.Weight;
-        }
-        uchar *q = dst + 3 * i;
-        q[0] = ClampRound(b);
-        q[1] = ClampRound(g);
-        q[2] = ClampRound(r);
-      }
+      for (int i = 0; i < dw; ++i)
+        FilterPixel(columns[static_cast<size_t>(i)], [src](int j) { return src + 3 * j; }, dst + 3 * i);
     }
   }
 
@@ -188,19 +193,8 @@ void ResampleBitmap(QImage &source, QImage &target, TResampleFilter filter, floa
   for (int i = 0; i < dh; ++i) {
     const TContributorList &list = rows[static_cast<size_t>(i)];
     uchar *dst = target.scanLine(i);
-    for (int k = 0; k < dw; ++k) {
-      float b = 0.0f, g = 0.0f, r = 0.0f;
-      for (const TContributor &c : list) {
-        const uchar *p = workRows[static_cast<size_t>(c.Pixel)] + 3 * k;
-        b += static_cast<float>(p[0]) * c.Weight;
-        g += static_cast<float>(p[1]) * c.Weight;
-        r += static_cast<float>(p[2]) * c.Weight;
-      }
-      uchar *q = dst + 3 * k;
-      q[0] = ClampRound(b);
-      q[1] = ClampRound(g);
-      q[2] = ClampRound(r);
-    }
+    for (int k = 0; k < dw; ++k)
+      FilterPixel(list, [&workRows, k](int j) { return workRows[static_cast<size_t>(j)] + 3 * k; }, dst + 3 * k);
   }
 }
 
