@@ -114,13 +114,13 @@ void LinkSiblings(const std::int32_t *depth, std::int32_t *next, unsigned char *
 bool ReadWholeFile(const std::string &path, std::string &bytes) {
   std::FILE *file = std::fopen(path.c_str(), "rb");
   if (!file) return false;
-  bool ok = std::fseek(file, 0, SEEK_END) == 0;
-  const long size = ok ? std::ftell(file) : -1;
-  ok = ok && size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
-  if (ok) {
-    bytes.resize(static_cast<std::size_t>(size));
-    ok = size == 0 || std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  }
+  // Read to the end rather than trust a size from seeking: a folder opens, and seeking
+  // reports nonsense for it, but reading it fails.
+  bytes.clear();  // keeps the capacity, so reloading a lexicon does not allocate again
+  char chunk[1 << 16];
+  std::size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+  const bool ok = std::ferror(file) == 0;
   std::fclose(file);
   return ok;
 }

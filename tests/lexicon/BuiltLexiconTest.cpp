@@ -183,6 +183,8 @@ TEST(LexiconCli, BadInputExitsWithTwoAndOneLine) {
       {"no arguments", {"lexicon"}, "missing arguments"},
       {"check without words", {"lexicon", "check", dir.file("bad.vr1")}, "missing arguments"},
       {"unknown sub-command", {"lexicon", "grow"}, "grow"},
+      {"folder as lexicon", {"lexicon", "dump", dir.path().string()}, "unreadable"},
+      {"folder as word list", {"lexicon", "build", dir.path().string(), dir.file("x.vr1")}, "cannot read"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <random>
 
@@ -103,6 +104,22 @@ TEST(LexiconBadFiles, MissingFileIsRefusedByName) {
   EXPECT_NE(result.message.find(path), std::string::npos);
   EXPECT_NE(result.message.find("missing"), std::string::npos);
   EXPECT_TRUE(Snapshot(*store) == before);
+}
+
+// A folder where the lexicon should be cannot be read as one.
+TEST(LexiconBadFiles, FolderIsRefusedByName) {
+  TempFolder dir;
+  auto store = std::make_unique<LexiconStore>();
+  ASSERT_TRUE(store->LoadLexiconBytes(LexiconBytes({"D", "DO"}), "good.vr1").ok);
+  const Snapshot before(*store);
+  const std::string path = dir.file("Folder.vr1");
+  std::filesystem::create_directory(path);
+  const LexiconLoadResult result = store->LoadLexicon(path);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.message.find(path), std::string::npos);
+  EXPECT_NE(result.message.find("unreadable"), std::string::npos);
+  EXPECT_TRUE(Snapshot(*store) == before);
+  EXPECT_NE(LexiconFileProblem(path), "");
 }
 
 TEST(LexiconBadFiles, FileFillingTheStoreExactlyLoads) {
