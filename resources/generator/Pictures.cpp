@@ -188,6 +188,15 @@ void DrawShadowedText(QPainter &p, const QRectF &r, const QString &text, const Q
   p.drawText(r, Qt::AlignCenter, text);
 }
 
+// word as a row of letter stacks (heights[i] tiles under letter i) centred on centreX.
+void DrawStackedWord(QPainter &p, const QString &word, const int heights[], double centreX, double top,
+                     double size, double gap) {
+  const int n = static_cast<int>(word.size());
+  const double left = centreX - (n * size + (n - 1) * gap) / 2;
+  for (int i = 0; i < n; ++i)
+    DrawStack(p, QRectF(left + i * (size + gap), top, size, size), word.mid(i, 1), heights[i]);
+}
+
 QFont Font(const char *family, int pixels, bool bold, bool italic = false) {
   QFont f(QString::fromLatin1(family));
   f.setPixelSize(pixels);
@@ -311,12 +320,8 @@ QImage Splash() {
 
     DrawShadowedText(p, QRectF(0, 52, 320, 64), QStringLiteral("Vorpane"), Font("Liberation Serif", 56, true),
                      QColor(250, 236, 200));
-    const QString word = QStringLiteral("VORPANE");
     const int heights[] = {1, 2, 1, 3, 1, 2, 1};
-    const double size = 31, gap = 2;
-    const double left = 160 - (7 * size + 6 * gap) / 2;
-    for (int i = 0; i < 7; ++i)
-      DrawStack(p, QRectF(left + i * (size + gap), 134, size, size), word.mid(i, 1), heights[i]);
+    DrawStackedWord(p, QStringLiteral("VORPANE"), heights, 160, 134, 31, 2);
     DrawShadowedText(p, QRectF(0, 196, 320, 24), QStringLiteral("a stacking word game"),
                      Font("Liberation Serif", 18, false, true), QColor(230, 220, 196));
     DrawShadowedText(p, QRectF(0, 232, 320, 20), QStringLiteral("Plenfor Software"),
@@ -354,11 +359,8 @@ QImage About() {
   DrawShadowedText(p, QRectF(0, 80, 294, 20), QStringLiteral("a stacking word game"),
                    Font("Liberation Serif", 16, false, true), QColor(226, 214, 190));
 
-  const QString word = QStringLiteral("WORD");
   const int heights[] = {1, 3, 2, 1};
-  const double size = 40, gap = 5;
-  const double left = 147 - (4 * size + 3 * gap) / 2;
-  for (int i = 0; i < 4; ++i) DrawStack(p, QRectF(left + i * (size + gap), 118, size, size), word.mid(i, 1), heights[i]);
+  DrawStackedWord(p, QStringLiteral("WORD"), heights, 147, 118, 40, 5);
 
   const QStringList lines = {QStringLiteral("Lay words of two to ten letters"),
                              QStringLiteral("on a ten by ten board, and stack"),

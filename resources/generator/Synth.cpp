@@ -19,6 +19,17 @@ void PutU16(QByteArray &out, std::uint16_t v) {
   qToLittleEndian(v, b);
   out.append(b, 2);
 }
+
+// A tone of seconds gliding from hzFrom to hzTo with its octave above at overtoneLevel;
+// both start at once with the same attack and decay at their own rates.
+QByteArray ToneWithOctave(double seconds, double hzFrom, double hzTo, double overtoneLevel, double attack,
+                          double decay, double overtoneDecay, double peak, double fadeSeconds) {
+  Voice v(seconds);
+  v.Partial(0.0, seconds, hzFrom, hzTo, 1.0, attack, decay);
+  v.Partial(0.0, seconds, 2 * hzFrom, 2 * hzTo, overtoneLevel, attack, overtoneDecay);
+  v.Finish(peak, fadeSeconds);
+  return v.Wave();
+}
 }  // namespace
 
 void Voice::Partial(double start, double length, double hzFrom, double hzTo, double amplitude, double attack,
@@ -98,13 +109,7 @@ QByteArray TileOnBoard() {
 }
 
 // A tile put aside for an exchange: a soft falling glide.
-QByteArray TileAside() {
-  Voice v(0.17);
-  v.Partial(0.0, 0.17, 880, 520, 1.0, 0.012, 0.07);
-  v.Partial(0.0, 0.17, 1760, 1040, 0.2, 0.012, 0.04);
-  v.Finish(0.55, 0.03);
-  return v.Wave();
-}
+QByteArray TileAside() { return ToneWithOctave(0.17, 880, 520, 0.2, 0.012, 0.07, 0.04, 0.55, 0.03); }
 
 // A tile lands on the rack: a lighter, higher knock.
 QByteArray TileOnRack() {
@@ -145,12 +150,6 @@ QByteArray Refusal() {
 }
 
 // A button has done its work: a crisp bright pip.
-QByteArray ButtonClick() {
-  Voice v(0.065);
-  v.Partial(0.0, 0.065, 1320, 1320, 1.0, 0.001, 0.016);
-  v.Partial(0.0, 0.065, 2640, 2640, 0.25, 0.001, 0.008);
-  v.Finish(0.5, 0.008);
-  return v.Wave();
-}
+QByteArray ButtonClick() { return ToneWithOctave(0.065, 1320, 1320, 0.25, 0.001, 0.016, 0.008, 0.5, 0.008); }
 
 }  // namespace artwork
