@@ -124,7 +124,9 @@ void NextCandidate(Game &game) {
         // The tile on the board is used; keep its own spelling so a blank stays lower case.
         letter = s.BoardLetters[row][col];
         fits = true;
-      } else if (s.BoardHeights[row][col] < MaxStackHeight && CrossAllows(f, col, letter)) {
+      } else if (letter >= 'A' && letter <= 'Z' && s.BoardHeights[row][col] < MaxStackHeight &&
+                 CrossAllows(f, col, letter)) {
+        // A tile, a blank included, shows a letter: a damaged lexicon may hold other bytes.
         fits = UseRackTile(game, letter, depth);
       }
     }

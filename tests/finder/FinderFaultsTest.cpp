@@ -4,6 +4,7 @@
 
 #include "engine/WordFinder.h"
 #include "finder/FinderSupport.h"
+#include "lexicon/LexiconWords.h"
 
 namespace finder_test {
 namespace {
@@ -167,6 +168,28 @@ TEST(FinderFaults, BlankOnTheBoard) {
   EXPECT_EQ(best.Word, "cATS");
   EXPECT_EQ(best.Score, 8);
   EXPECT_EQ(CompareWithBruteForce(fg), "");
+}
+
+// A damaged lexicon file may hold a character the format allows but no tile shows
+// ('@' sorts before 'A'); a laid tile, a blank included, only ever shows a letter.
+TEST(FinderFaults, LaidTilesShowOnlyLetters) {
+  FinderGame fg({});
+  std::string bytes;
+  std::string previous;
+  for (const std::string word : {"T", "T@", "TA", vorpane::TerminatorWord}) {
+    vorpane::WriteLexiconWord(bytes, word, previous);
+    previous = word;
+  }
+  ASSERT_TRUE(fg.game.Lexicon.LoadLexiconBytes(bytes, "odd.vr1").ok);
+  ASSERT_TRUE(vorpane::IsWord(fg.game.Lexicon, "T@"));
+  fg.Place(5, 5, 0, "T");
+  fg.SetRack("@");
+  std::map<MoveKey, int> offered;
+  const TBestMove best = RunFinder(fg, &offered);
+  for (const auto &entry : offered)
+    for (const char ch : entry.first.word) EXPECT_TRUE(ch >= 'A' && ch <= 'Z') << entry.first.Text();
+  EXPECT_EQ(best.Word, "Ta");
+  EXPECT_EQ(best.Score, 4);
 }
 
 }  // namespace
