@@ -75,10 +75,6 @@ int CheckOutDir(const QString &dir) {
   return 0;
 }
 
-QString ScratchFolder(const QString &outDir, const QString &name) {
-  return QDir(outDir).filePath(QStringLiteral(".tilestrips-") + name);
-}
-
 int Strips(const QStringList &args) {
   if (args.size() < 1 || args.size() > 2) return Fail("strips needs OUTDIR [STYLE.ini]");
   const QString outDir = args[0];
@@ -86,13 +82,14 @@ int Strips(const QStringList &args) {
   if (int rc = CheckOutDir(outDir)) return rc;
   QString error;
   Renderer r;
-  const QString scratch = ScratchFolder(outDir, "game");
-  const bool ok = MakeRenderer(r, TTileMakerVariant::Game, true, style, scratch, error) &&
+  // A private folder of our own, so no folder of the user's is ever removed.
+  const QTemporaryDir scratch;
+  if (!scratch.isValid()) return Fail(QStringLiteral("cannot create a temporary folder"));
+  const bool ok = MakeRenderer(r, TTileMakerVariant::Game, true, style, scratch.path(), error) &&
                   WritePicture(r.maker->SetBoardTileSize(kGameBoardTileSize),
                                QDir(outDir).filePath("board-strip.png"), error) &&
                   WritePicture(r.maker->SetSmallTileSize(kGameSmallTileSize),
                                QDir(outDir).filePath("small-strip.png"), error);
-  QDir(scratch).removeRecursively();
   return ok ? 0 : Fail(error);
 }
 
@@ -110,8 +107,9 @@ int Previews(const QStringList &args) {
                           {TTileState::tsBlank, "blank"}};
   for (const bool forVorpane : {true, false}) {
     Renderer r;
-    const QString scratch = ScratchFolder(outDir, forVorpane ? "game" : "sibling");
-    bool ok = MakeRenderer(r, TTileMakerVariant::Editor, forVorpane, style, scratch, error);
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) return Fail(QStringLiteral("cannot create a temporary folder"));
+    bool ok = MakeRenderer(r, TTileMakerVariant::Editor, forVorpane, style, scratch.path(), error);
     for (const State &s : states) {
       for (const bool actual : {false, true}) {
         if (!ok) break;
@@ -125,7 +123,6 @@ int Previews(const QStringList &args) {
       }
     }
     r.maker.reset();
-    QDir(scratch).removeRecursively();
     if (!ok) return Fail(error);
   }
   return 0;
