@@ -1,0 +1,311 @@
+// The editor window: its controls write the renderer's fields, redraw the preview and
+// read and write the style file of the chosen game in its folder.
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "editor/EditorWindow.h"
+
+using namespace gildry;
+using vorpane::imaging::DefaultStyleText;
+using vorpane::imaging::StyleFilePath;
+
+namespace {
+
+QByteArray ReadAll(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+// Types a colour into a picker's edits, as a person would.
+void TypeColour(TkzColorPicker *picker, int r, int g, int b) {
+  const int rgb[3] = {r, g, b};
+  for (int i = 0; i < 3; ++i) picker->RGBEdits()->Edit(i)->setText(QString::number(rgb[i]));
+}
+
+}  // namespace
+
+class EditorWindowTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<TForm1> form_;
+  QStringList messages_;
+
+  // A window on a fresh folder; withVorpane puts a "Vorpane" program beside it.
+  TForm1 &Open(bool withVorpane = false) {
+    dir_ = std::make_unique<QTemporaryDir>();
+    if (withVorpane) WriteAll(dir_->filePath(QStringLiteral("Vorpane")), "x");
+    form_ = std::make_unique<TForm1>(dir_->path());
+    messages_.clear();
+    form_->Renderer().OnInformation = [this](const QString &t) { messages_ << t; };
+    form_->Renderer().OnWarning = [this](const QString &t) { messages_ << t; };
+    form_->show();
+    return *form_;
+  }
+  QString Path(bool forVorpane) const { return StyleFilePath(dir_->path(), forVorpane); }
+
+ private slots:
+  void cleanup() {
+    form_.reset();
+    dir_.reset();
+  }
+
+  void startsInTheDetectedGame() {
+    TForm1 &f = Open();
+    QVERIFY(f.rbTessalin->isChecked());
+    QVERIFY(!f.Renderer().ForVorpane);
+    QVERIFY(!f.pnScrollValue->isHidden());
+    QVERIFY(!f.rbFontValue->isHidden());
+    QVERIFY(f.rbDropShadow->isHidden());
+    QCOMPARE(f.windowTitle(), QStringLiteral("Gildry - Normal"));
+    QCOMPARE(f.size(), QSize(395, 185));
+
+    TForm1 &v = Open(true);
+    QVERIFY(v.rbVorpane->isChecked());
+    QVERIFY(v.Renderer().ForVorpane);
+    QVERIFY(v.pnScrollValue->isHidden());
+    QVERIFY(v.rbFontValue->isHidden());
+    QVERIFY(!v.rbDropShadow->isHidden());
+  }
+
+  void switchingGameLoadsTheOtherFile() {
+    TForm1 &f = Open();
+    QByteArray text = *DefaultStyleText(true);
+    text.replace("GradientStart=15728639", "GradientStart=4660");
+    text.replace("Enabled=1", "Enabled=0");
+    WriteAll(Path(true), text);
+    f.rbTessalin->setChecked(false);
+    f.rbVorpane->setChecked(true);
+    QVERIFY(f.Renderer().ForVorpane);
+    QCOMPARE(f.Renderer().Style.GradientStart, 4660);
+    QVERIFY(!f.cbSkinned->isChecked());
+    QVERIFY(!f.SkinActive());
+    QVERIFY(f.pnScrollValue->isHidden());
+    QVERIFY(!f.rbDropShadow->isHidden());
+    f.rbTessalin->setChecked(true);
+    QVERIFY(!f.Renderer().ForVorpane);
+    QCOMPARE(f.Renderer().Style.GradientStart, 15728639);
+    QVERIFY(f.SkinActive());
+  }
+
+  void gradientPickerWritesTheFieldAndRedraws() {
+    TForm1 &f = Open();
+    f.pcDesigner->setCurrentIndex(TForm1::pgGradient);
+    QCOMPARE(f.pnPreview->parentWidget(), f.pcDesigner->widget(TForm1::pgGradient));
+    TkzColorPicker probe(nullptr);
+    probe.SetPickColor(f.Renderer().Style.GradientStart);
+    QCOMPARE(f.clpkGradient->PickColor(), probe.PickColor());
+    const QImage before = f.PreviewImage();
+    TypeColour(f.clpkGradient, 10, 200, 30);
+    QCOMPARE(f.Renderer().Style.GradientStart, vorpane::imaging::MakeWinColor(10, 200, 30));
+    QVERIFY(f.PreviewImage() != before);
+    f.rbGradientEnd->setChecked(true);
+    TypeColour(f.clpkGradient, 1, 2, 3);
+    QCOMPARE(f.Renderer().Style.GradientEnd, vorpane::imaging::MakeWinColor(1, 2, 3));
+    // The hot tile has its own pair.
+    f.rbHot->setChecked(true);
+    TypeColour(f.clpkGradient, 9, 9, 9);
+    QCOMPARE(f.Renderer().Style.GradientEndHot, vorpane::imaging::MakeWinColor(9, 9, 9));
+    QCOMPARE(f.Renderer().Style.GradientEnd, vorpane::imaging::MakeWinColor(1, 2, 3));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Gildry - Hot"));
+    QVERIFY(!f.pcDesigner->isTabVisible(TForm1::pgFont));
+  }
+
+  void previewIsAnEyedropper() {
+    TForm1 &f = Open();
+    f.pcDesigner->setCurrentIndex(TForm1::pgGradient);
+    f.rbGradientEnd->setChecked(true);
+    const QPoint spot(50, 50);
+    const QColor pixel = f.PreviewImage().pixelColor(spot);
+    QTest::mouseClick(f.imPreview, Qt::LeftButton, {}, spot);
+    TkzColorPicker probe(nullptr);
+    probe.SetPickColor(vorpane::imaging::FromQColor(pixel));
+    QCOMPARE(f.Renderer().Style.GradientEnd, probe.PickColor());
+    QCOMPARE(f.clpkGradient->PickColor(), probe.PickColor());
+    // No picker on the Game page: nothing changes.
+    f.pcDesigner->setCurrentIndex(TForm1::pgGame);
+    const auto style = f.Renderer().Style;
+    QTest::mouseClick(f.imPreview, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(f.Renderer().Style == style);
+    // The backdrop picks from its own picture.
+    f.pcDesigner->setCurrentIndex(TForm1::pgBackground);
+    probe.SetPickColor(vorpane::imaging::FromQColor(f.BackImage().pixelColor(10, 140)));
+    QTest::mouseClick(f.imBack, Qt::LeftButton, {}, QPoint(10, 140));
+    QCOMPARE(f.Renderer().Style.FullScreenStartColor, probe.PickColor());
+  }
+
+  void fontControlsWriteTheirRecord() {
+    TForm1 &f = Open();
+    f.pcDesigner->setCurrentIndex(TForm1::pgFont);
+    // "Arial" is shown as the face fontconfig gives it, and the style keeps "Arial".
+    QVERIFY(f.cmbFont->currentIndex() >= 0);
+    QCOMPARE(f.Renderer().Style.LetterFontName, QStringLiteral("Arial"));
+    QVERIFY(f.cbFontBold->isChecked());
+    QImage before = f.PreviewImage();
+    f.cbFontItalic->setChecked(true);
+    QCOMPARE(int(f.Renderer().Style.LetterFontStyle), 3);
+    QVERIFY(f.PreviewImage() != before);
+    const int serif = f.cmbFont->findText(QStringLiteral("DejaVu Serif"));
+    if (serif >= 0) {
+      before = f.PreviewImage();
+      f.cmbFont->setCurrentIndex(serif);
+      QCOMPARE(f.Renderer().Style.LetterFontName, QStringLiteral("DejaVu Serif"));
+      QVERIFY(f.PreviewImage() != before);
+    }
+    TypeColour(f.clpkFont, 0, 0, 255);
+    QCOMPARE(f.Renderer().Style.LetterFontColor, vorpane::imaging::MakeWinColor(0, 0, 255));
+    // The value record shows its own style and takes the changes.
+    f.rbFontValue->setChecked(true);
+    QVERIFY(!f.cbFontBold->isChecked());
+    QCOMPARE(f.clpkFont->PickColor(), 128);
+    QCOMPARE(int(f.Renderer().Style.LetterFontStyle), 3);  // showing changed nothing
+    f.cbFontBold->setChecked(true);
+    QCOMPARE(int(f.Renderer().Style.ValueFontStyle), 1);
+  }
+
+  void showingARecordKeepsUnderline() {
+    TForm1 &f = Open();
+    f.Renderer().Style.LetterFontStyle = 5;  // bold and underline
+    f.Renderer().Style.ValueFontStyle = 2;
+    f.pcDesigner->setCurrentIndex(TForm1::pgFont);
+    f.rbFontValue->setChecked(true);
+    f.rbFontLetter->setChecked(true);
+    QCOMPARE(int(f.Renderer().Style.LetterFontStyle), 5);
+    QCOMPARE(int(f.Renderer().Style.ValueFontStyle), 2);
+  }
+
+  void blankTileState() {
+    TForm1 &f = Open();
+    f.pcDesigner->setCurrentIndex(TForm1::pgFont);
+    f.rbFontValue->setChecked(true);
+    f.rbBlank->setChecked(true);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Gildry - Blank"));
+    QVERIFY(!f.pcDesigner->isTabVisible(TForm1::pgGradient));
+    QVERIFY(f.pnScrollValue->isHidden());
+    QVERIFY(f.rbFontLetter->isChecked());
+    QVERIFY(f.rbFontLetter->isHidden() && f.rbFontValue->isHidden() && f.rbDropShadow->isHidden());
+    QVERIFY(!f.cmbFont->isEnabled());
+    // The picker shows the blank's colour and changes go there.
+    f.pcDesigner->setCurrentIndex(TForm1::pgGame);
+    f.pcDesigner->setCurrentIndex(TForm1::pgFont);
+    QCOMPARE(f.clpkFont->PickColor(), f.Renderer().Style.BlankFontColor);
+    TypeColour(f.clpkFont, 0, 100, 0);
+    QCOMPARE(f.Renderer().Style.BlankFontColor, vorpane::imaging::MakeWinColor(0, 100, 0));
+    f.cbFontItalic->setChecked(true);
+    QCOMPARE(int(f.Renderer().Style.BlankFontStyle), 3);
+    f.rbNormal->setChecked(true);
+    QVERIFY(f.pcDesigner->isTabVisible(TForm1::pgGradient));
+    QVERIFY(!f.rbFontLetter->isHidden() && !f.rbFontValue->isHidden());
+    QVERIFY(f.rbDropShadow->isHidden());
+    QVERIFY(f.cmbFont->isEnabled());
+  }
+
+  void dropShadowOnlyForVorpane() {
+    TForm1 &f = Open(true);
+    f.pcDesigner->setCurrentIndex(TForm1::pgFont);
+    f.rbDropShadow->setChecked(true);
+    QVERIFY(!f.cmbFont->isEnabled() && !f.cbFontBold->isEnabled());
+    QCOMPARE(f.clpkFont->PickColor(), 10526880);
+    TypeColour(f.clpkFont, 7, 7, 7);
+    QCOMPARE(f.Renderer().Style.DropShadowColor, vorpane::imaging::MakeWinColor(7, 7, 7));
+  }
+
+  void steppingTheFace() {
+    TForm1 &f = Open();
+    for (int i = 0; i < 20; ++i) f.btnFaceLetterUp->click();
+    QCOMPARE(f.Renderer().FaceLetter, QStringLiteral("Z"));
+    QCOMPARE(f.lbFaceLetter1->text(), QStringLiteral("Z"));
+    f.btnFaceLetterDn->click();
+    QCOMPARE(f.Renderer().FaceLetter, QStringLiteral("Y"));  // one step per click
+    for (int i = 0; i < 30; ++i) f.btnFaceLetterDn->click();
+    QCOMPARE(f.Renderer().FaceLetter, QStringLiteral("A"));
+    for (int i = 0; i < 12; ++i) f.btnFaceValueUp->click();
+    QCOMPARE(f.Renderer().FaceValue, 10);
+    for (int i = 0; i < 12; ++i) f.btnFaceValueDn->click();
+    QCOMPARE(f.Renderer().FaceValue, 1);
+    QCOMPARE(f.lbFaceValue1->text(), QStringLiteral("1"));
+  }
+
+  void actualSizeCentresTheTile() {
+    TForm1 &f = Open();
+    f.cbActualSize->setChecked(true);
+    QCOMPARE(f.PreviewImage().width(), 31);
+    QCOMPARE(f.imPreview->geometry(),
+             QRect((f.pnPreview->width() - 31) / 2, (120 - 31) / 2, 31, 31));
+  }
+
+  void saveWritesTheGamesFile() {
+    TForm1 &f = Open();
+    f.Renderer().Style.GradientStart = 4660;
+    f.Renderer().Style.DropShadowColor = 1;
+    f.pcDesigner->setCurrentIndex(TForm1::pgSaveRestore);
+    f.btnSave->click();
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY(messages_[0].endsWith(QStringLiteral(" - saved")));
+    const QByteArray text = ReadAll(Path(false));
+    QVERIFY(text.contains("GradientStart=4660"));
+    QVERIFY(!text.contains("DropShadowColor"));
+    QVERIFY(!QFile::exists(Path(true)));
+  }
+
+  void resetRereadsAndDefaultRestores() {
+    TForm1 &f = Open(true);
+    f.pcDesigner->setCurrentIndex(TForm1::pgSaveRestore);
+    f.Renderer().Style.GradientEnd = 77;
+    f.btnSave->click();
+    f.Renderer().Style.GradientEnd = 99;
+    f.Renderer().Style.SkinEnabled = false;
+    f.btnReset->click();
+    QCOMPARE(f.Renderer().Style.GradientEnd, 77);
+    QVERIFY(f.cbSkinned->isChecked() && f.SkinActive());
+    // Save then Reset changes nothing.
+    const auto saved = f.Renderer().Style;
+    f.btnSave->click();
+    f.btnReset->click();
+    QVERIFY(f.Renderer().Style == saved);
+    f.btnRestore->click();
+    QCOMPARE(ReadAll(Path(true)), *DefaultStyleText(true));
+    QCOMPARE(f.Renderer().Style.GradientEnd, 11591904);
+  }
+
+  void skinFollowsTheBox() {
+    TForm1 &f = Open();
+    QVERIFY(f.SkinActive());
+    f.cbSkinned->setChecked(false);
+    QVERIFY(!f.Renderer().Style.SkinEnabled);
+    QVERIFY(!f.SkinActive());
+  }
+
+  void testStripShowsThreeTiles() {
+    TForm1 &f = Open(true);
+    f.pcDesigner->setCurrentIndex(TForm1::pgSaveRestore);
+    QCOMPARE(f.TestImage().size(), QSize(3 * 46, 46));
+    QVERIFY(!f.Renderer().ActualSize);
+    QVERIFY(f.Renderer().TileState == TTileState::tsNormal);
+  }
+
+  void grabPages() {
+    for (const bool vorpane : {false, true}) {
+      TForm1 &f = Open(vorpane);
+      for (int page = 0; page < f.pcDesigner->count(); ++page) {
+        f.pcDesigner->setCurrentIndex(page);
+        const QString name = QStringLiteral(GILDRY_GRAB_DIR "/%1-page%2.png")
+                                 .arg(vorpane ? QStringLiteral("vorpane") : QStringLiteral("tessalin"))
+                                 .arg(page);
+        QVERIFY(f.grab().save(name));
+      }
+    }
+  }
+};
+
+QTEST_MAIN(EditorWindowTest)
+#include "EditorWindowTest.moc"
