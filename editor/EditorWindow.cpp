@@ -182,6 +182,8 @@ void TForm1::BuildGamePage(QWidget *page) {
   imPreview->move(27, 11);
   cbActualSize = new QCheckBox(QStringLiteral("Actual size"), pnPreview);
   cbActualSize->setGeometry(40, 128, 85, 17);
+  // Set on the box itself: it moves between pages and must look the same on each.
+  cbActualSize->setFont(ArialPx(11));
 
   cbSkinned = new QCheckBox(QStringLiteral("Skinned"), page);
   cbSkinned->setGeometry(312, 32, 75, 17);
@@ -296,7 +298,7 @@ void TForm1::BuildAboutPage(QWidget *page) {
   imVorpane->setPixmap(LetterIcon(QLatin1Char('V'), QColor(255, 255, 240), QColor(224, 224, 176)));
   imVorpane->setToolTip(QStringLiteral("Click to download Vorpane"));
   lbWebsite = link(page, 0, QRect(237, 137, 141, 14));
-  lbWebsite->setText(QString::fromLatin1(kAddresses[0]));
+  lbWebsite->setText(QUrl(QString::fromLatin1(kAddresses[0])).host());
   lbWebsite->setStyleSheet(QStringLiteral("color: green;"));
   redInstructions = new QTextBrowser(page);
   redInstructions->setGeometry(66, 8, 313, 122);
