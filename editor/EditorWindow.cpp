@@ -77,6 +77,9 @@ TForm1::TForm1(const QString &folder, QWidget *parent) : QWidget(parent) {
 
   pcDesigner = new QTabWidget(this);
   pcDesigner->setGeometry(0, 0, kClientWidth, kClientHeight);
+  // Six tabs in a fixed width: squeeze them rather than scroll in the plain style.
+  pcDesigner->setUsesScrollButtons(false);
+  pcDesigner->setElideMode(Qt::ElideNone);
   const char *const titles[] = {"Game", "Gradient", "Font", "Background", "Save / Restore",
                                 "About"};
   QWidget *pages[6];
@@ -359,6 +362,10 @@ void TForm1::ApplySkin() {
     setStyleSheet(QString::fromUtf8(vorpane::LoadResourceBytes(QStringLiteral("Skin1"))));
   else
     setStyleSheet(QString());
+  // Dropping a style sheet leaves the children with the application's font; hand the
+  // window's own font down again.
+  setFont(QFont());
+  setFont(ArialPx(11));
 }
 
 // Selects the face in the list; "Arial" and the like are found through the family

@@ -154,13 +154,11 @@ class EditorWindowTest : public QObject {
     f.cbFontItalic->setChecked(true);
     QCOMPARE(int(f.Renderer().Style.LetterFontStyle), 3);
     QVERIFY(f.PreviewImage() != before);
-    const int serif = f.cmbFont->findText(QStringLiteral("DejaVu Serif"));
-    if (serif >= 0) {
-      before = f.PreviewImage();
-      f.cmbFont->setCurrentIndex(serif);
-      QCOMPARE(f.Renderer().Style.LetterFontName, QStringLiteral("DejaVu Serif"));
-      QVERIFY(f.PreviewImage() != before);
-    }
+    // Another face (a person's choice): the style takes the family the list shows.
+    QVERIFY(f.cmbFont->count() > 1);
+    f.cmbFont->setCurrentIndex((f.cmbFont->currentIndex() + 1) % f.cmbFont->count());
+    QCOMPARE(f.Renderer().Style.LetterFontName, f.cmbFont->currentFont().family());
+    QCOMPARE(f.Renderer().Style.ValueFontName, QStringLiteral("Arial"));
     TypeColour(f.clpkFont, 0, 0, 255);
     QCOMPARE(f.Renderer().Style.LetterFontColor, vorpane::imaging::MakeWinColor(0, 0, 255));
     // The value record shows its own style and takes the changes.
@@ -304,6 +302,10 @@ class EditorWindowTest : public QObject {
         QVERIFY(f.grab().save(name));
       }
     }
+    TForm1 &plain = Open();
+    plain.cbSkinned->setChecked(false);
+    plain.pcDesigner->setCurrentIndex(TForm1::pgFont);
+    QVERIFY(plain.grab().save(QStringLiteral(GILDRY_GRAB_DIR "/plain-font.png")));
   }
 };
 
