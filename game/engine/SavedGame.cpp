@@ -277,22 +277,6 @@ void Apply(Game &game, const SavedGameRecord &rec) {
   view.PaintRack();
 }
 
-bool ReadWholeFile(const std::string &path, std::string &text, std::string &error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "cannot open " + path;
-    return false;
-  }
-  std::ostringstream content;
-  content << file.rdbuf();
-  if (file.bad()) {
-    error = "cannot read " + path;
-    return false;
-  }
-  text = content.str();
-  return true;
-}
-
 }  // namespace
 
 std::string SavedGameText(Game &game) {
@@ -378,7 +362,10 @@ bool WriteGameFile(Game &game, const std::string &path, std::string &error) {
 
 bool LoadGameFile(Game &game, const std::string &path, std::string &error, bool loadLexicon) {
   std::string text;
-  if (!ReadWholeFile(path, text, error)) return false;
+  if (!ReadWholeFile(path, text)) {
+    error = "cannot read " + path;
+    return false;
+  }
   SavedGameRecord record;
   if (!ParseSavedGame(text, record, error)) {
     error = path + " " + error;
