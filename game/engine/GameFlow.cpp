@@ -13,8 +13,6 @@ namespace {
 
 constexpr int TileBagPage = 8;
 
-bool Abandoning(const GameState &s) { return s.AbortRequested || s.CloseRequested; }
-
 // The views a person may not touch while the game runs.
 void EnableGameControls(Game &game, bool enabled) {
   Display &view = game.display();
@@ -58,7 +56,7 @@ int DrawForStart(Game &game, bool &restart) {
       // The person drags a tile from the bag view into the pick slot.
       game.display().EnableControl(GameControl::TileBagView, true);
       const std::string &rack = s.PlayerRacks[s.CurrentPlayer];
-      while (rack[static_cast<size_t>(pickSlot - 1)] == ' ' && !Abandoning(s) && !s.GameOptions.AutoTile) {
+      while (rack[static_cast<size_t>(pickSlot - 1)] == ' ' && !s.Abandoning() && !s.GameOptions.AutoTile) {
         game.shell().Sleep(5);
         game.shell().ProcessMessages();
       }
@@ -69,7 +67,7 @@ int DrawForStart(Game &game, bool &restart) {
         return 0;
       }
     }
-    if (Abandoning(s)) return 0;
+    if (s.Abandoning()) return 0;
     const auto picked = static_cast<unsigned char>(s.PlayerRacks[s.CurrentPlayer][static_cast<size_t>(pickSlot - 1)]);
     // The lowest tile wins, the blank below 'A'; only a tie for the lowest counts.
     if (picked == best) {
@@ -131,7 +129,7 @@ void StartGame(Game &game) {
 
   const int starter = s.CurrentPlayer;
   do {
-    if (Abandoning(s)) break;
+    if (s.Abandoning()) break;
     view.ShowSeatColour(s.CurrentPlayer);
     Wait(game, 400);
     const bool finalSound =
@@ -169,7 +167,7 @@ void PickStarter(Game &game) {
     }
     game.display().ShowPage(TileBagPage);
     bool restart = false;
-    while (winner == 0 && !restart && !Abandoning(s)) winner = DrawForStart(game, restart);
+    while (winner == 0 && !restart && !s.Abandoning()) winner = DrawForStart(game, restart);
     if (restart) continue;  // AutoTile came on: pick at random instead
     if (winner == 0) return;  // abandoned
     drawn = true;
@@ -187,7 +185,7 @@ void RunGame(Game &game, TurnObserver *observer) {
   PlayGameLoop(game, observer);
 
   // An abandoned game leaves the START button pressed; a finished one releases it.
-  const bool abandoned = Abandoning(s);
+  const bool abandoned = s.Abandoning();
   if (abandoned) ShowGameMessage(game, "Game abandoned", true);
   s.GameClockRunning = false;
   s.TurnClockRunning = false;

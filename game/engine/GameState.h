@@ -119,6 +119,8 @@ struct GameState {
   bool GameInProgress = false;
   bool AbortRequested = false;
   bool CloseRequested = false;
+  // The game is being stopped or the window closed: every wait and search gives way.
+  bool Abandoning() const { return AbortRequested || CloseRequested; }
   bool FirstMove = false;
   bool ExchangeMode = false;
   std::string ExchangeTiles;

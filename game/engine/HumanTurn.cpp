@@ -12,11 +12,9 @@ namespace {
 
 constexpr int TurnTicksPerTurn = 240;  // two minutes of half-second ticks
 
-bool Abandoning(const GameState &s) { return s.AbortRequested || s.CloseRequested; }
-
 bool TurnWaiting(const GameState &s) {
   return s.GameInProgress && s.PlayerKinds[s.CurrentPlayer] == pkHuman && !s.TurnDone && !s.TimeOut &&
-         !Abandoning(s);
+         !s.Abandoning();
 }
 
 void EnableTurnButtons(Game &game, bool enabled) {
@@ -60,7 +58,7 @@ void HumanTurn(Game &game) {
   if (s.TurnDone && s.BestMove.Score > 0) s.TimeOut = false;
   if (s.TimeOut) {
     // A tile in hand must land before the pending tiles can go home.
-    WaitWhile(game, [&s] { return s.DragActive && !Abandoning(s); });
+    WaitWhile(game, [&s] { return s.DragActive && !s.Abandoning(); });
     TakeBackPendingTiles(game);
   }
 }

@@ -80,7 +80,7 @@ void CheckLine(Game &game, int row, int firstCol, int lastCol) {
     }
     if (static_cast<unsigned char>(letter) == BlankTile) {
       const unsigned char chosen = AskBlankLetter(game);
-      if (chosen == 0 || s.CloseRequested || s.AbortRequested) {
+      if (chosen == 0 || s.Abandoning()) {
         ck.Abandoned = true;
         return;
       }
@@ -181,7 +181,7 @@ unsigned char AskBlankLetter(Game &game) {
   PlaySound(game, "WAVE4", true);
   s.PickedLetter = 0;
   const unsigned char picked =
-      game.shell().ChooseBlankLetter([&s] { return s.AbortRequested || s.CloseRequested; });
+      game.shell().ChooseBlankLetter([&s] { return s.Abandoning(); });
   const unsigned char letter = LowerByte(picked);
   s.PickedLetter = letter >= 'a' && letter <= 'z' ? letter : 0;
   for (GameControl control : kBlankPickerLocks) view.EnableControl(control, true);

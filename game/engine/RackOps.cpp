@@ -13,15 +13,13 @@ constexpr int TileBagPage = 8;
 
 std::string &CurrentRack(Game &game) { return game.State.PlayerRacks[game.State.CurrentPlayer]; }
 
-bool Abandoning(const GameState &s) { return s.AbortRequested || s.CloseRequested; }
-
 // The person drags tiles from the bag view onto the rack while this waits.
 void WaitForHandDrawing(Game &game) {
   GameState &s = game.State;
   Display &view = game.display();
   view.EnableControl(GameControl::TileBagView, true);
   if (FindInRack(game, ' ') > 0 && s.BagCount > 0) view.ShowPage(TileBagPage);
-  while (FindInRack(game, ' ') > 0 && s.BagCount >= 1 && !Abandoning(s) && !s.GameOptions.AutoTile) {
+  while (FindInRack(game, ' ') > 0 && s.BagCount >= 1 && !s.Abandoning() && !s.GameOptions.AutoTile) {
     game.shell().Sleep(5);
     game.shell().ProcessMessages();
   }
@@ -36,7 +34,7 @@ void RefillRack(Game &game, bool playSound) {
   if (!s.GameOptions.AutoTile && s.PlayerKinds[s.CurrentPlayer] == pkHuman) WaitForHandDrawing(game);
 
   for (int slot = 1; slot <= RackSize; ++slot) {
-    if (Abandoning(s)) break;
+    if (s.Abandoning()) break;
     std::string &rack = CurrentRack(game);
     if (rack[static_cast<size_t>(slot - 1)] != ' ' || s.BagCount <= 0) continue;
     const unsigned char tile = DrawTile(game);
@@ -45,7 +43,7 @@ void RefillRack(Game &game, bool playSound) {
     if (!s.GameOptions.PlayFast) PlaySound(game, "WAVE3", false);
   }
   game.display().ShowStatus(StatusField::TilesLeft, IntToText(s.BagCount));
-  if (Abandoning(s)) return;
+  if (s.Abandoning()) return;
   if (playSound) PlaySound(game, "WAVE3", false);
   Wait(game, s.GameOptions.PlayFast ? 400 : 200);
 }

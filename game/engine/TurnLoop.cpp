@@ -16,8 +16,6 @@ namespace vorpane {
 
 namespace {
 
-bool Abandoning(const GameState &s) { return s.AbortRequested || s.CloseRequested; }
-
 bool RackHoldsTile(const std::string &rack) { return rack.find_first_not_of(' ') != std::string::npos; }
 
 // How the current run of turns without a word stands.
@@ -63,7 +61,7 @@ void EndOfTurn(Game &game, PassRun &run, TurnRecord &turn) {
     }
     if (run.FirstPasser == 0) run.FirstPasser = seat;
   }
-  if (Abandoning(s)) return;
+  if (s.Abandoning()) return;
   RefreshSeatTotals(game, seat);
   s.TurnClockRunning = false;
   game.display().ShowStatus(StatusField::StatusText, "");
@@ -195,18 +193,18 @@ void PlayGameLoop(Game &game, TurnObserver *observer) {
       HumanTurn(game);
     } else if (kind == pkComputer) {
       Wait(game, s.GameOptions.PlayFast ? 100 : 400);
-      if (!Abandoning(s)) ComputerSearch(game);
+      if (!s.Abandoning()) ComputerSearch(game);
     }
     // An abandoned turn scores nothing and changes nothing more.
-    if (Abandoning(s)) break;
+    if (s.Abandoning()) break;
     EndOfTurn(game, run, turn);
-    if (Abandoning(s)) break;
+    if (s.Abandoning()) break;
 
     if (s.FirstMove && s.BestMove.Score > 0) s.FirstMove = false;
 
     if (kind == pkComputer) Wait(game, 200);
     RefillRack(game, false);
-    if (Abandoning(s)) break;
+    if (s.Abandoning()) break;
 
     if (s.ExchangeMode) {
       // The replacements are drawn already, so a discarded tile never comes straight back.
@@ -218,7 +216,7 @@ void PlayGameLoop(Game &game, TurnObserver *observer) {
       }
       s.ExchangeMode = false;
     }
-    if (Abandoning(s)) break;
+    if (s.Abandoning()) break;
     if (observer) observer->TurnEnded(game, turn);
 
     if (RackHoldsTile(s.PlayerRacks[s.CurrentPlayer])) {
@@ -234,7 +232,7 @@ void PlayGameLoop(Game &game, TurnObserver *observer) {
       run.WentOut = true;
     }
 
-    if (Abandoning(s)) break;
+    if (s.Abandoning()) break;
     if (run.EndByPasses || run.WentOut) {
       const PerSeat<int> charges = ChargeRacks(game);
       ShowGameMessage(game, "Game finished");

@@ -13,7 +13,7 @@ void AnimateBestMove(Game &game) {
   const TBestMove &move = s.BestMove;
   const bool quiet = s.GameOptions.PlayFast && s.PlayerKinds[s.CurrentPlayer] == pkComputer;
   for (std::size_t i = 0; i < move.Word.size(); ++i) {
-    if (s.AbortRequested || s.CloseRequested) return;
+    if (s.Abandoning()) return;
     const int offset = static_cast<int>(i);
     const int row = move.Row + (move.Direction == 1 ? offset : 0);
     const int col = move.Col + (move.Direction == 1 ? 0 : offset);

@@ -102,8 +102,6 @@ void SearchEntry(Game &game, int entry) {
   if (owed > 0) Wait(game, owed);
 }
 
-bool Stopping(const Game &game) { return game.State.AbortRequested || game.State.CloseRequested; }
-
 }  // namespace
 
 void SearchAllLines(Game &game, bool earlyStop) {
@@ -114,7 +112,7 @@ void SearchAllLines(Game &game, bool earlyStop) {
     SearchEntry(game, n);
     game.Finder.LinesSearched = n;
     game.shell().ProcessMessages();
-    if (Stopping(game)) return;
+    if (game.State.Abandoning()) return;
     if (earlyStop && n < 2 * BoardSize && n >= 4 * (s.EasyLevel[seat] + 1) && s.PassCount[seat] == 0 &&
         s.BagCount > 0 && s.BestMove.Score > 0 && s.BestMove.TilesLaid > 1)
       return;
@@ -123,7 +121,7 @@ void SearchAllLines(Game &game, bool earlyStop) {
 
 void ComputerSearch(Game &game) {
   Wait(game, game.State.GameOptions.PlayFast ? 100 : 400);
-  if (Stopping(game)) return;
+  if (game.State.Abandoning()) return;
   // The rack may have changed since the turn began (a blank exchange); read it afresh.
   PrepareSolverRack(game);
   ShuffleSearchLines(game);

@@ -10,7 +10,7 @@ namespace vorpane {
 
 void PlaySound(Game &game, const std::string &name, bool asynchronous) {
   const GameState &s = game.State;
-  if (s.AbortRequested || s.CloseRequested) return;
+  if (s.Abandoning()) return;
   const bool async = asynchronous ||
                      (s.GameOptions.PlayFast && s.PlayerKinds[s.CurrentPlayer] != pkHuman);
   Shell &shell = game.shell();
@@ -27,14 +27,13 @@ void Wait(Game &game, int ms) {
   Shell &shell = game.shell();
   const GameState &s = game.State;
   // An abandoned game must not sit out the rest of a pause.
-  const auto abandoned = [&s] { return s.AbortRequested || s.CloseRequested; };
   for (int i = 0; i < ms / 100; ++i) {
     shell.ProcessMessages();
-    if (abandoned()) return;
+    if (s.Abandoning()) return;
     shell.Sleep(100);
   }
   shell.ProcessMessages();
-  if (abandoned()) return;
+  if (s.Abandoning()) return;
   shell.Sleep(ms % 100);
 }
 
