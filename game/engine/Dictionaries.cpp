@@ -11,7 +11,6 @@ namespace vorpane {
 
 namespace {
 
-const char *const kMissingCaption = "Missing File";
 constexpr int kFallbackDictionary = 2;
 
 bool FileExists(const std::string &path) {
@@ -62,7 +61,7 @@ bool CheckDictionaries(Game &game) {
     if (present[i])
       any = true;
     else
-      s.DictionaryTable[static_cast<std::size_t>(i)].Caption = kMissingCaption;
+      s.DictionaryTable[static_cast<std::size_t>(i)].Caption = MissingFileCaption;
   }
   if (!any) {
     game.shell().Beep();
