@@ -49,6 +49,13 @@ struct ParseFailure {
   std::string message;
 };
 
+// A number's line without the spaces and tabs around it.
+std::string Trimmed(const std::string &raw) {
+  const std::size_t first = raw.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return raw.substr(first, raw.find_last_not_of(" \t") - first + 1);
+}
+
 class LineReader {
  public:
   explicit LineReader(const std::string &text) {
@@ -73,9 +80,7 @@ class LineReader {
 
   long long Int(const std::string &what, long long low, long long high) {
     const std::string &raw = Next(what);
-    std::size_t first = raw.find_first_not_of(" \t");
-    std::size_t last = raw.find_last_not_of(" \t");
-    const std::string text = first == std::string::npos ? std::string() : raw.substr(first, last - first + 1);
+    const std::string text = Trimmed(raw);
     long long value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size())
@@ -90,9 +95,7 @@ class LineReader {
 
   double Real(const std::string &what) {
     const std::string &raw = Next(what);
-    std::size_t first = raw.find_first_not_of(" \t");
-    std::size_t last = raw.find_last_not_of(" \t");
-    const std::string text = first == std::string::npos ? std::string() : raw.substr(first, last - first + 1);
+    const std::string text = Trimmed(raw);
     double value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
