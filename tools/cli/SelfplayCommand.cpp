@@ -1,4 +1,5 @@
 // selfplay: computer-only games through the real turn loop on a virtual clock.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -66,10 +67,9 @@ class SelfplayRecorder : public TurnObserver {
          << (laid ? "move" : turn.Kind == TurnKind::Exchange ? "exchange" : "pass") << "\""
          << ",\"word\":" << JsonString(laid ? move.Word : "") << ",\"row\":" << (laid ? move.Row : 0)
          << ",\"col\":" << (laid ? move.Col : 0) << ",\"direction\":" << (laid ? int(move.Direction) : 0)
-         << ",\"score\":" << (laid ? move.Score : 0) << ",\"cross\":[";
-    for (int k = 0; laid && k < move.CrossCount && k < MaxCrossWords; ++k)
-      line << (k ? "," : "") << JsonString(move.CrossWords[static_cast<size_t>(k)]);
-    line << "],\"exchanged\":" << JsonString(turn.Exchanged) << ",\"board\":[";
+         << ",\"score\":" << (laid ? move.Score : 0) << ",\"cross\":"
+         << JsonStringList(move.CrossWords.data(), laid ? std::min(move.CrossCount, MaxCrossWords) : 0);
+    line << ",\"exchanged\":" << JsonString(turn.Exchanged) << ",\"board\":[";
     for (int r = 1; r <= BoardSize; ++r) line << (r > 1 ? "," : "") << JsonString(RowText(s.BoardLetters, r));
     line << "],\"heights\":[";
     for (int r = 1; r <= BoardSize; ++r) {
