@@ -6,6 +6,7 @@
 #include <QPen>
 #include <QPolygon>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -62,6 +63,11 @@ void EnsureBgr(QImage &image) {
   if (image.format() != QImage::Format_BGR888) image = image.convertToFormat(QImage::Format_BGR888);
 }
 
+// A colour's three bytes in the order a 24-bit row holds them.
+std::array<uchar, 3> BgrOf(WinColor color) {
+  return {static_cast<uchar>(BlueOf(color)), static_cast<uchar>(GreenOf(color)), static_cast<uchar>(RedOf(color))};
+}
+
 void PutPixel(QImage &image, int x, int y, const uchar bgr[3]) {
   std::memcpy(image.scanLine(y) + 3 * x, bgr, 3);
 }
@@ -81,17 +87,16 @@ void BlitBgr(const QImage &src, QImage &dst, int x, int y) {
 
 // One-pixel frame just inside rect, clipped to the image.
 void FrameRect(QImage &image, const QRect &rect, WinColor color) {
-  const uchar bgr[3] = {static_cast<uchar>(BlueOf(color)), static_cast<uchar>(GreenOf(color)),
-                        static_cast<uchar>(RedOf(color))};
+  const std::array<uchar, 3> bgr = BgrOf(color);
   const QRect r = rect.intersected(image.rect());
   if (r.isEmpty()) return;
   for (int x = r.left(); x <= r.right(); ++x) {
-    if (rect.top() >= 0) PutPixel(image, x, rect.top(), bgr);
-    if (rect.bottom() < image.height()) PutPixel(image, x, rect.bottom(), bgr);
+    if (rect.top() >= 0) PutPixel(image, x, rect.top(), bgr.data());
+    if (rect.bottom() < image.height()) PutPixel(image, x, rect.bottom(), bgr.data());
   }
   for (int y = r.top(); y <= r.bottom(); ++y) {
-    if (rect.left() >= 0) PutPixel(image, rect.left(), y, bgr);
-    if (rect.right() < image.width()) PutPixel(image, rect.right(), y, bgr);
+    if (rect.left() >= 0) PutPixel(image, rect.left(), y, bgr.data());
+    if (rect.right() < image.width()) PutPixel(image, rect.right(), y, bgr.data());
   }
 }
 
@@ -433,11 +438,9 @@ const QImage &TKzTileMaker::RenderTile() {
   PreviewBitmap.fill(ToQColor(kPreviewFrameColor));
   BlitBgr(Shrink(FaceBitmap, size - 2, size - 2), PreviewBitmap, 1, 1);
   FrameRect(PreviewBitmap, PreviewBitmap.rect(), kPreviewFrameColor);
-  const uchar corner[3] = {static_cast<uchar>(BlueOf(kPreviewCornerColor)),
-                           static_cast<uchar>(GreenOf(kPreviewCornerColor)),
-                           static_cast<uchar>(RedOf(kPreviewCornerColor))};
+  const std::array<uchar, 3> corner = BgrOf(kPreviewCornerColor);
   for (const QPoint &p : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
-    PutPixel(PreviewBitmap, p.x(), p.y(), corner);
+    PutPixel(PreviewBitmap, p.x(), p.y(), corner.data());
   return PreviewBitmap;
 }
 
