@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "lexicon/LexiconWords.h"
+
 namespace vorpane {
 
 const char *const TerminatorWord = "[KZQ07";
@@ -11,14 +13,10 @@ namespace {
 
 constexpr int kMaxDepth = 10;
 
-// The terminator entry as it stands at the end of every file.
+// The terminator entry exactly as the writer ends every file with it.
 std::string EncodedTerminator() {
-  const std::string word = TerminatorWord;
   std::string out;
-  out += static_cast<char>(ComplementByte(static_cast<unsigned char>(word[0])));
-  out += static_cast<char>(1);
-  for (std::size_t i = 1; i < word.size(); ++i)
-    out += static_cast<char>(ComplementByte(LowerByte(static_cast<unsigned char>(word[i]))));
+  WriteLexiconWord(out, TerminatorWord, std::string());
   return out;
 }
 
