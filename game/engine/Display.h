@@ -8,6 +8,9 @@ namespace vorpane {
 
 enum class StatusField { TilesLeft, GameClock, BestMove, StatusText };
 
+// The notebook page of the tile bag, shown while a person draws tiles by hand.
+constexpr int TileBagPage = 8;
+
 // Controls the turn loop enables, disables, shows or hides.
 enum class GameControl {
   BoardView,

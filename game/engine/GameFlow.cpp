@@ -11,8 +11,6 @@ namespace vorpane {
 
 namespace {
 
-constexpr int TileBagPage = 8;
-
 // The views a person may not touch while the game runs.
 void EnableGameControls(Game &game, bool enabled) {
   Display &view = game.display();

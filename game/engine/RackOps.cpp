@@ -9,8 +9,6 @@ namespace vorpane {
 
 namespace {
 
-constexpr int TileBagPage = 8;
-
 std::string &CurrentRack(Game &game) { return game.State.PlayerRacks[game.State.CurrentPlayer]; }
 
 // The person drags tiles from the bag view onto the rack while this waits.
