@@ -35,5 +35,8 @@ void TakeBackPendingTiles(Game &game);
 // through ExpandQu); the message is "score  WORD" followed by the crosses.
 std::string MoveCrossesText(const TBestMove &move);
 std::string MoveMessageText(const TBestMove &move);
+// The score, separator, the word (upper case through ExpandQu) and the crosses: the
+// form of the game message and of the score-sheet line.
+std::string MoveText(const TBestMove &move, const std::string &separator);
 
 }  // namespace vorpane

@@ -134,8 +134,10 @@ std::string MoveCrossesText(const TBestMove &move) {
   return text;
 }
 
-std::string MoveMessageText(const TBestMove &move) {
-  return IntToText(move.Score) + "  " + ExpandQu(UpperWord(move.Word)) + MoveCrossesText(move);
+std::string MoveText(const TBestMove &move, const std::string &separator) {
+  return IntToText(move.Score) + separator + ExpandQu(UpperWord(move.Word)) + MoveCrossesText(move);
 }
+
+std::string MoveMessageText(const TBestMove &move) { return MoveText(move, "  "); }
 
 }  // namespace vorpane

@@ -11,9 +11,7 @@ namespace vorpane {
 
 const char *const TimeOutSheetLine = "0\t--==< TIME OUT >==--";
 
-std::string MoveSheetLine(const TBestMove &move) {
-  return IntToText(move.Score) + "\t" + ExpandQu(UpperWord(move.Word)) + MoveCrossesText(move);
-}
+std::string MoveSheetLine(const TBestMove &move) { return MoveText(move, "\t"); }
 
 std::string ExchangeSheetLine(const std::string &exchangedTiles) {
   return std::string("0\t=> ") + (exchangedTiles.empty() ? std::string("PASSED") : exchangedTiles);
