@@ -14,5 +14,7 @@ int FindInRack(const Game &game, unsigned char code);
 void RemoveFromRack(Game &game, unsigned char letter);
 // The computer's exchange; returns the tiles put back in the bag.
 std::string ExchangeAllTiles(Game &game);
+// Whether a rack holds any tile at all.
+inline bool RackHoldsTile(const std::string &rack) { return rack.find_first_not_of(' ') != std::string::npos; }
 
 }  // namespace vorpane

@@ -16,8 +16,6 @@ namespace vorpane {
 
 namespace {
 
-bool RackHoldsTile(const std::string &rack) { return rack.find_first_not_of(' ') != std::string::npos; }
-
 // How the current run of turns without a word stands.
 struct PassRun {
   int FirstPasser = 0;

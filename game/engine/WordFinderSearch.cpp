@@ -6,6 +6,7 @@
 #include "engine/Game.h"
 #include "engine/GameMessage.h"
 #include "engine/MoveCheck.h"
+#include "engine/RackOps.h"
 #include "engine/TileBag.h"
 #include "engine/WordFinder.h"
 #include "lexicon/LexiconWords.h"
@@ -153,7 +154,7 @@ TBestMove HintSearch(Game &game, bool asSolve) {
     s.FirstMove = BoardEmpty(game);
   }
   TBestMove found;
-  if (s.PlayerRacks[seat].find_first_not_of(' ') == std::string::npos) {
+  if (!RackHoldsTile(s.PlayerRacks[seat])) {
     PlaySound(game, "WAVE5", false);
   } else {
     PrepareSolverRack(game);
