@@ -326,10 +326,11 @@ void TForm1::CentrePreview() {
 
 void TForm1::DrawBackdrop() {
   const auto &style = renderer_->Style;
+  QImage backdrop;
   FillVerticalGradient(goVertical, {style.FullScreenStartColor, style.FullScreenEndColor},
-                       backdropBitmap_, 128);
-  backImage_ = backdropBitmap_.scaled(imBack->size(), Qt::IgnoreAspectRatio,
-                                      Qt::FastTransformation);
+                       backdrop, 128);
+  backImage_ = backdrop.scaled(imBack->size(), Qt::IgnoreAspectRatio,
+                               Qt::FastTransformation);
   imBack->setPixmap(QPixmap::fromImage(backImage_));
 }
 

@@ -111,7 +111,6 @@ class TForm1 : public QWidget {
   QImage previewImage_;
   QImage backImage_;
   QImage testImage_;
-  QImage backdropBitmap_;
   QToolButton *lastReleasedButton_ = nullptr;
   bool settingFont_ = false;
 };
