@@ -13,6 +13,7 @@ int LexiconCommand(const Args &args);   // lexicon build | dump | check
 int CheckCommand(const Args &args);     // check --lexicon FILE GAME.vr2 R,C,X ...
 int SolveCommand(const Args &args);     // solve --lexicon FILE GAME.vr2
 int SelfplayCommand(const Args &args);  // selfplay --lexicon FILE [options]
+int SearchCommand(const Args &args);    // search --lexicon FILE LETTERS|PATTERN [options]
 
 // Prints "vorpane-cli: message" to stderr and returns 2.
 int BadInput(const std::string &message);

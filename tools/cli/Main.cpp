@@ -14,7 +14,10 @@ const char *const kUsage =
     "                                     check a move laid from the current rack\n"
     "  solve --lexicon FILE.vr1 GAME.vr2  print the best-scoring move as JSON\n"
     "  selfplay --lexicon FILE.vr1 [--games N] [--seats K] [--level L] [--seed S]\n"
-    "           [--transcript OUT.jsonl]  play computer games headless\n";
+    "           [--transcript OUT.jsonl]  play computer games headless\n"
+    "  search --lexicon FILE.vr1 LETTERS [--min N] [--key L]\n"
+    "                                     list the words made from LETTERS\n"
+    "  search --lexicon FILE.vr1 PATTERN  list the words that fit PATTERN ('#' any letter)\n";
 
 }  // namespace
 
@@ -39,6 +42,7 @@ int main(int argc, char **argv) {
   if (command == "check") return CheckCommand(args);
   if (command == "solve") return SolveCommand(args);
   if (command == "selfplay") return SelfplayCommand(args);
+  if (command == "search") return SearchCommand(args);
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << kUsage;
     return 0;
