@@ -18,19 +18,14 @@ bool FileExists(const std::string &path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
-}  // namespace
-
-std::string DictionaryPath(const Game &game, int index) {
-  return game.Paths.DataFolder + game.State.DictionaryTable[static_cast<std::size_t>(index)].FileName;
-}
-
-bool RecoverInterruptedEdits(Game &game) {
+// A temp.$$$ left by an older version, which did not record the owner.
+bool RecoverOwnerlessTemp(Game &game) {
   const std::string temp = game.Paths.DataFolder + TempFileName;
   if (!FileExists(temp)) return false;
-  // temp.$$$ carries no owner's name. An edit creates the new file right after moving the
-  // old one aside, so a file that exists but does not load is the one that was cut off;
-  // only when no file is damaged can the owner be a missing one (stopped between the two
-  // steps), and then the selected dictionary, the one being edited, comes first.
+  // An edit creates the new file right after moving the old one aside, so a file that
+  // exists but does not load is the one that was cut off; only when no file is damaged
+  // can the owner be a missing one (stopped between the two steps), and then the
+  // selected dictionary, the one being edited, comes first.
   std::vector<int> damaged;
   std::vector<int> missing;
   for (int i = 0; i < DictionaryCount; ++i) {
@@ -47,8 +42,32 @@ bool RecoverInterruptedEdits(Game &game) {
   for (const int i : missing)
     if (i != selected) order.push_back(i);
   for (const int i : order)
-    if (RecoverInterruptedEdit(game.Paths.DataFolder, DictionaryPath(game, i))) return true;
+    if (RecoverInterruptedEdit(temp, DictionaryPath(game, i))) return true;
   return false;
+}
+
+}  // namespace
+
+std::string DictionaryPath(const Game &game, int index) {
+  return game.Paths.DataFolder + game.State.DictionaryTable[static_cast<std::size_t>(index)].FileName;
+}
+
+bool RecoverInterruptedEdits(Game &game) {
+  bool restored = false;
+  // An edit keeps the old file under the dictionary's own edit name, so its owner is known.
+  for (int i = 0; i < DictionaryCount; ++i) {
+    const std::string path = DictionaryPath(game, i);
+    const std::string temp = EditTempPath(path);
+    if (!FileExists(temp)) continue;
+    if (RecoverInterruptedEdit(temp, path)) {
+      restored = true;
+    } else if (LexiconFileProblem(path).empty()) {
+      std::error_code ec;
+      std::filesystem::remove(temp, ec);  // the edit was complete: the old words are not wanted
+    }
+  }
+  if (RecoverOwnerlessTemp(game)) restored = true;
+  return restored;
 }
 
 bool CheckDictionaries(Game &game) {

@@ -13,8 +13,9 @@ class Game;
 // DataFolder + FileName of dictionary index (0..2).
 std::string DictionaryPath(const Game &game, int index);
 
-// Puts a temp.$$$ left by an interrupted add or delete back under the name of the
-// dictionary it came from. Returns true when a file was restored.
+// Puts the old file left by an interrupted add or delete back under the name of the
+// dictionary it came from (a leftover of a completed edit is removed); a temp.$$$ of an
+// older version goes back to the likeliest owner. Returns true when a file was restored.
 bool RecoverInterruptedEdits(Game &game);
 
 // Marks every dictionary whose file is missing with the caption "Missing File"; when

@@ -1,6 +1,8 @@
 #include "lexicon/LexiconWords.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -11,6 +13,8 @@
 namespace vorpane {
 
 const char *const TempFileName = "temp.$$$";
+
+std::string EditTempPath(const std::string &lexiconPath) { return lexiconPath + ".$$$"; }
 
 namespace {
 
@@ -27,50 +31,60 @@ bool IsStoredLetters(const std::string &word) {
   return true;
 }
 
-// Writes bytes as the whole new content of path in one write, and makes sure they
-// reached the disk before the caller lets go of the old file.
-bool WriteFileDurably(const std::string &path, const std::string &bytes) {
-  std::FILE *file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fflush(file) == 0 && ok;
-#if defined(__unix__) || defined(__APPLE__)
-  ok = ok && ::fsync(::fileno(file)) == 0;
-#endif
-  ok = std::fclose(file) == 0 && ok;
-  return ok;
+void Notify(const EditObserver &observer, EditStep step) {
+  if (observer) observer(step);
 }
 
-// The edit protocol shared by adding and deleting: keep the old file as temp.$$$ while
-// the new one is written, check that the new one loads, and only then let the old go.
-// At any moment one of the two names holds a complete lexicon, and
+// Writes bytes as the whole new content of path, and makes sure they reached the disk
+// before the caller lets go of the old file. Empty when all went well, else why not.
+std::string WriteFileDurably(const std::string &path, const std::string &bytes, const EditObserver &observer) {
+  std::FILE *file = std::fopen(path.c_str(), "wb");
+  if (!file) return std::strerror(errno);
+  Notify(observer, EditStep::NewFileCreated);
+  std::string why;
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) why = std::strerror(errno);
+  if (std::fflush(file) != 0 && why.empty()) why = std::strerror(errno);
+#if defined(__unix__) || defined(__APPLE__)
+  if (why.empty() && ::fsync(::fileno(file)) != 0) why = std::strerror(errno);
+#endif
+  if (std::fclose(file) != 0 && why.empty()) why = std::strerror(errno);
+  return why;
+}
+
+// The edit protocol shared by adding and deleting: keep the old file under its edit
+// name while the new one is written, check that the new one loads, and only then let
+// the old go. At any moment one of the two names holds a complete lexicon, and
 // RecoverInterruptedEdit knows which.
-LexiconEditResult ReplaceLexiconFile(LexiconStore &store, const std::string &dataFolder,
-                                     const std::string &lexiconPath, const std::string &bytes) {
-  const fs::path temp = fs::path(dataFolder) / TempFileName;
+LexiconEditResult ReplaceLexiconFile(LexiconStore &store, const std::string &lexiconPath, const std::string &bytes,
+                                     const EditObserver &observer) {
+  const std::string temp = EditTempPath(lexiconPath);
   std::error_code ec;
   if (fs::exists(temp, ec)) {
     fs::remove(temp, ec);
-    if (ec) return {false, "Cannot remove \"" + temp.string() + "\": " + ec.message()};
+    if (ec) return {false, "Cannot remove \"" + temp + "\": " + ec.message()};
   }
   fs::rename(lexiconPath, temp, ec);
   if (ec) return {false, "Cannot rename \"" + lexiconPath + "\": " + ec.message()};
+  Notify(observer, EditStep::OldMovedAside);
 
   std::string failure;
-  if (!WriteFileDurably(lexiconPath, bytes)) {
-    failure = "Cannot write \"" + lexiconPath + "\"";
+  const std::string why = WriteFileDurably(lexiconPath, bytes, observer);
+  if (!why.empty()) {
+    failure = "Cannot write \"" + lexiconPath + "\": " + why;
   } else {
+    Notify(observer, EditStep::NewFileWritten);
     const LexiconLoadResult loaded = store.LoadLexicon(lexiconPath);
     if (!loaded.ok) failure = loaded.message;
   }
   if (!failure.empty()) {
     std::error_code back;
     fs::rename(temp, lexiconPath, back);
-    if (back)
-      failure += "; the old file is kept as \"" + temp.string() + "\" (" + back.message() + ")";
+    if (back) failure += "; the old file is kept as \"" + temp + "\" (" + back.message() + ")";
     return {false, failure};
   }
-  fs::remove(temp, ec);  // a leftover is harmless: the next edit removes it first
+  Notify(observer, EditStep::NewFileLoaded);
+  fs::remove(temp, ec);  // a leftover is harmless: recovery and the next edit remove it
+  Notify(observer, EditStep::Finished);
   return {true, {}};
 }
 
@@ -161,8 +175,8 @@ std::vector<std::string> RebuildWords(const LexiconStore &store) {
   return words;
 }
 
-LexiconEditResult AddLexiconWord(LexiconStore &store, const std::string &dataFolder,
-                                 const std::string &lexiconPath, const std::string &word) {
+LexiconEditResult AddLexiconWord(LexiconStore &store, const std::string &lexiconPath, const std::string &word,
+                                 const EditObserver &observer) {
   if (!IsStoredLetters(word))
     return {false, "Cannot add \"" + word + "\": a word is 1 to 10 letters A to Z"};
   if (store.Count() == 0) return {false, "Cannot add \"" + word + "\": no lexicon is loaded"};
@@ -190,11 +204,11 @@ LexiconEditResult AddLexiconWord(LexiconStore &store, const std::string &dataFol
   }
   if (!inserted) insert();
   WriteLexiconWord(bytes, TerminatorWord, previous);
-  return ReplaceLexiconFile(store, dataFolder, lexiconPath, bytes);
+  return ReplaceLexiconFile(store, lexiconPath, bytes, observer);
 }
 
-LexiconEditResult DeleteLexiconWord(LexiconStore &store, const std::string &dataFolder,
-                                    const std::string &lexiconPath, const std::string &word) {
+LexiconEditResult DeleteLexiconWord(LexiconStore &store, const std::string &lexiconPath, const std::string &word,
+                                    const EditObserver &observer) {
   if (store.Count() == 0) return {false, "Cannot delete \"" + word + "\": no lexicon is loaded"};
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(store.Count()) * 2 + 32);
@@ -206,11 +220,11 @@ LexiconEditResult DeleteLexiconWord(LexiconStore &store, const std::string &data
     previous = v;
   }
   WriteLexiconWord(bytes, TerminatorWord, previous);
-  return ReplaceLexiconFile(store, dataFolder, lexiconPath, bytes);
+  return ReplaceLexiconFile(store, lexiconPath, bytes, observer);
 }
 
-bool RecoverInterruptedEdit(const std::string &dataFolder, const std::string &lexiconPath) {
-  const fs::path temp = fs::path(dataFolder) / TempFileName;
+bool RecoverInterruptedEdit(const std::string &tempPath, const std::string &lexiconPath) {
+  const fs::path temp = tempPath;
   std::error_code ec;
   if (!fs::exists(temp, ec)) return false;
   if (LexiconFileProblem(lexiconPath).empty()) return false;  // this file was not cut off

@@ -1,6 +1,7 @@
 // Word lookup, spelling conversions and the add/delete edits of a lexicon file.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,12 @@
 
 namespace vorpane {
 
+// The one name older versions kept the old file under during an edit, whatever the
+// dictionary; such a leftover is still recovered at start-up.
 extern const char *const TempFileName;  // "temp.$$$"
+// Where an edit keeps the old file of lexiconPath meanwhile: beside it, under its own
+// name plus ".$$$", so a leftover always says which dictionary it belongs to.
+std::string EditTempPath(const std::string &lexiconPath);
 
 // True when word (1..10 characters, stored spelling, upper case) is in the store.
 bool IsWord(const LexiconStore &store, const std::string &word);
@@ -24,18 +30,25 @@ std::vector<std::string> RebuildWords(const LexiconStore &store);
 
 struct LexiconEditResult {
   bool ok = false;
-  std::string message;
+  std::string message;  // why the edit failed, for the person
 };
-// Rewrite lexiconPath with the word merged in or left out, through dataFolder/temp.$$$,
-// then reload the store from it. On failure the old file and the store stay as they were.
-LexiconEditResult AddLexiconWord(LexiconStore &store, const std::string &dataFolder,
-                                 const std::string &lexiconPath, const std::string &word);
-LexiconEditResult DeleteLexiconWord(LexiconStore &store, const std::string &dataFolder,
-                                    const std::string &lexiconPath, const std::string &word);
 
-// Puts dataFolder/temp.$$$ back as lexiconPath when an edit was cut off before the new
-// file was complete: only when temp.$$$ is a valid lexicon and lexiconPath is missing or
-// not a valid lexicon. Returns true when it restored the file.
-bool RecoverInterruptedEdit(const std::string &dataFolder, const std::string &lexiconPath);
+// The points an edit passes, in order. A test stops an edit at one of them by throwing
+// from the observer: the files stay as a crash there would leave them.
+enum class EditStep { OldMovedAside, NewFileCreated, NewFileWritten, NewFileLoaded, Finished };
+using EditObserver = std::function<void(EditStep)>;
+
+// Rewrite lexiconPath with the word merged in or left out, keeping the old file under
+// EditTempPath meanwhile, then reload the store from it. On failure the old file and the
+// store stay as they were and the message says why.
+LexiconEditResult AddLexiconWord(LexiconStore &store, const std::string &lexiconPath, const std::string &word,
+                                 const EditObserver &observer = {});
+LexiconEditResult DeleteLexiconWord(LexiconStore &store, const std::string &lexiconPath, const std::string &word,
+                                    const EditObserver &observer = {});
+
+// Puts tempPath back as lexiconPath when an edit was cut off before the new file was
+// complete: only when tempPath is a valid lexicon and lexiconPath is missing or not a
+// valid lexicon. Returns true when it restored the file.
+bool RecoverInterruptedEdit(const std::string &tempPath, const std::string &lexiconPath);
 
 }  // namespace vorpane

@@ -18,7 +18,7 @@ using Words = std::vector<std::string>;
 struct EditFixture : ::testing::Test {
   TempFolder dir;
   std::string path = dir.file("English(UK).vr1");
-  std::string temp = dir.file(TempFileName);
+  std::string temp = EditTempPath(path);
   std::unique_ptr<LexiconStore> store = std::make_unique<LexiconStore>();
 
   void Start(const Words &words) {
@@ -27,11 +27,11 @@ struct EditFixture : ::testing::Test {
     ASSERT_TRUE(result.ok) << result.message;
   }
   void Add(const std::string &word) {
-    const LexiconEditResult result = AddLexiconWord(*store, dir.folder(), path, word);
+    const LexiconEditResult result = AddLexiconWord(*store, path, word);
     ASSERT_TRUE(result.ok) << result.message;
   }
   void Delete(const std::string &word) {
-    const LexiconEditResult result = DeleteLexiconWord(*store, dir.folder(), path, word);
+    const LexiconEditResult result = DeleteLexiconWord(*store, path, word);
     ASSERT_TRUE(result.ok) << result.message;
   }
   // The words of the file on disk, read by a fresh store.
@@ -115,7 +115,7 @@ TEST_F(EditFixture, BadWordIsRefusedAndNothingChanges) {
   const std::string before = ReadFile(path);
   for (const char *word : {"", "cat", "ABCDEFGHIJK", "CA T", "C@T"}) {
     SCOPED_TRACE(word);
-    const LexiconEditResult result = AddLexiconWord(*store, dir.folder(), path, word);
+    const LexiconEditResult result = AddLexiconWord(*store, path, word);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.message.empty());
     EXPECT_EQ(ReadFile(path), before);
@@ -126,7 +126,7 @@ TEST_F(EditFixture, BadWordIsRefusedAndNothingChanges) {
 TEST_F(EditFixture, FailedRenameChangesNothing) {
   Start(kStart);
   fs::remove(path);  // the file went away under the program
-  const LexiconEditResult result = AddLexiconWord(*store, dir.folder(), path, "BA");
+  const LexiconEditResult result = AddLexiconWord(*store, path, "BA");
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(fs::exists(path));
   EXPECT_FALSE(fs::exists(temp));
@@ -158,7 +158,7 @@ TEST_F(EditFixture, NewFileThatDoesNotLoadPutsTheOldBack) {
   WriteFile(path, bytes);
   ASSERT_TRUE(store->LoadLexicon(path).ok);
   ASSERT_GT(store->Count() + 11, LexiconCapacity);
-  const LexiconEditResult result = AddLexiconWord(*store, dir.folder(), path, "ZZZZZZZZZZ");
+  const LexiconEditResult result = AddLexiconWord(*store, path, "ZZZZZZZZZZ");
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.message.find("more than 700000"), std::string::npos) << result.message;
   EXPECT_TRUE(ReadFile(path) == bytes);
@@ -200,14 +200,14 @@ TEST_F(EditFixture, InterruptedEditLosesNoWord) {
     fs::remove(temp);
     if (step.tempPresent) WriteFile(temp, oldBytes);
     if (step.lexiconPresent) WriteFile(path, step.lexicon);
-    RecoverInterruptedEdit(dir.folder(), path);
+    RecoverInterruptedEdit(temp, path);
     EXPECT_EQ(FileWords(), step.expected);
   }
 }
 
 TEST_F(EditFixture, RecoveryLeavesAnInvalidTempAlone) {
   WriteFile(temp, "not a lexicon");
-  EXPECT_FALSE(RecoverInterruptedEdit(dir.folder(), path));
+  EXPECT_FALSE(RecoverInterruptedEdit(temp, path));
   EXPECT_FALSE(fs::exists(path));
   EXPECT_TRUE(fs::exists(temp));
 }
