@@ -1,0 +1,96 @@
+#include "views/DictionaryChooser.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "controls/Canvas.h"
+#include "controls/SharedResources.h"
+#include "controls/StripButton.h"
+#include "views/PageContext.h"
+
+namespace vorpane {
+
+namespace {
+
+constexpr int kPage = 6;
+
+QImage Flag(int index) { return LoadBitmapResource(QStringLiteral("FLAG%1").arg(index)); }
+
+}  // namespace
+
+TDListPanel::TDListPanel(QWidget *parent) : TKzImage(parent) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TDListPanel::Prepare(const QColor &colour, const std::array<TDictionaryEntry, DictionaryCount> &table) {
+  Highlighted = 0;
+  SetFrameStyle(1);
+  QImage &buffer = BackBuffer();
+  const int frame = FrameWidth();
+  FillRect(buffer, frame, frame, buffer.width() - frame, buffer.height() - frame, colour);
+  QPainter painter(&buffer);
+  painter.setFont(PageFont(11, false));
+  painter.setPen(Qt::white);
+  for (int i = 0; i < DictionaryCount; ++i) {
+    painter.drawImage(QPoint(8, 16 * i + 4), Flag(i));
+    painter.drawText(QRect(36, 16 * i + 3, width() - 40, 16), Qt::AlignLeft | Qt::AlignTop,
+                     ToQt(table[static_cast<std::size_t>(i)].Caption));
+  }
+  update();
+}
+
+void TDListPanel::ToggleFrame() {
+  if (Highlighted <= 0 || isHidden()) return;
+  const QRect frame(2, 16 * Highlighted - 14, 151, 17);
+  ToggleFocusFrame(BackBuffer(), frame);
+  Invalidate(frame);
+}
+
+void TDListPanel::mouseMoveEvent(QMouseEvent *event) {
+  const int row = qBound(1, (PixelUnder(event->position()).y() - 2) / 17 + 1, DictionaryCount);
+  if (row == Highlighted) return;
+  ToggleFrame();
+  Highlighted = row;
+  ToggleFrame();
+}
+
+void TDListPanel::mousePressEvent(QMouseEvent *event) {
+  if (event->button() != Qt::LeftButton) return;
+  ToggleFrame();
+  const int index = qBound(0, (PixelUnder(event->position()).y() - 2) / 17, DictionaryCount - 1);
+  emit picked(Highlighted == 0 ? -1 : index);
+}
+
+void TDListPanel::focusOutEvent(QFocusEvent *) {
+  if (isVisible()) emit focusLost();
+}
+
+TDComboBox::TDComboBox(QWidget *parent, TDListPanel *dropDown, const QImage &smallStrip)
+    : TKzPanel(parent), DropDown(dropDown), smallStrip_(smallStrip) {
+  SetBevelOuter(Bevel::Lowered);
+  SetColour(PageColour(kPage));
+  Image = new BufferImage(this, QRect(2, 2, 152, 17));
+  Image->setToolTip(QStringLiteral("Select language dictionary"));
+  Image->Buffer().fill(PageColour(kPage));
+}
+
+void TDComboBox::DrawChooser(int index, const QString &caption) {
+  QImage &buffer = Image->Buffer();
+  FillRect(buffer, 0, 0, 134, 17, PageColour(kPage));
+  QPainter painter(&buffer);
+  painter.drawImage(QPoint(6, 2), Flag(index));
+  painter.setFont(PageFont(11, false));
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(34, 1, 100, 16), Qt::AlignLeft | Qt::AlignTop, caption);
+  painter.end();
+  Image->update();
+}
+
+void TDComboBox::DrawChooserButton(bool pressed) {
+  CopyBlock(Image->Buffer(), QPoint(134, 0), smallStrip_,
+            QRect(0, pressed ? StripRowPressed : StripRowNormal, SmallCellSize, SmallCellSize));
+  Image->update();
+}
+
+}  // namespace vorpane

@@ -1,0 +1,54 @@
+// The dictionary chooser at the bottom of the Dictionary page: the selected dictionary's
+// flag and caption with a drop button, and the three-row drop-down of all dictionaries.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <array>
+
+#include "controls/KzImage.h"
+#include "controls/KzPanel.h"
+#include "engine/GameState.h"
+#include "views/PageWidgets.h"
+
+namespace vorpane {
+
+class TDListPanel : public TKzImage {
+  Q_OBJECT
+ public:
+  explicit TDListPanel(QWidget *parent);
+
+  // Fills it with colour and draws each dictionary's flag and caption.
+  void Prepare(const QColor &colour, const std::array<TDictionaryEntry, DictionaryCount> &table);
+  void ToggleFrame();
+  int Highlighted = 0;  // 1..3, 0 = none yet
+
+ signals:
+  // A left press: the dictionary under the mouse (0..2), or -1 when the mouse never
+  // moved over a row.
+  void picked(int index);
+  void focusLost();
+
+ protected:
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
+};
+
+class TDComboBox : public TKzPanel {
+  Q_OBJECT
+ public:
+  TDComboBox(QWidget *parent, TDListPanel *dropDown, const QImage &smallStrip);
+
+  void DrawChooser(int index, const QString &caption);
+  void DrawChooserButton(bool pressed);
+
+  TDListPanel *DropDown;
+  BufferImage *Image;
+  bool DropPressed = false;
+
+ private:
+  const QImage &smallStrip_;
+};
+
+}  // namespace vorpane

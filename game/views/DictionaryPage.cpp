@@ -1,0 +1,349 @@
+#include "views/DictionaryPage.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "engine/Dictionaries.h"
+#include "engine/GameMessage.h"
+#include "engine/TileBag.h"
+#include "lexicon/LexiconWords.h"
+#include "lexicon/WordSearch.h"
+#include "shell/ShellServices.h"
+
+namespace vorpane {
+
+namespace {
+
+constexpr int kPage = DictionaryPageNumber;
+
+// The hourglass while a handler works; always taken back.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+QString ShownWord(const std::string &word) { return ToQt(ExpandQu(UpperWord(word))); }
+
+DictionaryPage::DictionaryPage(QWidget *background, Game &game, const PageResources &resources,
+                               const NotebookParts &parts, LetterPad &letters)
+    : QObject(background), game_(game), resources_(resources), parts_(parts), letters_(letters) {
+  lines_ = new QStringListModel(this);
+  wordList_ = new QListView(background);
+  wordList_->setGeometry(28, 58, 152, 126);
+  wordList_->setModel(lines_);
+  StylePageList(*wordList_, PageColour(kPage));
+  wordList_->setToolTip(QStringLiteral("D L click - Delete word"));
+  wordList_->hide();
+  connect(wordList_, &QListView::doubleClicked, this, &DictionaryPage::WordListDoubleClicked);
+
+  typedPanel_ = new TKzPanel(background);
+  typedPanel_->setGeometry(26, 305, 156, 21);
+  typedPanel_->SetBevelOuter(TKzPanel::Bevel::Lowered);
+  typedPanel_->SetColour(PageColour(kPage));
+  typedPanel_->hide();
+  typedLabel_ = new ClickLabel(typedPanel_);
+  typedLabel_->setGeometry(2, 3, 151, 14);
+  typedLabel_->setFont(PageFont(11, true));
+  typedLabel_->setStyleSheet(QStringLiteral("color: white; background: transparent"));
+  typedLabel_->setToolTip(QStringLiteral("D L click - Add word : R click - Delete"));
+  connect(typedLabel_, &ClickLabel::pressed, this, &DictionaryPage::TypedLabelPressed);
+  connect(typedLabel_, &ClickLabel::doubleClicked, this, [this](Qt::MouseButton) { TypedLabelDoubleClicked(); });
+
+  dropDown_ = new TDListPanel(background);
+  dropDown_->SetBounds(26, 283, 156, 54);
+  dropDown_->hide();
+  chooser_ = new TDComboBox(background, dropDown_, *resources.smallStrip);
+  chooser_->setGeometry(26, 335, 156, 22);
+  chooser_->hide();
+  DrawChooser(game_.State.SelectedDictionary);
+  DrawChooserButton(false);
+  connect(chooser_->Image, &BufferImage::pressed, this, &DictionaryPage::ChooserPressed);
+  connect(chooser_->Image, &BufferImage::released, this,
+          [this](Qt::MouseButton button, QPoint) { ChooserReleased(button); });
+  connect(dropDown_, &TDListPanel::picked, this, &DictionaryPage::DropDownPicked);
+  connect(dropDown_, &TDListPanel::focusLost, this, &DictionaryPage::DismissDropDown);
+
+  connect(&letters_, &LetterPad::pressed, this, &DictionaryPage::LetterPressed);
+  connect(&letters_, &LetterPad::released, this, &DictionaryPage::LetterReleased);
+  if (qApp) qApp->installEventFilter(this);
+}
+
+DictionaryPage::~DictionaryPage() {
+  if (qApp) qApp->removeEventFilter(this);
+}
+
+int DictionaryPage::NumberOfWords() const {
+  const LexiconStore &store = game_.Lexicon;
+  return store.LexiconWordCount - static_cast<int>(store.LexiconFirstLetters.size()) + 1;
+}
+
+void DictionaryPage::ShowValue(const QString &text) {
+  if (parts_.valuePanel) parts_.valuePanel->SetTextNow(text);
+}
+
+void DictionaryPage::ShowDictionaryPage() {
+  shown_ = true;
+  lines_->setStringList({});
+  letters_.Show(true, kPage);
+  if (parts_.valueLabel) {
+    parts_.valueLabel->setText(QStringLiteral("Number of words"));
+    parts_.valueLabel->show();
+  }
+  ShowValue(QString::number(NumberOfWords()));
+  if (parts_.valuePanel) {
+    parts_.valuePanel->SetColour(PageColour(kPage));
+    parts_.valuePanel->show();
+  }
+  if (parts_.listFrame) parts_.listFrame->show();
+  wordList_->show();
+  typedPanel_->show();
+  DrawChooserButton(false);
+  chooser_->show();
+  chooser_->DropPressed = false;
+}
+
+void DictionaryPage::HideDictionaryPage(int newPage) {
+  if (!shown_) return;
+  shown_ = false;
+  DismissDropDown();
+  if (newPage < 2 || newPage > 6) {
+    if (parts_.valueLabel) parts_.valueLabel->hide();
+    if (parts_.valuePanel) parts_.valuePanel->hide();
+  }
+  if (parts_.listFrame) parts_.listFrame->setVisible((newPage >= 2 && newPage <= 6) || newPage == 9);
+  if (newPage != ToolsPageNumber) letters_.Show(false, 0);
+  wordList_->hide();
+  typedPanel_->hide();
+  chooser_->hide();
+}
+
+void DictionaryPage::ListWordsStartingWith(char letter) {
+  ShowValue(QString());
+  QStringList shown;
+  for (const std::string &word : WordsStartingWith(game_.Lexicon, letter)) shown << QLatin1Char(' ') + ShownWord(word);
+  lines_->setStringList(shown);
+  if (shown_) ShowValue(QString::number(std::max(0, static_cast<int>(shown.size()) - 1)));
+}
+
+void DictionaryPage::DrawChooser(int index) {
+  if (index < 0 || index >= DictionaryCount) return;
+  chooser_->DrawChooser(index, ToQt(game_.State.DictionaryTable[static_cast<std::size_t>(index)].Caption));
+}
+
+void DictionaryPage::DrawChooserButton(bool pressed) { chooser_->DrawChooserButton(pressed); }
+
+bool DictionaryPage::EditingAllowed() const {
+  const GameState &s = game_.State;
+  return !s.GameInProgress || s.PlayerKinds[s.CurrentPlayer] == pkHuman;
+}
+
+std::string DictionaryPage::LexiconPath() const { return DictionaryPath(game_, game_.State.SelectedDictionary); }
+
+void DictionaryPage::ShowTypedWord() { typedLabel_->setText(QLatin1Char(' ') + ShownWord(typedWord_)); }
+
+void DictionaryPage::LetterPressed(int page, int button, Qt::MouseButton mouse) {
+  if (page != kPage || mouse != Qt::RightButton || button < 1 || button > 26) return;
+  *resources_.buttonsBusy = true;
+  {
+    WaitCursor wait;
+    ListWordsStartingWith(LetterPad::LetterOf(button));
+  }
+  letters_.Button(button).SetUp(true);
+  PlaySound(game_, "WAVE6", true);
+  *resources_.buttonsBusy = false;
+}
+
+void DictionaryPage::LetterReleased(int page, int button, Qt::MouseButton mouse) {
+  if (page != kPage || mouse != Qt::LeftButton || button < 1 || button > 26) return;
+  if (typedWord_.size() >= MaxWordLength) {
+    PlaySound(game_, "WAVE5", true);
+  } else {
+    typedWord_ += LetterPad::LetterOf(button);
+    ShowTypedWord();
+  }
+  letters_.Button(button).SetUp(true);
+  PlaySound(game_, "WAVE6", true);
+}
+
+void DictionaryPage::TypedLabelPressed(Qt::MouseButton button) {
+  if (button == Qt::RightButton) {
+    if (typedWord_.empty())
+      game_.shell().Beep();
+    else
+      typedWord_.pop_back();
+  }
+  ShowTypedWord();
+}
+
+void DictionaryPage::ListAndScrollTo(const std::string &word, bool select) {
+  ListWordsStartingWith(word.empty() ? 'A' : word[0]);
+  const int row = static_cast<int>(lines_->stringList().indexOf(QLatin1Char(' ') + ShownWord(word)));
+  if (row < 0) return;
+  const QModelIndex index = lines_->index(row);
+  wordList_->scrollTo(index, QAbstractItemView::PositionAtTop);
+  if (select) wordList_->setCurrentIndex(index);
+}
+
+void DictionaryPage::TypedLabelDoubleClicked() {
+  if (!EditingAllowed()) return;
+  if (typedWord_.size() < 2) {
+    vorpane::ShowGameMessage(game_, "Must be 2 to 10 characters long", true);
+    return;
+  }
+  const std::string shown = FromQt(ShownWord(typedWord_));
+  if (IsWord(game_.Lexicon, typedWord_)) {
+    {
+      WaitCursor wait;
+      ListAndScrollTo(typedWord_, true);
+    }
+    game_.shell().Beep();
+    game_.shell().Inform(shown + " is already in the dictionary");
+    return;
+  }
+  game_.shell().Beep();
+  if (!game_.shell().Confirm("Add dictionary word - \r\r" + shown)) return;
+  LexiconEditResult result;
+  {
+    WaitCursor wait;
+    result = AddLexiconWord(game_.Lexicon, LexiconPath(), typedWord_);
+    if (result.ok) {
+      ListAndScrollTo(typedWord_, false);
+      typedWord_.clear();
+      typedLabel_->clear();
+    }
+  }
+  if (!result.ok) game_.shell().ShowError(result.message);
+}
+
+void DictionaryPage::WordListDoubleClicked(const QModelIndex &index) {
+  if (!shown_ || !EditingAllowed()) return;
+  game_.shell().Beep();
+  // The first line is the letter alone, which holds its block together.
+  if (!index.isValid() || index.row() < 1) return;
+  const QString word = index.data().toString().trimmed().left(20);
+  if (!game_.shell().Confirm("Delete dictionary word - \r\r" + FromQt(word))) return;
+  LexiconEditResult result;
+  {
+    WaitCursor wait;
+    result = DeleteLexiconWord(game_.Lexicon, LexiconPath(), StripQu(FromQt(word)));
+    if (result.ok) {
+      // Listed again from the store, so the list and its count are the store's.
+      const int top = wordList_->verticalScrollBar()->value();
+      ListWordsStartingWith(FromQt(word.left(1))[0]);
+      wordList_->verticalScrollBar()->setValue(top);
+    }
+  }
+  if (!result.ok) game_.shell().ShowError(result.message);
+}
+
+void DictionaryPage::ChooserPressed(Qt::MouseButton button, QPoint at) {
+  if (button != Qt::LeftButton) return;
+  if (dropDown_->isVisible()) {
+    DismissDropDown();
+    return;
+  }
+  if (at.x() > 134) {
+    DrawChooserButton(true);
+    chooser_->DropPressed = true;
+  }
+  chooser_->raise();
+  dropDown_->Prepare(PageColour(kPage), game_.State.DictionaryTable);
+  dropDown_->show();
+  dropDown_->raise();
+  dropDown_->setFocus(Qt::MouseFocusReason);
+}
+
+void DictionaryPage::ChooserReleased(Qt::MouseButton button) {
+  if (button != Qt::LeftButton) return;
+  DrawChooserButton(false);
+  if (chooser_->DropPressed) {
+    chooser_->DropPressed = false;
+    PlaySound(game_, "WAVE6", true);
+  }
+}
+
+void DictionaryPage::DropDownPicked(int index) {
+  GameState &s = game_.State;
+  dropDown_->hide();
+  // A press before the mouse moved over any row chose nothing.
+  if (index < 0 || index == s.SelectedDictionary) return;
+  if (s.DictionaryTable[static_cast<std::size_t>(index)].Caption == MissingFileCaption) {
+    PlaySound(game_, "WAVE5", true);
+    return;
+  }
+  const int previous = s.SelectedDictionary;
+  s.SelectedDictionary = index;
+  DrawChooser(index);
+  if (!AfterDictionaryLoad()) {
+    s.SelectedDictionary = previous;
+    DrawChooser(previous);
+    return;
+  }
+  s.KeepBagOrder = true;
+  NewGame(game_);
+}
+
+void DictionaryPage::DismissDropDown() {
+  if (!dropDown_->isVisible()) return;
+  dropDown_->ToggleFrame();
+  dropDown_->hide();
+}
+
+bool DictionaryPage::AfterDictionaryLoad() {
+  LexiconLoadResult loaded;
+  {
+    WaitCursor wait;
+    game_.display().ShowStatus(StatusField::StatusText, "Loading dictionary...");
+    loaded = LoadSelectedLexicon(game_);
+    game_.display().ShowStatus(StatusField::StatusText, "");
+  }
+  if (!loaded.ok) {
+    game_.shell().ShowError(loaded.message);
+    return false;
+  }
+  // Every view that shows the lexicon hears of it, this page among them.
+  DictionaryChanged();
+  game_.display().DictionaryChanged();
+  return true;
+}
+
+void DictionaryPage::SetDictionaryWord(const std::string &word) {
+  typedWord_ = word.substr(0, MaxWordLength);
+  ShowTypedWord();
+}
+
+void DictionaryPage::DictionaryChanged() {
+  typedWord_.clear();
+  typedLabel_->clear();
+  DrawChooser(game_.State.SelectedDictionary);
+  if (shown_) {
+    if (parts_.title)
+      parts_.title->SetCaption(ToQt(game_.State.DictionaryTable[static_cast<std::size_t>(game_.State.SelectedDictionary)].Caption));
+    letters_.Show(true, kPage);
+  }
+  lines_->setStringList({});
+  if (shown_) ShowValue(QString::number(NumberOfWords()));
+}
+
+void DictionaryPage::EnableControl(GameControl control, bool enabled) {
+  if (control != GameControl::DictionaryChooser) return;
+  if (!enabled) DismissDropDown();
+  chooser_->setEnabled(enabled);
+}
+
+bool DictionaryPage::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType() || !dropDown_->isVisible()) return false;
+  auto *press = static_cast<QMouseEvent *>(event);
+  if (press == lastPress_ && press->timestamp() == lastPressTime_) return false;
+  lastPress_ = press;
+  lastPressTime_ = press->timestamp();
+  // A click elsewhere closes the drop-down.
+  if (watched != dropDown_ && watched != chooser_->Image) DismissDropDown();
+  return false;
+}
+
+}  // namespace vorpane

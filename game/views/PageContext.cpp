@@ -1,0 +1,22 @@
+#include "views/PageContext.h"
+
+#include "controls/Canvas.h"
+
+namespace vorpane {
+
+QColor PageColour(int page) { return WinColour(InitialTabTable()[static_cast<std::size_t>(page)].Colour); }
+
+QColor PageFontColour(int page) { return WinColour(InitialTabTable()[static_cast<std::size_t>(page)].FontColour); }
+
+QFont PageFont(int pixels, bool bold) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+QString ToQt(const std::string &text) { return QString::fromLatin1(text.data(), static_cast<int>(text.size())); }
+
+std::string FromQt(const QString &text) { return text.toLatin1().toStdString(); }
+
+}  // namespace vorpane
