@@ -338,8 +338,8 @@ void DictionaryPage::EnableControl(GameControl control, bool enabled) {
 bool DictionaryPage::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType() || !dropDown_->isVisible()) return false;
   auto *press = static_cast<QMouseEvent *>(event);
-  if (press == lastPress_ && press->timestamp() == lastPressTime_) return false;
-  lastPress_ = press;
+  if (press->timestamp() == lastPressTime_ && press->globalPosition() == lastPressAt_) return false;
+  lastPressAt_ = press->globalPosition();
   lastPressTime_ = press->timestamp();
   // A click elsewhere closes the drop-down.
   if (watched != dropDown_ && watched != chooser_->Image) DismissDropDown();

@@ -77,7 +77,7 @@ class DictionaryPage : public QObject, public Display {
   LetterPad &letters_;
   bool shown_ = false;
   std::string typedWord_;
-  const QEvent *lastPress_ = nullptr;
+  QPointF lastPressAt_;
   quint64 lastPressTime_ = 0;
 
   QListView *wordList_ = nullptr;

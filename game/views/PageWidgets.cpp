@@ -1,5 +1,6 @@
 #include "views/PageWidgets.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QListView>
 #include <QMouseEvent>
@@ -39,7 +40,10 @@ void TabbedLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
   initStyleOption(&plain, index);
   const QString text = plain.text;
   plain.text.clear();
-  QStyledItemDelegate::paint(painter, plain, index);
+  // The row's background and selection only; the text follows with its tab stops.
+  const QWidget *view = option.widget;
+  QStyle *style = view ? view->style() : QApplication::style();
+  style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, view);
   QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
   layout.setTabStopDistance(tabStop_);
   layout.setWrapMode(QTextOption::NoWrap);
@@ -47,7 +51,7 @@ void TabbedLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
   painter->setFont(option.font);
   painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                              : QPalette::Text));
-  painter->drawText(option.rect, text, layout);
+  painter->drawText(QRectF(option.rect.adjusted(2, 0, 0, 0)), text, layout);
   painter->restore();
 }
 

@@ -376,11 +376,12 @@ bool PlayerPage::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   if (type != QEvent::MouseButtonPress || !watched->isWidgetType()) return false;
-  // A press not taken by its widget travels on to the parents: only its first receiver,
-  // the widget under the mouse, counts.
+  // A press not taken by its widget travels on to the parents, each time as a new event
+  // with the same time and place: only its first receiver, the widget under the mouse,
+  // counts.
   auto *press = static_cast<QMouseEvent *>(event);
-  if (press == lastPress_ && press->timestamp() == lastPressTime_) return false;
-  lastPress_ = press;
+  if (press->timestamp() == lastPressTime_ && press->globalPosition() == lastPressAt_) return false;
+  lastPressAt_ = press->globalPosition();
   lastPressTime_ = press->timestamp();
   auto *widget = static_cast<QWidget *>(watched);
   // A press anywhere else closes the drop-down and ends the name edit.

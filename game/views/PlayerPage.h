@@ -81,7 +81,7 @@ class PlayerPage : public QObject, public Display {
   QWidget *background_;
   int seat_ = 0;
   bool finishingEdit_ = false;
-  const QEvent *lastPress_ = nullptr;
+  QPointF lastPressAt_;
   quint64 lastPressTime_ = 0;
 
   TNoteControlPanel *settings_ = nullptr;
