@@ -29,7 +29,7 @@ class WaitCursor {
 QString ShownWord(const std::string &word) { return ToQt(ExpandQu(UpperWord(word))); }
 
 DictionaryPage::DictionaryPage(QWidget *background, Game &game, const PageResources &resources,
-                               const NotebookParts &parts, LetterPad &letters)
+                               const NotebookShared &parts, LetterPad &letters)
     : QObject(background), game_(game), resources_(resources), parts_(parts), letters_(letters) {
   lines_ = new QStringListModel(this);
   wordList_ = new QListView(background);

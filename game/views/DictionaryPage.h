@@ -21,7 +21,7 @@ namespace vorpane {
 class DictionaryPage : public QObject, public Display {
   Q_OBJECT
  public:
-  DictionaryPage(QWidget *background, Game &game, const PageResources &resources, const NotebookParts &parts,
+  DictionaryPage(QWidget *background, Game &game, const PageResources &resources, const NotebookShared &parts,
                  LetterPad &letters);
   ~DictionaryPage() override;
 
@@ -73,7 +73,7 @@ class DictionaryPage : public QObject, public Display {
 
   Game &game_;
   PageResources resources_;
-  NotebookParts parts_;
+  NotebookShared parts_;
   LetterPad &letters_;
   bool shown_ = false;
   std::string typedWord_;

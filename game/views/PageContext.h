@@ -18,7 +18,7 @@
 namespace vorpane {
 
 // The notebook's own controls. A missing one (a page alone in a test) is skipped.
-struct NotebookParts {
+struct NotebookShared {
   TKzPanel *title = nullptr;        // 48, 19, 112, 25; hosts the seat-name editor
   QLabel *valueLabel = nullptr;     // 25, 196, 96, 13
   TKzPanel *valuePanel = nullptr;   // 125, 191, 57, 23

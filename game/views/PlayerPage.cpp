@@ -54,7 +54,7 @@ QString CommittedSeatName(const QString &typed, int seat, const QFont &font) {
 TNoteControlPanel::TNoteControlPanel(QWidget *parent) : TKzPanel(parent) {}
 
 PlayerPage::PlayerPage(QWidget *background, Game &game, const PageResources &resources,
-                       const NotebookParts &parts)
+                       const NotebookShared &parts)
     : QObject(background), game_(game), resources_(resources), parts_(parts), background_(background) {
   for (int s = 1; s <= MaxPlayers; ++s) {
     auto *sheet = new TNListBox(background);

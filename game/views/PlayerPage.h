@@ -29,7 +29,7 @@ class TNoteControlPanel : public TKzPanel {
 class PlayerPage : public QObject, public Display {
   Q_OBJECT
  public:
-  PlayerPage(QWidget *background, Game &game, const PageResources &resources, const NotebookParts &parts);
+  PlayerPage(QWidget *background, Game &game, const PageResources &resources, const NotebookShared &parts);
   ~PlayerPage() override;
 
   // The player-page steps of ShowPage: show page (2..5), hide on leaving for newPage.
@@ -77,7 +77,7 @@ class PlayerPage : public QObject, public Display {
 
   Game &game_;
   PageResources resources_;
-  NotebookParts parts_;
+  NotebookShared parts_;
   QWidget *background_;
   int seat_ = 0;
   bool finishingEdit_ = false;

@@ -36,7 +36,7 @@ TNUpDown *MakeArrow(QWidget *parent, const QImage &strip, int left, bool down, c
 
 }  // namespace
 
-ToolsPage::ToolsPage(QWidget *background, Game &game, const PageResources &resources, const NotebookParts &parts,
+ToolsPage::ToolsPage(QWidget *background, Game &game, const PageResources &resources, const NotebookShared &parts,
                      LetterPad &letters)
     : QObject(background), game_(game), resources_(resources), parts_(parts), letters_(letters) {
   matchList_ = new TNListBox(background);

@@ -24,7 +24,7 @@ constexpr std::size_t MatchListCapacity = 32767;
 class ToolsPage : public QObject, public Display {
   Q_OBJECT
  public:
-  ToolsPage(QWidget *background, Game &game, const PageResources &resources, const NotebookParts &parts,
+  ToolsPage(QWidget *background, Game &game, const PageResources &resources, const NotebookShared &parts,
             LetterPad &letters);
 
   // The page-9 steps of ShowPage: show, and hide on leaving for newPage.
@@ -66,7 +66,7 @@ class ToolsPage : public QObject, public Display {
 
   Game &game_;
   PageResources resources_;
-  NotebookParts parts_;
+  NotebookShared parts_;
   LetterPad &letters_;
   bool shown_ = false;
   std::size_t capacity_ = MatchListCapacity;

@@ -102,7 +102,7 @@ Harness::Harness() {
   tabs->move(200, 0);
   resources.smallStrip = &testsupport::SmallStrip();
   resources.buttonsBusy = &buttonsBusy;
-  parts = NotebookParts{title, valueLabel, valuePanel, listFrame, tabs};
+  parts = NotebookShared{title, valueLabel, valuePanel, listFrame, tabs};
 }
 
 Harness::~Harness() { game.AttachDisplay(nullptr); }

@@ -53,7 +53,7 @@ struct Harness {
   vorpane::TkzTabPage *tabs;
   bool buttonsBusy = false;
   vorpane::PageResources resources;
-  vorpane::NotebookParts parts;
+  vorpane::NotebookShared parts;
 
   std::string DataPath(const std::string &name) const;
 };
