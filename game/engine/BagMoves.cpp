@@ -6,6 +6,7 @@
 #include "engine/GameTables.h"
 #include "engine/MoveCheck.h"
 #include "engine/RackOps.h"
+#include "engine/TableMoves.h"
 #include "engine/TileBag.h"
 #include "engine/WordFinder.h"
 #include "shell/ShellServices.h"
@@ -20,16 +21,6 @@ char &BagSlot(GameState &s, int slot) { return s.TileBag[static_cast<size_t>(slo
 
 void ShowTilesLeft(Game &game) {
   game.display().ShowStatus(StatusField::TilesLeft, IntToText(game.State.BagCount));
-}
-
-void PutInBag(Game &game, int slot, unsigned char letter) {
-  GameState &s = game.State;
-  s.DragActive = false;
-  BagSlot(s, slot) = static_cast<char>(letter);
-  ++s.BagCount;
-  ShowTilesLeft(game);
-  game.display().PaintBagSlot(slot);
-  PlaySound(game, "WAVE4", true);
 }
 
 std::string Trimmed(const std::string &text) {
@@ -71,18 +62,21 @@ BagFace BagSlotFace(const GameState &state, int slot) {
   return state.KeepBagOrder ? BagFace::FaceUp : BagFace::FaceDown;
 }
 
-BagPress PressBagSlot(Game &game, int slot, unsigned char &handLetter) {
+BagPress PressBagSlot(Game &game, int slot) {
   GameState &s = game.State;
   if (s.DragActive || !ValidSlot(slot)) return BagPress::Nothing;
   const auto letter = static_cast<unsigned char>(BagSlot(s, slot));
   if (letter == ' ') return BagPress::Nothing;
 
   if (s.GameOptions.AutoTile || !s.GameInProgress) {
-    handLetter = letter;
     BagSlot(s, slot) = ' ';
     --s.BagCount;
     ShowTilesLeft(game);
-    s.DragActive = true;
+    TileInHand hand;
+    hand.Letter = letter;
+    hand.Source = dsBag;
+    hand.Slot = slot;
+    TakeInHand(game, hand);
     game.display().PaintBagSlot(slot);
     return BagPress::PickedUp;
   }
@@ -100,21 +94,17 @@ BagPress PressBagSlot(Game &game, int slot, unsigned char &handLetter) {
   return BagPress::DrawnToRack;
 }
 
-bool DropInBag(Game &game, int slot, unsigned char handLetter) {
+bool DropInBag(Game &game, int slot) {
   GameState &s = game.State;
-  if (s.GameInProgress || !ValidSlot(slot) || BagSlot(s, slot) != ' ') return false;
-  PutInBag(game, slot, handLetter);
+  if (!s.DragActive || s.GameInProgress || !ValidSlot(slot) || BagSlot(s, slot) != ' ') return false;
+  const unsigned char letter = s.Hand.Letter;
+  EmptyHand(game);
+  BagSlot(s, slot) = static_cast<char>(letter);
+  ++s.BagCount;
+  ShowTilesLeft(game);
+  game.display().PaintBagSlot(slot);
+  PlaySound(game, "WAVE4", true);
   return true;
-}
-
-void ReturnToBag(Game &game, int slot, unsigned char handLetter) {
-  GameState &s = game.State;
-  if (!ValidSlot(slot) || BagSlot(s, slot) != ' ') {
-    const size_t gap = s.TileBag.find(' ');
-    if (gap == std::string::npos || gap >= static_cast<size_t>(BagCapacity)) return;
-    slot = static_cast<int>(gap) + 1;
-  }
-  PutInBag(game, slot, handLetter);
 }
 
 bool FillBag(Game &game) {

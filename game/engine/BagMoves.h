@@ -17,17 +17,15 @@ BagFace BagSlotFace(const GameState &state, int slot);
 
 enum class BagPress { Nothing, PickedUp, DrawnToRack };
 // A left press on slot 1..110 (0 is a miss). With AutoTile on or no game running the
-// tile leaves the bag into the hand (DragActive, handLetter); while a game runs with
+// tile leaves the bag into the hand (engine/TableMoves); while a game runs with
 // AutoTile off it goes straight into the first empty slot of the seat's rack, and a
 // full rack takes nothing. Nothing happens while a tile is already in hand.
-BagPress PressBagSlot(Game &game, int slot, unsigned char &handLetter);
+BagPress PressBagSlot(Game &game, int slot);
 
 // The drop of the tile in hand on slot: refused (false, the tile stays in hand) while
-// a game runs, on a miss, or on a filled slot.
-bool DropInBag(Game &game, int slot, unsigned char handLetter);
-// A refused drag goes back to the slot it left even while a game runs, so a drag that
-// began with AutoTile on never loses its tile; any empty slot when that one was taken.
-void ReturnToBag(Game &game, int slot, unsigned char handLetter);
+// a game runs, on a miss, or on a filled slot. A refused tile from the bag goes home
+// through ReturnToSource, which takes it back even during a game.
+bool DropInBag(Game &game, int slot);
 
 // Right click: with no game, no tile in hand and no solve running, a bag that is not
 // the whole distribution in order is filled in order and the table cleared (NewGame).

@@ -22,6 +22,7 @@
 namespace vorpane {
 
 class Game;
+class TDragTile;
 struct WindowPreferences;
 
 // What the notebook uses of the main window; all outlive the notebook.
@@ -31,6 +32,7 @@ struct NotebookHost {
   WindowPreferences *preferences = nullptr;  // saved by "Save preferences"
   const QImage *smallStrip = nullptr;
   const bool *buttonsBusy = nullptr;         // the window's switch that stills every button
+  TDragTile *dragTile = nullptr;             // shows a tile picked up from the bag
 };
 
 class TNoteBook : public TKzImage, public Display {

@@ -5,12 +5,14 @@
 #include "controls/Canvas.h"
 #include "engine/BagMoves.h"
 #include "engine/Game.h"
+#include "engine/TableMoves.h"
 #include "views/BagGeometry.h"
+#include "views/DragTile.h"
 
 namespace vorpane {
 
-TNoteTileBag::TNoteTileBag(Game &game, const QImage &smallStrip, QWidget *parent)
-    : TKzImage(parent), game_(game), strip_(smallStrip) {
+TNoteTileBag::TNoteTileBag(Game &game, const QImage &smallStrip, TDragTile &dragTile, QWidget *parent)
+    : TKzImage(parent), game_(game), strip_(smallStrip), dragTile_(dragTile) {
   SetBounds(bag::ViewBounds.left(), bag::ViewBounds.top(), bag::ViewBounds.width(), bag::ViewBounds.height());
   setToolTip(QStringLiteral("R click - Fill bag"));
   SetFrameStyle(1);
@@ -71,35 +73,26 @@ void TNoteTileBag::EnableControl(GameControl control, bool enabled) {
   if (control == GameControl::TileBagView) setEnabled(enabled);
 }
 
-bool TNoteTileBag::DropInBag(QPoint point, unsigned char handLetter) {
-  return vorpane::DropInBag(game_, BagSlotAt(point.x(), point.y()), handLetter);
-}
-
-void TNoteTileBag::ReturnToSource(QPoint pickUpPoint, unsigned char handLetter) {
-  ReturnToBag(game_, BagSlotAt(pickUpPoint.x(), pickUpPoint.y()), handLetter);
-}
+void TNoteTileBag::DropInBag(const QPoint &point) { vorpane::DropInBag(game_, BagSlotAt(point.x(), point.y())); }
 
 void TNoteTileBag::mousePressEvent(QMouseEvent *event) {
   TKzImage::mousePressEvent(event);
   if (event->button() != Qt::LeftButton) return;
   const QPoint at = PixelUnder(event->position());
-  unsigned char letter = 0;
-  if (PressBagSlot(game_, BagSlotAt(at.x(), at.y()), letter) != BagPress::PickedUp) return;
-  dragging_ = true;
+  if (PressBagSlot(game_, BagSlotAt(at.x(), at.y())) != BagPress::PickedUp) return;
+  dragTile_.ShowTile(StripIndexOf(game_.State.Hand.Letter), event->globalPosition().toPoint());
   game_.display().SetScreenCursor(2);
-  emit tilePickedUp(letter, at);
 }
 
 void TNoteTileBag::mouseReleaseEvent(QMouseEvent *event) {
   TKzImage::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton) dragging_ = false;
   if (event->button() != Qt::RightButton || game_.State.GameInProgress) return;
   FillBag(game_);
 }
 
 void TNoteTileBag::mouseMoveEvent(QMouseEvent *event) {
   TKzImage::mouseMoveEvent(event);
-  if (dragging_ && game_.State.DragActive) emit dragMoved(event->globalPosition().toPoint());
+  if (dragTile_.isVisible()) dragTile_.FollowMouse(event->globalPosition().toPoint());
   if (game_.State.DragActive) return;
   const QPoint at = PixelUnder(event->position());
   const int slot = BagSlotAt(at.x(), at.y());

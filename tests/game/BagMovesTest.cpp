@@ -6,6 +6,7 @@
 #include "GameTestSupport.h"
 #include "engine/BagMoves.h"
 #include "engine/GameTables.h"
+#include "engine/TableMoves.h"
 #include "engine/TileBag.h"
 
 using namespace vorpane;
@@ -67,15 +68,18 @@ TEST_F(BagMoves, PressTable) {
     s.GameOptions.AutoTile = c.autoTile;
     s.DragActive = c.dragging;
     s.PlayerRacks[1] = c.rack;
-    unsigned char hand = 0;
-    const BagPress result = PressBagSlot(game, c.slot, hand);
+    const BagPress result = PressBagSlot(game, c.slot);
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(Rack(), c.rackAfter);
     const bool took = result != BagPress::Nothing;
     EXPECT_EQ(s.BagCount, took ? 101 : 102);
     EXPECT_EQ(s.TileBag[2], took ? ' ' : 'A');
-    EXPECT_EQ(hand, result == BagPress::PickedUp ? 'A' : 0);
     EXPECT_EQ(s.DragActive, result == BagPress::PickedUp || c.dragging);
+    if (result == BagPress::PickedUp) {
+      EXPECT_EQ(s.Hand.Letter, 'A');
+      EXPECT_EQ(s.Hand.Source, dsBag);
+      EXPECT_EQ(s.Hand.Slot, 3);
+    }
     if (took) {
       EXPECT_EQ(display.status[StatusField::TilesLeft], "101");
     }
@@ -85,8 +89,7 @@ TEST_F(BagMoves, PressTable) {
 TEST_F(BagMoves, DrawingByHandPlaysRackSound) {
   s.GameInProgress = true;
   s.GameOptions.AutoTile = false;
-  unsigned char hand = 0;
-  ASSERT_EQ(PressBagSlot(game, 1, hand), BagPress::DrawnToRack);
+  ASSERT_EQ(PressBagSlot(game, 1), BagPress::DrawnToRack);
   EXPECT_EQ(Rack(), "@      ");
   EXPECT_EQ(shell.sounds.back(), "WAVE3");
   EXPECT_FALSE(display.Enabled(GameControl::Rack));
@@ -102,10 +105,9 @@ TEST_F(BagMoves, DropTable) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     NewGame(game);
-    unsigned char hand = 0;
-    ASSERT_EQ(PressBagSlot(game, 3, hand), BagPress::PickedUp);
+    ASSERT_EQ(PressBagSlot(game, 3), BagPress::PickedUp);
     s.GameInProgress = c.inGame;
-    EXPECT_EQ(DropInBag(game, c.slot, hand), c.accepted);
+    EXPECT_EQ(DropInBag(game, c.slot), c.accepted);
     EXPECT_EQ(s.DragActive, !c.accepted);
     EXPECT_EQ(s.BagCount, c.accepted ? 102 : 101);
     if (c.accepted) {
@@ -117,10 +119,10 @@ TEST_F(BagMoves, DropTable) {
 }
 
 TEST_F(BagMoves, RefusedDragReturnsEvenDuringGame) {
-  unsigned char hand = 0;
-  ASSERT_EQ(PressBagSlot(game, 3, hand), BagPress::PickedUp);
+  ASSERT_EQ(PressBagSlot(game, 3), BagPress::PickedUp);
   s.GameInProgress = true;
-  ReturnToBag(game, 3, hand);
+  EXPECT_FALSE(DropInBag(game, 9));
+  ReturnToSource(game);
   EXPECT_EQ(s.TileBag[2], 'A');
   EXPECT_EQ(s.BagCount, 102);
   EXPECT_FALSE(s.DragActive);
@@ -129,8 +131,7 @@ TEST_F(BagMoves, RefusedDragReturnsEvenDuringGame) {
 TEST_F(BagMoves, FillLeavesCompleteOrderedBagAlone) {
   EXPECT_FALSE(FillBag(game));
   s.BoardLetters[5][5] = 'Q';
-  unsigned char hand = 0;
-  ASSERT_EQ(PressBagSlot(game, 7, hand), BagPress::PickedUp);
+  ASSERT_EQ(PressBagSlot(game, 7), BagPress::PickedUp);
   EXPECT_FALSE(FillBag(game)) << "a tile in hand";
   s.DragActive = false;
   s.GameInProgress = true;

@@ -103,37 +103,42 @@ class TileBagViewTest : public QObject {
     QCOMPARE(table_->state.BoardLetters[4][4], static_cast<unsigned char>(' '));
   }
 
-  // Setting up: a tile dragged into a gap stays there; dropped on a filled slot it
-  // goes back to the slot it came from.
+  // Setting up, through the drag protocol: a tile dragged into a gap stays there;
+  // dropped on a filled slot it goes back to the slot it came from; dragged to the
+  // board and back into the bag the count is whole again.
   void setUpDrops() {
+    GameState &s = table_->state;
     table_->Click(*bag_, QPoint(50, 50), Qt::RightButton);
-    unsigned char hand = 0;
-    QPoint from;
-    connect(bag_, &TNoteTileBag::tilePickedUp, this, [&](unsigned char letter, QPoint at) {
-      hand = letter;
-      from = at;
-    });
-    const auto drag = [&](QPoint start, QPoint end) {
-      hand = 0;
-      QTest::mousePress(bag_, Qt::LeftButton, Qt::NoModifier, start);
-      QTest::mouseMove(bag_, end);
-      QTest::mouseRelease(bag_, Qt::LeftButton, Qt::NoModifier, end);
-      // The drag protocol's part: drop on the target, else back to the source.
-      if (!bag_->DropInBag(end, hand)) bag_->ReturnToSource(from, hand);
-    };
-    const QPoint slot3 = bag::SlotRect(3).center(), slot105 = bag::SlotRect(105).center();
-    drag(slot3, slot105);
-    QCOMPARE(hand, static_cast<unsigned char>('A'));
-    QCOMPARE(table_->state.TileBag[2], ' ');
-    QCOMPARE(table_->state.TileBag[104], 'A');
-    QCOMPARE(table_->state.BagCount, 102);
-    QVERIFY(!table_->state.DragActive);
+    table_->Drag(*bag_, bag::SlotRect(3).center(), *bag_, bag::SlotRect(105).center());
+    QCOMPARE(s.TileBag[2], ' ');
+    QCOMPARE(s.TileBag[104], 'A');
+    QCOMPARE(s.BagCount, 102);
+    QVERIFY(!s.DragActive);
     QVERIFY(testsupport::SamePixels(SlotInside(*bag_, 105), CellInside('A' - 64, bag::LetterRowY)));
 
-    drag(bag::SlotRect(1).center(), bag::SlotRect(2).center());
-    QCOMPARE(table_->state.TileBag.substr(0, 2), std::string("@@"));
-    QCOMPARE(table_->state.BagCount, 102);
-    QVERIFY(!table_->state.DragActive);
+    table_->Drag(*bag_, bag::SlotRect(1).center(), *bag_, bag::SlotRect(2).center());
+    QCOMPARE(s.TileBag.substr(0, 2), std::string("@@"));
+    QCOMPARE(s.BagCount, 102);
+
+    // Slot 12 holds a B; square (5, 5) lies at 189..234 on the board.
+    table_->Drag(*bag_, bag::SlotRect(12).center(), *table_->board, QPoint(200, 200));
+    QCOMPARE(s.BoardLetters[5][5], static_cast<unsigned char>('B' + PendingOffset));
+    QCOMPARE(s.BagCount, 101);
+    table_->Drag(*table_->board, QPoint(200, 200), *bag_, bag::SlotRect(12).center());
+    QCOMPARE(s.BoardLetters[5][5], static_cast<unsigned char>(' '));
+    QCOMPARE(s.TileBag[11], 'B');
+    QCOMPARE(s.BagCount, 102);
+
+    // From the board onto a filled bag slot: back to its square.
+    table_->Drag(*bag_, bag::SlotRect(12).center(), *table_->board, QPoint(200, 200));
+    table_->Drag(*table_->board, QPoint(200, 200), *bag_, bag::SlotRect(1).center());
+    QCOMPARE(s.BoardLetters[5][5], static_cast<unsigned char>('B' + PendingOffset));
+    QCOMPARE(s.BagCount, 101);
+
+    // To the rack.
+    table_->Drag(*bag_, bag::SlotRect(1).center(), *table_->rack, QPoint(30, 30));
+    QCOMPARE(s.PlayerRacks[1][0], '@');
+    QCOMPARE(s.BagCount, 100);
   }
 
   // While a person draws by hand a click moves a face-down tile into the rack.

@@ -1,9 +1,12 @@
 #include "ViewsTestSupport.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "TestSupport.h"
+#include "controls/SharedResources.h"
+#include "imaging/TileMaker.h"
 #include "lexicon/LexiconBuilder.h"
 
 namespace viewtest {
@@ -75,6 +78,14 @@ const std::vector<std::string> &Words() {
 
 }  // namespace
 
+const vorpane::TableArt &Art() {
+  static QTemporaryDir folder;
+  static vorpane::imaging::TKzTileMaker maker(vorpane::imaging::TTileMakerVariant::Game, folder.path() + '/');
+  static const vorpane::SharedResources shared = vorpane::LoadSharedResources();
+  static const vorpane::TableArt art{maker.BoardTiles(), maker.SmallTiles(), shared.BoardSquares, QFont(), Qt::black};
+  return art;
+}
+
 Table::Table() {
   const vorpane::LexiconBuild build = vorpane::BuildLexicon(Words());
   game.Lexicon.LoadLexiconBytes(build.bytes, "test words");
@@ -84,7 +95,12 @@ Table::Table() {
   background->SetBounds(0, 0, 695, 529);
   background->LoadBackground(QStringLiteral("Default"));
 
+  dragTile = new vorpane::TDragTile(Art().BoardStrip, &window);
+  board = new vorpane::TBoardBack(game, Art(), *dragTile, &window);
+  rack = new vorpane::TRackBack(game, Art(), *dragTile, &background->BackBuffer(), &window);
+
   vorpane::NotebookHost host;
+  host.dragTile = dragTile;
   host.window = &window;
   host.windowBackground = background;
   host.preferences = &preferences;
@@ -95,7 +111,13 @@ Table::Table() {
   messageStrip->setGeometry(469, 500, 226, 20);
   messageStrip->hide();
   notebook->SetMessageStrip(messageStrip);
-  display.parts = notebook->DisplayParts();
+  display.parts = {board, rack};
+  for (vorpane::Display *part : notebook->DisplayParts()) display.parts.push_back(part);
+  protocol = std::make_unique<vorpane::DragProtocol>(game, *dragTile, window);
+  protocol->AddDropTarget(board, [this](const QPoint &at) { board->DropOnBoard(at); });
+  protocol->AddDropTarget(rack, [this](const QPoint &at) { rack->DropOnRack(at); });
+  vorpane::TNoteTileBag *bag = &notebook->TileBag();
+  protocol->AddDropTarget(bag, [bag](const QPoint &at) { bag->DropInBag(at); });
 
   shell.onMessages = [this] {
     QCoreApplication::processEvents();
@@ -106,8 +128,16 @@ Table::Table() {
 }
 
 Table::~Table() {
+  protocol.reset();
   display.parts.clear();
   shell.onMessages = nullptr;
+}
+
+void Table::Drag(QWidget &from, QPoint start, QWidget &to, QPoint end) {
+  QTest::mousePress(&from, Qt::LeftButton, Qt::NoModifier, start);
+  const QPoint target = from.mapFromGlobal(to.mapToGlobal(end));
+  for (int step = 1; step <= 4; ++step) QTest::mouseMove(&from, start + (target - start) * step / 4);
+  QTest::mouseRelease(&from, Qt::LeftButton, Qt::NoModifier, target);
 }
 
 void Table::Click(QWidget &widget, QPoint at, Qt::MouseButton button) {

@@ -15,7 +15,12 @@
 #include "engine/Game.h"
 #include "engine/Settings.h"
 #include "shell/HeadlessShell.h"
+#include "views/BoardView.h"
+#include "views/DragProtocol.h"
+#include "views/DragTile.h"
 #include "views/Notebook.h"
+#include "views/RackView.h"
+#include "views/TableArt.h"
 
 namespace viewtest {
 
@@ -59,7 +64,11 @@ class FanOutDisplay : public vorpane::Display {
   }
 };
 
-// The notebook in a window the size of the game's, on a game with a small lexicon.
+// The strips of the default tile style and the board's square pictures.
+const vorpane::TableArt &Art();
+
+// The board, the rack and the notebook in a window the size of the game's, with the
+// drag tile and the drag protocol, on a game with a small lexicon.
 // Waits advance a virtual clock and let Qt events run; a test acts from inside them
 // through onWait.
 class Table {
@@ -76,12 +85,19 @@ class Table {
   QWidget window;
   vorpane::TKzImage *background = nullptr;
   vorpane::TKzPanel *messageStrip = nullptr;
+  vorpane::TDragTile *dragTile = nullptr;
+  vorpane::TBoardBack *board = nullptr;
+  vorpane::TRackBack *rack = nullptr;
   vorpane::TNoteBook *notebook = nullptr;
+  std::unique_ptr<vorpane::DragProtocol> protocol;
   // Runs on every wait of the engine, after pending Qt events.
   std::function<void()> onWait;
 
   // Real mouse clicks.
   void Click(QWidget &widget, QPoint at = QPoint(5, 5), Qt::MouseButton button = Qt::LeftButton);
+  // A left-button drag: press on from, moves in steps, release on to (delivered to
+  // the pressed view, as the mouse grab does).
+  void Drag(QWidget &from, QPoint start, QWidget &to, QPoint end);
   // Clicks the tab of page and lets the events run.
   void ClickTab(int page);
   // Lets queued calls run (a game started by START runs inside this).
