@@ -68,7 +68,7 @@ const std::vector<std::string> &Words() {
         word.clear();
         if (*p == 0) break;
       } else {
-        word += static_cast<char>(*p - 'a' + 'A');
+        word += *p;
       }
     }
     return list;
@@ -88,7 +88,7 @@ const vorpane::TableArt &Art() {
 
 Table::Table() {
   const vorpane::LexiconBuild build = vorpane::BuildLexicon(Words());
-  game.Lexicon.LoadLexiconBytes(build.bytes, "test words");
+  if (!game.Lexicon.LoadLexiconBytes(build.bytes, "test words").ok) qFatal("the test words do not load");
 
   window.resize(695, 529);
   background = new vorpane::TKzImage(&window);
