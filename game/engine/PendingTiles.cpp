@@ -3,7 +3,7 @@
 #include "engine/MoveCheck.h"
 #include "engine/RackOps.h"
 #include "engine/TileBag.h"
-#include "shell/ShellServices.h"
+#include "engine/Pacing.h"
 
 namespace vorpane {
 
