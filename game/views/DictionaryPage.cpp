@@ -9,7 +9,7 @@
 #include "engine/TileBag.h"
 #include "lexicon/LexiconWords.h"
 #include "lexicon/WordSearch.h"
-#include "shell/ShellServices.h"
+#include "engine/Pacing.h"
 
 namespace vorpane {
 

@@ -8,7 +8,7 @@
 
 #include "controls/Canvas.h"
 #include "controls/StripButton.h"
-#include "shell/ShellServices.h"
+#include "engine/Pacing.h"
 
 namespace vorpane {
 

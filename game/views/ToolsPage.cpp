@@ -2,7 +2,7 @@
 
 #include "lexicon/LexiconWords.h"
 #include "lexicon/WordSearch.h"
-#include "shell/ShellServices.h"
+#include "engine/Pacing.h"
 
 namespace vorpane {
 

@@ -1,0 +1,52 @@
+// Ends a drag of a tile in hand. The view that saw the press keeps the mouse (Qt's
+// implicit grab) and moves the drag tile itself; this application-wide event filter
+// sees the left release wherever it goes, hides the tile, finds the drop target under
+// the point (walking up from the window's child there) and calls its drop. A tile still
+// in hand after that (no target, or refused) goes back where it came from; so does a
+// tile in hand when the window loses the focus. It never consumes an event, so the
+// views see every release too. Qt's drag-and-drop is not used: tiles must never fall
+// into other programs.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace vorpane {
+
+class Game;
+class TDragTile;
+
+class DragProtocol : public QObject {
+  Q_OBJECT
+ public:
+  // window holds the drop targets; the protocol filters the application's events while
+  // it lives.
+  DragProtocol(Game &game, TDragTile &dragTile, QWidget &window);
+  ~DragProtocol() override;
+
+  // drop receives the point in view's coordinates.
+  void AddDropTarget(QWidget *view, std::function<void(const QPoint &)> drop);
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  struct Target {
+    QPointer<QWidget> view;
+    std::function<void(const QPoint &)> drop;
+  };
+  const Target *TargetAt(const QPoint &globalPos) const;
+  void Release(const QPoint &globalPos);
+  void SendHome();
+
+  Game &game_;
+  TDragTile &dragTile_;
+  QWidget &window_;
+  std::vector<Target> targets_;
+};
+
+}  // namespace vorpane
