@@ -147,14 +147,13 @@ void DictionaryPage::ShowTypedWord() { typedLabel_->setText(QLatin1Char(' ') + S
 
 void DictionaryPage::LetterPressed(int page, int button, Qt::MouseButton mouse) {
   if (page != kPage || mouse != Qt::RightButton || button < 1 || button > 26) return;
-  *resources_.buttonsBusy = true;
+  // The list is filled without letting events run, so no other button can act meanwhile.
   {
     WaitCursor wait;
     ListWordsStartingWith(LetterPad::LetterOf(button));
   }
   letters_.Button(button).SetUp(true);
   PlaySound(game_, "WAVE6", true);
-  *resources_.buttonsBusy = false;
 }
 
 void DictionaryPage::LetterReleased(int page, int button, Qt::MouseButton mouse) {

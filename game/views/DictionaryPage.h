@@ -39,6 +39,9 @@ class DictionaryPage : public QObject, public Display {
   // Words of the whole lexicon, as the page counts them (block heads left out).
   int NumberOfWords() const;
 
+  // The notebook's shared controls, once they all exist.
+  void UseShared(const NotebookShared &parts) { parts_ = parts; }
+
   // Display calls this page answers.
   void SetDictionaryWord(const std::string &word) override;
   void DictionaryChanged() override;

@@ -30,7 +30,8 @@ struct PageResources {
   const QImage *smallStrip = nullptr;  // the renderer's small strip (17 by 17 cells, pitch 16)
   const QImage *backdrop = nullptr;    // the main window's backdrop: empty mini-rack cells show it
   QPoint notebookOrigin;               // the notebook background's top-left in the backdrop
-  bool *buttonsBusy = nullptr;         // while set, every word button ignores the mouse
+  const QWidget *notebook = nullptr;   // when set, its position is the origin (it may move)
+  const bool *buttonsBusy = nullptr;   // while set, every word button ignores the mouse
 };
 
 // Page colours and font colours of the tab table (pages 1..9).

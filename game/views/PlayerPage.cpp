@@ -213,7 +213,8 @@ void PlayerPage::PaintMiniRackCell(int slot, unsigned char code) {
   } else {
     // Empty, or any mark that is not a tile: the backdrop under the cell, outlined.
     if (resources_.backdrop) {
-      const QPoint under = resources_.notebookOrigin + miniPanel_->pos() + QPoint(at.x() + 2, 2);
+      const QPoint origin = resources_.notebook ? resources_.notebook->pos() : resources_.notebookOrigin;
+      const QPoint under = origin + miniPanel_->pos() + QPoint(at.x() + 2, 2);
       CopyBlock(image, at, *resources_.backdrop, QRect(under, QSize(SmallCellSize, SmallCellSize)));
     } else {
       FillRect(image, at.x(), 0, at.x() + SmallCellSize, SmallCellSize, QColor(0x80, 0x80, 0x80));

@@ -43,6 +43,9 @@ class PlayerPage : public QObject, public Display {
   void PaintMiniRackCell(int slot, unsigned char code);
   void PaintMiniRack(int seat);
 
+  // The notebook's shared controls, once they all exist.
+  void UseShared(const NotebookShared &parts) { parts_ = parts; }
+
   // Display calls this page answers.
   void SeatSheetChanged(int seat) override;
   void SeatNameChanged(int seat) override;

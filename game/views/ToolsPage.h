@@ -35,6 +35,9 @@ class ToolsPage : public QObject, public Display {
   void RefreshToolsControls();
   void ListMatches();
 
+  // The notebook's shared controls, once they all exist.
+  void UseShared(const NotebookShared &parts) { parts_ = parts; }
+
   // Display call this page answers: another lexicon empties the search.
   void DictionaryChanged() override;
 

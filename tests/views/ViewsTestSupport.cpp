@@ -86,7 +86,7 @@ const vorpane::TableArt &Art() {
   return art;
 }
 
-Table::Table() {
+Table::Table(std::vector<vorpane::NotebookParts *> parts) {
   const vorpane::LexiconBuild build = vorpane::BuildLexicon(Words());
   if (!game.Lexicon.LoadLexiconBytes(build.bytes, "test words").ok) qFatal("the test words do not load");
 
@@ -106,7 +106,7 @@ Table::Table() {
   host.preferences = &preferences;
   host.smallStrip = &testsupport::SmallStrip();
   host.buttonsBusy = &buttonsBusy;
-  notebook = new vorpane::TNoteBook(game, host);
+  notebook = new vorpane::TNoteBook(game, host, std::move(parts));
   messageStrip = new vorpane::TKzPanel(&window);
   messageStrip->setGeometry(469, 500, 226, 20);
   messageStrip->hide();

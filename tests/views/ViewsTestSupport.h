@@ -50,6 +50,8 @@ class FanOutDisplay : public vorpane::Display {
   void OptionsChanged() override { Each([](Display &d) { d.OptionsChanged(); }); }
   void DictionaryChanged() override { Each([](Display &d) { d.DictionaryChanged(); }); }
   void SeatNameChanged(int s) override { Each([&](Display &d) { d.SeatNameChanged(s); }); }
+  void SeatSheetChanged(int s) override { Each([&](Display &d) { d.SeatSheetChanged(s); }); }
+  void SetDictionaryWord(const std::string &w) override { Each([&](Display &d) { d.SetDictionaryWord(w); }); }
   void EnableControl(vorpane::GameControl c, bool e) override { Each([&](Display &d) { d.EnableControl(c, e); }); }
   void ShowControl(vorpane::GameControl c, bool v) override {
     shown[c] = v;
@@ -73,7 +75,8 @@ const vorpane::TableArt &Art();
 // through onWait.
 class Table {
  public:
-  Table();
+  // parts: the pages the notebook hosts besides its own (none by default).
+  explicit Table(std::vector<vorpane::NotebookParts *> parts = {});
   ~Table();
 
   vorpane::HeadlessShell shell{5};
