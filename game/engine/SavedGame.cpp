@@ -10,8 +10,8 @@
 
 #include "engine/Dictionaries.h"
 #include "engine/Game.h"
-#include "engine/OperationGuard.h"
 #include "engine/MoveCheck.h"
+#include "engine/OperationGuard.h"
 #include "engine/TurnLoop.h"
 #include "lexicon/Text.h"
 
@@ -81,11 +81,8 @@ class LineReader {
 
   long long Int(const std::string &what, long long low, long long high) {
     const std::string &raw = Next(what);
-    const std::string text = Trimmed(raw);
     long long value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size())
-      Fail(LineNumber(), "'" + raw + "' is not a number (" + what + ")");
+    if (!ParseInteger(raw, value)) Fail(LineNumber(), "'" + raw + "' is not a number (" + what + ")");
     if (value < low || value > high)
       Fail(LineNumber(), what + " " + std::to_string(value) + " is outside " + std::to_string(low) + ".." +
                              std::to_string(high));

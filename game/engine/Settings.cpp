@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "engine/Game.h"
+#include "lexicon/Text.h"
 
 namespace vorpane {
 
@@ -31,30 +32,26 @@ std::string SettingsPath(const Game &game) { return game.Paths.DataFolder + kFil
 
 std::string SeatSection(int seat) { return "Player" + std::to_string(seat); }
 
-// A decimal integer and nothing else; anything else leaves fallback in place.
-bool ParseInteger(const char *text, long &value) {
-  if (text == nullptr || *text == '\0') return false;
-  char *end = nullptr;
-  errno = 0;
-  const long parsed = std::strtol(text, &end, 10);
-  while (end && (*end == ' ' || *end == '\t')) ++end;
-  if (errno != 0 || end == text || *end != '\0') return false;
-  if (parsed < INT32_MIN || parsed > INT32_MAX) return false;
+// A value that is a 32-bit decimal integer and nothing else; anything else leaves the
+// fallback in place.
+bool IniInteger(const char *text, long long &value) {
+  long long parsed = 0;
+  if (text == nullptr || !ParseInteger(text, parsed) || parsed < INT32_MIN || parsed > INT32_MAX) return false;
   value = parsed;
   return true;
 }
 
 std::int32_t ReadInteger(const CSimpleIniA &ini, const std::string &section, const char *key,
                          std::int32_t fallback, std::int32_t low, std::int32_t high) {
-  long value = 0;
-  if (!ParseInteger(ini.GetValue(section.c_str(), key, nullptr), value)) return fallback;
+  long long value = 0;
+  if (!IniInteger(ini.GetValue(section.c_str(), key, nullptr), value)) return fallback;
   if (value < low || value > high) return fallback;
   return static_cast<std::int32_t>(value);
 }
 
 bool ReadBool(const CSimpleIniA &ini, const char *key, bool fallback) {
-  long value = 0;
-  if (!ParseInteger(ini.GetValue(kOptions, key, nullptr), value)) return fallback;
+  long long value = 0;
+  if (!IniInteger(ini.GetValue(kOptions, key, nullptr), value)) return fallback;
   return value != 0;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/Game.h"
 #include "engine/SelfPlay.h"
 #include "engine/TurnLoop.h"
+#include "lexicon/Text.h"
 #include "shell/HeadlessShell.h"
 
 namespace vorpane::cli {
@@ -30,11 +31,10 @@ struct SelfplayOptions {
 };
 
 bool ParseNumber(const std::string &text, long long low, long long high, long long &value) {
-  if (text.empty() || text.size() > 19) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  value = std::stoll(text);
-  return value >= low && value <= high;
+  long long parsed = 0;
+  if (!ParseInteger(text, parsed) || parsed < low || parsed > high) return false;
+  value = parsed;
+  return true;
 }
 
 struct GameTally {
