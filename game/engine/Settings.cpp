@@ -58,14 +58,6 @@ bool ReadBool(const CSimpleIniA &ini, const char *key, bool fallback) {
   return value != 0;
 }
 
-// The first ten characters, never ending inside a multi-byte character.
-std::string CutName(const std::string &name) {
-  if (name.size() <= kNameLength) return name;
-  size_t cut = kNameLength;
-  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-  return name.substr(0, cut);
-}
-
 bool PictureExists(const std::string &path) {
   std::error_code ec;
   return !path.empty() && std::filesystem::is_regular_file(path, ec);
@@ -79,6 +71,13 @@ void WriteInteger(CSimpleIniA &ini, const std::string &section, const char *key,
 
 }  // namespace
 
+std::string CutPlayerName(const std::string &name) {
+  if (name.size() <= kNameLength) return name;
+  size_t cut = kNameLength;
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  return name.substr(0, cut);
+}
+
 void LoadSettings(Game &game, WindowPreferences &window) {
   CSimpleIniA ini;
   ini.LoadFile(SettingsPath(game).c_str());  // a missing or unreadable file gives the defaults
@@ -88,7 +87,7 @@ void LoadSettings(Game &game, WindowPreferences &window) {
   for (int seat = 1; seat <= MaxPlayers; ++seat) {
     const std::string section = SeatSection(seat);
     const char *name = ini.GetValue(section.c_str(), "Name", nullptr);
-    s.PlayerNames[seat] = name ? CutName(name) : "Player " + std::to_string(seat);
+    s.PlayerNames[seat] = name ? CutPlayerName(name) : "Player " + std::to_string(seat);
     s.PlayerKinds[seat] =
         static_cast<TPlayerKind>(ReadInteger(ini, section, "Sort", kDefaultKinds[seat], pkOff, pkHuman));
     s.LongWeight[seat] = ReadInteger(ini, section, "Long", 0, -2, 2);

@@ -12,6 +12,10 @@ struct WindowPreferences {
   bool FullScreen = false;
 };
 
+// A player's name as the game keeps it: the first ten characters (never half of a
+// multi-byte character).
+std::string CutPlayerName(const std::string &name);
+
 // Missing file or keys give the defaults; a value that is not a number or out of range
 // takes the default too.
 void LoadSettings(Game &game, WindowPreferences &window);
