@@ -155,9 +155,14 @@ std::string CutPlayerName(const std::string &name) {
 }
 
 void LoadSettings(Game &game, WindowPreferences &window) {
-  CSimpleIniA ini;
   std::string text;
-  if (ReadSettingsFile(SettingsPath(game), text)) ini.LoadData(text);  // else the defaults
+  if (!ReadSettingsFile(SettingsPath(game), text)) text.clear();  // the defaults
+  LoadSettingsText(game, window, text);
+}
+
+void LoadSettingsText(Game &game, WindowPreferences &window, const std::string &text) {
+  CSimpleIniA ini;
+  ini.LoadData(text);
 
   GameState &s = game.State;
   static const TPlayerKind kDefaultKinds[MaxPlayers + 1] = {pkOff, pkHuman, pkComputer, pkOff, pkOff};
