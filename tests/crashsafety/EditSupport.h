@@ -44,6 +44,14 @@ struct EditingGame {
 // Adds word when the lexicon lacks it, deletes it otherwise; true when the edit succeeded.
 bool ToggleWord(vorpane::Game &game, const std::string &word);
 
+struct Stop {
+  bool reached = false;  // false: the edit ended before the stop came
+  std::string where;     // "before write", "after rename", ...
+};
+// Toggles word in dictionary i in a child process and kills it at its stop-th system-call
+// boundary (entries and exits counted from the start of the edit).
+Stop EditKilledAt(const DataFolder &data, int i, const std::string &word, int stop);
+
 // What the next start sees: it runs the start-up recovery, then reads each dictionary.
 // A dictionary that does not load gives an empty set and the reason in problems. The
 // game is the caller's, so that no store is made each time.

@@ -1,6 +1,9 @@
-// A process adding and deleting a word, killed at random moments two hundred times:
-// after each kill the next start's recovery finds every dictionary with exactly its
-// old or its new words. Where the kills landed is printed.
+// Edits killed two hundred times: every other kill at a random moment of a process that
+// adds and deletes a word over and over (so also inside a system call, a write or a
+// sync), the others at a random system-call boundary of one edit (so the quick steps
+// are hit as often as the slow ones). After each kill the next start's recovery finds
+// every dictionary with exactly its old or its new words. Where the kills landed is
+// printed.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -87,20 +90,26 @@ TEST(KillDuringEditLong, TwoHundredRandomKills) {
   EditingGame checker;
   for (int kill = 0; kill < 200; ++kill) {
     const int edited = kill % 3;
-    const pid_t pid = StartEditing(data, edited, word);
-    ASSERT_GT(pid, 0) << "the editing process did not start";
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % static_cast<unsigned long>(2 * cycleUs + 1)));
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the editing process ended by itself with " << WEXITSTATUS(status);
-    const std::string where = LeftBehind(data, edited);
+    std::string where;
+    if (kill % 2 == 0) {
+      const pid_t pid = StartEditing(data, edited, word);
+      ASSERT_GT(pid, 0) << "the editing process did not start";
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % static_cast<unsigned long>(2 * cycleUs + 1)));
+      ::kill(pid, SIGKILL);
+      int status = 0;
+      ::waitpid(pid, &status, 0);
+      ASSERT_TRUE(WIFSIGNALED(status)) << "the editing process ended by itself with " << WEXITSTATUS(status);
+      where = "at a random moment: " + LeftBehind(data, edited);
+    } else {
+      const Stop stop = EditKilledAt(data, edited, word, 1 + static_cast<int>(random() % 40));
+      where = "at a random step: " + (stop.reached ? stop.where : "after the edit");
+    }
     ++landed[where];
-    if (where.rfind("between", 0) != 0) ++midEdit;
+    if (where.find("between") == std::string::npos) ++midEdit;
 
     std::string problems;
     const std::vector<WordSet> words = WordsAfterRecovery(data, problems, *checker.game);
-    SCOPED_TRACE("kill " + std::to_string(kill) + ", dictionary " + std::to_string(edited) + ": " + where);
+    SCOPED_TRACE("kill " + std::to_string(kill) + ", dictionary " + std::to_string(edited) + ", " + where);
     ASSERT_EQ(problems, "");
     for (int i = 0; i < 3; ++i)
       if (i != edited) {
