@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cctype>
 #include <cstdint>
@@ -205,9 +206,16 @@ void SetLineValue(std::vector<QByteArray> &lines, const IniEntry &entry) {
 }  // namespace
 
 void ReadStyleFile(const QString &path, TTileStyle &s) {
+  // Only a regular file of a style file's size: a pipe would block the open, and a huge
+  // file is no style file.
+  const QFileInfo info(path);
+  if (!info.isFile() || info.size() > (1 << 20)) return;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return;
-  const QByteArray data = file.readAll();
+  ReadStyleText(file.readAll(), s);
+}
+
+void ReadStyleText(const QByteArray &data, TTileStyle &s) {
   IniReader r;
   if (r.ini.LoadData(data.constData(), static_cast<size_t>(data.size())) < 0) return;
   s.SkinEnabled = r.Boolean("Skin", "Enabled", s.SkinEnabled);

@@ -65,6 +65,8 @@ std::optional<std::int32_t> ParseIniInteger(const std::string &text);
 // Reads the sixteen keys in file order; each absent or unparsable key keeps the value
 // style already holds. A missing or unreadable file changes nothing.
 void ReadStyleFile(const QString &path, TTileStyle &style);
+// The same from the text of a style file.
+void ReadStyleText(const QByteArray &data, TTileStyle &style);
 
 // Writes the sixteen values into the existing file at path, each in place of its key's
 // line (absent keys are appended to their section). DropShadowColor only when

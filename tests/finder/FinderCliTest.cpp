@@ -95,7 +95,7 @@ TEST_F(FinderCli, SolvePrintsTheBestMove) {
 TEST_F(FinderCli, SolveWithCrossWordsAndDownAColumnWithABlank) {
   FinderGame across({"bat", "cat", "at", "quit", "it"});
   across.Place(5, 5, 0, "AT");
-  across.Place(3, 7, 0, "Q");
+  across.Place(3, 7, 0, "q");  // a blank: the set's one Q is on the rack
   across.SetRack("ITQ");
   CliResult r = Run("solve " + Lexicon() + " " + Quote(Save(across, "across.vr2")));
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -115,7 +115,7 @@ TEST_F(FinderCli, SolveWithCrossWordsAndDownAColumnWithABlank) {
 TEST_F(FinderCli, SolveWithNoMove) {
   FinderGame fg({"at"});
   fg.Place(5, 5, 0, "CAT");
-  fg.SetRack("ZZ");
+  fg.SetRack("ZX");  // the tile set holds one Z
   const CliResult r = Run("solve " + Lexicon() + " " + Quote(Save(fg, "none.vr2")));
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "{\"score\":0}\n");
