@@ -58,12 +58,20 @@ class MatchRecorder : public TurnObserver {
  public:
   explicit MatchRecorder(MatchGame &record) : record_(record) {}
 
-  void TurnStarting(Game &) override { started_ = std::chrono::steady_clock::now(); }
+  void TurnStarting(Game &) override {
+    bestSeen_ = 0;
+    started_ = std::chrono::steady_clock::now();
+  }
 
-  void TurnEnded(Game &, const TurnRecord &turn) override {
+  // Every candidate the search weighs, before the rating picks one.
+  void CandidateSeen(int score) { bestSeen_ = std::max(bestSeen_, score); }
+
+  void TurnEnded(Game &game, const TurnRecord &turn) override {
     MatchTurn entry;
     entry.Player = PlayerAt(turn.Seat);
     entry.Turn = turn;
+    entry.LinesSearched = game.Finder.LinesSearched;
+    entry.BestSeenScore = bestSeen_;
     entry.SearchSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     record_.Turns.push_back(std::move(entry));
   }
@@ -83,6 +91,7 @@ class MatchRecorder : public TurnObserver {
   }
 
   MatchGame &record_;
+  int bestSeen_ = 0;
   std::chrono::steady_clock::time_point started_;
 };
 
@@ -102,6 +111,7 @@ MatchGame PlayMatchGame(const LexiconStore &lexicon, const std::vector<ComputerP
   record.FinalScores.assign(players.size(), 0);
   record.Charges.assign(players.size(), 0);
   MatchRecorder recorder(record);
+  game.Finder.CandidateHook = [&recorder](Game &, int score, int) { recorder.CandidateSeen(score); };
   game.State.AbortRequested = false;
   StartGame(game);
   SeatPlayers(game, players, number, record.SeatOfPlayer);

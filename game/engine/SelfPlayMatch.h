@@ -23,6 +23,8 @@ struct ComputerPlayer {
 struct MatchTurn {
   int Player = 0;  // 0-based index into the match's players
   TurnRecord Turn;
+  int LinesSearched = 0;  // of the 20; fewer when the level's early stop cut the search short
+  int BestSeenScore = 0;  // the best score among the candidates the search looked at
   double SearchSeconds = 0;  // wall clock of the turn: the one value that differs between runs
 };
 

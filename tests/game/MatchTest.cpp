@@ -177,7 +177,7 @@ struct SeatTally {
   int games = 0, wins = 0, draws = 0, losses = 0;
   double scoreSum = 0;
   int turns = 0, moves = 0, exchanges = 0, passes = 0, sevens = 0;
-  double points = 0, letters = 0, crosses = 0;
+  double points = 0, letters = 0, crosses = 0, lines = 0, stops = 0, belowSeen = 0;
 };
 
 std::vector<SeatTally> TallyTranscript(const std::string &transcript, int seats) {
@@ -203,11 +203,14 @@ std::vector<SeatTally> TallyTranscript(const std::string &transcript, int seats)
     }
     SeatTally &t = tally[static_cast<size_t>(NumberAfter(line, "seat")) - 1];
     ++t.turns;
+    t.lines += NumberAfter(line, "lines");
+    t.stops += NumberAfter(line, "lines") < 20;
     if (line.find("\"kind\":\"exchange\"") != std::string::npos) ++t.exchanges;
     if (line.find("\"kind\":\"pass\"") != std::string::npos) ++t.passes;
     if (line.find("\"kind\":\"move\"") == std::string::npos) continue;
     ++t.moves;
     t.points += NumberAfter(line, "score");
+    t.belowSeen += NumberAfter(line, "best_seen") - NumberAfter(line, "score");
     t.sevens += NumberAfter(line, "tiles") == 7;
     std::smatch word;
     std::regex_search(line, word, std::regex("\"word\":\"([A-Za-z]*)\""));
@@ -264,10 +267,19 @@ TEST_F(MatchCli, SeatStatisticsAddUpToTheTranscript) {
     EXPECT_NEAR(NumberAfter(r.out, "sevens_per_game", at), t.sevens / 5.0, 0.0001);
     EXPECT_NEAR(NumberAfter(r.out, "word_length", at), t.letters / t.moves, 0.001);
     EXPECT_NEAR(NumberAfter(r.out, "cross_per_move", at), t.crosses / t.moves, 0.001);
+    EXPECT_NEAR(NumberAfter(r.out, "lines_per_turn", at), t.lines / t.turns, 0.001);
+    EXPECT_NEAR(NumberAfter(r.out, "early_stops", at), t.stops / t.turns, 0.0001);
+    EXPECT_NEAR(NumberAfter(r.out, "rating_cost", at), t.belowSeen / t.moves, 0.001);
     const double low = NumberAfter(r.out, "win_rate_low", at), high = NumberAfter(r.out, "win_rate_high", at);
     EXPECT_LE(low, NumberAfter(r.out, "win_rate", at));
     EXPECT_GE(high, NumberAfter(r.out, "win_rate", at));
     exchangesAndPasses += t.exchanges + t.passes;
+    // Level 4 always searches every line; level 0 may stop after four.
+    if (p == 1) {
+      EXPECT_EQ(t.stops, 0);
+    } else if (p == 0) {
+      EXPECT_GT(t.stops, 0);
+    }
   }
   // The small word list makes the seats exchange and pass, so those are counted too.
   EXPECT_GT(exchangesAndPasses, 0);

@@ -115,7 +115,8 @@ void WriteTranscript(std::ostream &out, const MatchGame &game) {
         << ",\"col\":" << (laid ? move.Col : 0) << ",\"direction\":" << (laid ? int(move.Direction) : 0)
         << ",\"score\":" << (laid ? move.Score : 0) << ",\"tiles\":" << (laid ? move.TilesLaid : 0)
         << ",\"cross\":" << JsonStringList(move.CrossWords.data(), laid ? std::min(move.CrossCount, MaxCrossWords) : 0)
-        << ",\"exchanged\":" << JsonString(t.Turn.Exchanged) << "}\n";
+        << ",\"exchanged\":" << JsonString(t.Turn.Exchanged) << ",\"lines\":" << t.LinesSearched
+        << ",\"best_seen\":" << t.BestSeenScore << "}\n";
   }
   out << "{\"game\":" << game.Number << ",\"end\":" << (game.Finished ? "true" : "false")
       << ",\"scores\":" << IntList(game.FinalScores) << ",\"charges\":" << IntList(game.Charges)
@@ -140,8 +141,10 @@ void PrintText(const MatchOptions &options, const std::vector<SeatStats> &stats,
               << "  final score " << Fixed(s.scoreMean, 1) << " +- " << Fixed(s.scoreSpread, 1) << ", "
               << Fixed(s.pointsPerMove, 2) << " points per move, " << Fixed(s.sevensPerGame, 3)
               << " seven-tile moves per game, word length " << Fixed(s.wordLength, 2) << ", "
-              << Fixed(s.crossPerMove, 2) << " cross words per move, " << Fixed(s.searchMsPerTurn, 1)
-              << " ms search per turn\n"
+              << Fixed(s.crossPerMove, 2) << " cross words per move\n"
+              << "  search: " << Fixed(s.linesPerTurn, 2) << " of 20 lines per turn, stopped early on "
+              << Fixed(100 * s.earlyStops, 1) << "% of turns, " << Fixed(s.ratingCost, 2)
+              << " points per move below the best it saw, " << Fixed(s.searchMsPerTurn, 1) << " ms per turn\n"
               << "  " << s.turns << " turns: " << s.moves << " moves, " << s.exchanges << " exchanges, " << s.passes
               << " passes\n";
   }
@@ -162,7 +165,8 @@ void PrintJson(const MatchOptions &options, const std::vector<SeatStats> &stats,
               << ",\"turns\":" << s.turns << ",\"moves\":" << s.moves << ",\"exchanges\":" << s.exchanges
               << ",\"passes\":" << s.passes << ",\"points_per_move\":" << Fixed(s.pointsPerMove, 3)
               << ",\"sevens_per_game\":" << Fixed(s.sevensPerGame, 4) << ",\"word_length\":" << Fixed(s.wordLength, 3)
-              << ",\"cross_per_move\":" << Fixed(s.crossPerMove, 3)
+              << ",\"cross_per_move\":" << Fixed(s.crossPerMove, 3) << ",\"lines_per_turn\":" << Fixed(s.linesPerTurn, 3)
+              << ",\"early_stops\":" << Fixed(s.earlyStops, 4) << ",\"rating_cost\":" << Fixed(s.ratingCost, 3)
               << ",\"search_ms_per_turn\":" << Fixed(s.searchMsPerTurn, 3) << "}";
   }
   std::cout << "]}\n";

@@ -10,6 +10,7 @@ namespace {
 
 struct Sums {
   double score = 0, scoreSquares = 0, points = 0, sevens = 0, letters = 0, crosses = 0, seconds = 0;
+  double lines = 0, stops = 0, cost = 0;
 };
 
 // The Wilson interval keeps its bounds inside 0..1 and stays honest for small matches.
@@ -53,6 +54,8 @@ std::vector<SeatStats> MatchSeatStats(const std::vector<MatchGame> &games, int s
       Sums &sum = sums[static_cast<std::size_t>(t.Player)];
       ++st.turns;
       sum.seconds += t.SearchSeconds;
+      sum.lines += t.LinesSearched;
+      sum.stops += t.LinesSearched < 2 * BoardSize;
       if (t.Turn.Kind == TurnKind::Exchange) ++st.exchanges;
       if (t.Turn.Kind == TurnKind::Pass) ++st.passes;
       if (t.Turn.Kind != TurnKind::Move) continue;
@@ -61,6 +64,7 @@ std::vector<SeatStats> MatchSeatStats(const std::vector<MatchGame> &games, int s
       sum.sevens += t.Turn.Move.TilesLaid == RackSize;
       sum.letters += static_cast<double>(t.Turn.Move.Word.size());
       sum.crosses += t.Turn.Move.CrossCount;
+      sum.cost += t.BestSeenScore - t.Turn.Move.Score;
     }
   }
   for (std::size_t p = 0; p < stats.size(); ++p) {
@@ -79,8 +83,14 @@ std::vector<SeatStats> MatchSeatStats(const std::vector<MatchGame> &games, int s
       st.pointsPerMove = sum.points / moves;
       st.wordLength = sum.letters / moves;
       st.crossPerMove = sum.crosses / moves;
+      st.ratingCost = sum.cost / moves;
     }
-    if (st.turns > 0) st.searchMsPerTurn = 1000.0 * sum.seconds / static_cast<double>(st.turns);
+    if (st.turns > 0) {
+      const double turns = static_cast<double>(st.turns);
+      st.linesPerTurn = sum.lines / turns;
+      st.earlyStops = sum.stops / turns;
+      st.searchMsPerTurn = 1000.0 * sum.seconds / turns;
+    }
   }
   return stats;
 }

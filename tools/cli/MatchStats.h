@@ -17,6 +17,9 @@ struct SeatStats {
   double sevensPerGame = 0;   // moves that laid all seven tiles
   double wordLength = 0;      // squares the main word covers, per move
   double crossPerMove = 0;
+  double linesPerTurn = 0;     // search lines looked at, of 20
+  double earlyStops = 0;       // share of turns whose search stopped early
+  double ratingCost = 0;       // per move: best score the search saw minus the score played
   double searchMsPerTurn = 0;  // wall clock; differs from run to run
 };
 
