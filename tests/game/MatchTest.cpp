@@ -309,7 +309,7 @@ TEST_F(MatchCli, BadInputExitsWithOneLine) {
       "match " + lex + " --seat 1 --seat 2 --games 0",
       "match " + lex + " --seat 1 --seat 2 --jobs 0",
       "match " + lex + " --seat 1 --seat 2 --seed -1",
-      "match " + lex + " --seat 1 --seat 2 --seed 99999999999999999999",
+      "match " + lex + " --seat 1 --seat 2 --seed 9999999999999999999",
       "match " + lex + " --seat 1 --seat 2 --frobnicate 1",
       "match " + lex + " --seat 1 --seat 2 --games",
       "match --lexicon '" + Path("missing.vr1") + "' --seat 1 --seat 2",
