@@ -30,13 +30,6 @@ struct SelfplayOptions {
   std::string transcript;
 };
 
-bool ParseNumber(const std::string &text, long long low, long long high, long long &value) {
-  long long parsed = 0;
-  if (!ParseInteger(text, parsed) || parsed < low || parsed > high) return false;
-  value = parsed;
-  return true;
-}
-
 struct GameTally {
   int turns = 0, moves = 0, exchanges = 0, passes = 0;
 };
