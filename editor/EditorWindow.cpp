@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QUrl>
 
+#include "editor/Look.h"
 #include "game/controls/SharedResources.h"
 #include "imaging/Gradients.h"
 
@@ -23,20 +26,9 @@ namespace {
 
 constexpr int kClientWidth = 395, kClientHeight = 185;
 
-const char *const kAddresses[3] = {"https://gildry.example.org/",
-                                   "https://gildry.example.org/tessalin",
-                                   "https://gildry.example.org/vorpane"};
-
-QFont ArialPx(int px, bool bold = false) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(px);
-  f.setBold(bold);
-  return f;
-}
-
 QFrame *LoweredPanel(QWidget *parent, const QRect &geometry) {
   auto *panel = new QFrame(parent);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  MakeLowered(panel);
   panel->setGeometry(geometry);
   return panel;
 }
@@ -71,7 +63,7 @@ TForm1::TForm1(const QString &folder, QWidget *parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFont(ArialPx(11));
+  setFont(WindowFont());
   setWindowTitle(QStringLiteral("Gildry - Normal"));
   setFixedSize(kClientWidth, kClientHeight);
 
@@ -80,6 +72,7 @@ TForm1::TForm1(const QString &folder, QWidget *parent) : QWidget(parent) {
   // Six tabs in a fixed width: squeeze them rather than scroll in the plain style.
   pcDesigner->setUsesScrollButtons(false);
   pcDesigner->setElideMode(Qt::ElideNone);
+  UseCompactTabs(pcDesigner->tabBar());
   const char *const titles[] = {"Game", "Gradient", "Font", "Background", "Save / Restore",
                                 "About"};
   QWidget *pages[6];
@@ -176,8 +169,8 @@ void TForm1::ShowCentred() {
 void TForm1::BuildGamePage(QWidget *page) {
   rbTessalin = Radio(page, QStringLiteral(" Tessalin"), 168, 8, 153);
   rbVorpane = Radio(page, QStringLiteral(" Vorpane"), 168, 32, 140);
-  rbTessalin->setFont(ArialPx(13, true));
-  rbVorpane->setFont(ArialPx(13, true));
+  SetOwnFont(rbTessalin, ArialPx(13, true));
+  SetOwnFont(rbVorpane, ArialPx(13, true));
   rbTessalin->setChecked(true);
 
   pnPreview = LoweredPanel(page, QRect(0, 0, 153, 156));
@@ -185,8 +178,6 @@ void TForm1::BuildGamePage(QWidget *page) {
   imPreview->move(27, 11);
   cbActualSize = new QCheckBox(QStringLiteral("Actual size"), pnPreview);
   cbActualSize->setGeometry(40, 128, 85, 17);
-  // Set on the box itself: it moves between pages and must look the same on each.
-  cbActualSize->setFont(ArialPx(11));
 
   cbSkinned = new QCheckBox(QStringLiteral("Skinned"), page);
   cbSkinned->setGeometry(312, 32, 75, 17);
@@ -219,7 +210,7 @@ void TForm1::BuildGamePage(QWidget *page) {
     shown = new QLabel(panel);
     shown->setGeometry(99, 5, 20, 19);
     shown->setAlignment(Qt::AlignCenter);
-    shown->setFont(ArialPx(16, true));
+    SetOwnFont(shown, ArialPx(16, true));
     return panel;
   };
   pnScrollLetter = scroller(page, QStringLiteral("Face letter"), btnFaceLetterDn,
@@ -273,7 +264,7 @@ void TForm1::BuildSaveRestorePage(QWidget *page) {
   auto button = [](QWidget *parent, const QString &text, const QString &hint, int x) {
     auto *b = new QPushButton(text, parent);
     b->setGeometry(x, 120, 75, 25);
-    b->setFont(ArialPx(12));
+    SetOwnFont(b, ArialPx(12));
     b->setToolTip(hint);
     return b;
   };
@@ -287,28 +278,35 @@ void TForm1::BuildSaveRestorePage(QWidget *page) {
 void TForm1::BuildAboutPage(QWidget *page) {
   imIcon = new QLabel(page);
   imIcon->setGeometry(15, 8, 32, 32);
-  auto link = [this](QWidget *parent, int tag, const QRect &geometry) {
-    auto *image = new TClickImage(parent);
-    image->setGeometry(geometry);
-    image->setCursor(Qt::PointingHandCursor);
-    connect(image, &TClickImage::mouseDown, this, [this, tag] { InternetClick(tag); });
-    return image;
-  };
-  imTessalin = link(page, 1, QRect(15, 53, 32, 32));
+  // Tessalin is not ours to document: its icon is a picture, not a link.
+  imTessalin = new TClickImage(page);
+  imTessalin->setGeometry(15, 53, 32, 32);
   imTessalin->setPixmap(LetterIcon(QLatin1Char('T'), QColor(235, 245, 255), QColor(90, 140, 210)));
-  imTessalin->setToolTip(QStringLiteral("Click to download Tessalin"));
-  imVorpane = link(page, 2, QRect(15, 98, 32, 32));
+  imTessalin->setToolTip(QStringLiteral("Tessalin"));
+  imVorpane = new TClickImage(page);
+  imVorpane->setGeometry(15, 98, 32, 32);
   imVorpane->setPixmap(LetterIcon(QLatin1Char('V'), QColor(255, 255, 240), QColor(224, 224, 176)));
-  imVorpane->setToolTip(QStringLiteral("Click to download Vorpane"));
-  lbWebsite = link(page, 0, QRect(237, 137, 141, 14));
-  lbWebsite->setText(QUrl(QString::fromLatin1(kAddresses[0])).host());
-  lbWebsite->setStyleSheet(QStringLiteral("color: green;"));
+  imVorpane->setCursor(Qt::PointingHandCursor);
+  imVorpane->setToolTip(QStringLiteral("Click to read Vorpane's help"));
+  connect(imVorpane, &TClickImage::mouseDown, this, [this] { InternetClick(2); });
+  lbWebsite = new QLabel(page);
+  lbWebsite->setGeometry(237, 137, 141, 14);
+  lbWebsite->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lbWebsite->setText(QStringLiteral("<a href=\"gildry\" style=\"color: #2fa84f;\">Gildry documentation</a>"));
+  lbWebsite->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  lbWebsite->setToolTip(QStringLiteral("Click to read these instructions in the browser"));
+  connect(lbWebsite, &QLabel::linkActivated, this, [this] { InternetClick(0); });
   redInstructions = new QTextBrowser(page);
   redInstructions->setGeometry(66, 8, 313, 122);
   redInstructions->setReadOnly(true);
   redInstructions->setOpenLinks(false);
   redInstructions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  redInstructions->setStyleSheet(QStringLiteral("QTextBrowser { background: white; color: black; }"));
+  // A palette, not a style sheet of its own: a control with its own sheet loses its
+  // font whenever it is polished again.
+  QPalette white = redInstructions->palette();
+  white.setColor(QPalette::Base, Qt::white);
+  white.setColor(QPalette::Text, Qt::black);
+  redInstructions->setPalette(white);
 }
 
 // ---- Drawing -------------------------------------------------------------------------
@@ -363,10 +361,7 @@ void TForm1::ApplySkin() {
     setStyleSheet(QString::fromUtf8(vorpane::LoadResourceBytes(QStringLiteral("Skin1"))));
   else
     setStyleSheet(QString());
-  // Dropping a style sheet leaves the children with the application's font; hand the
-  // window's own font down again.
-  setFont(QFont());
-  setFont(ArialPx(11));
+  HoldFonts(this);
 }
 
 // Selects the face in the list; "Arial" and the like are found through the family
@@ -639,10 +634,25 @@ void TForm1::btnSaveRestoreClick(int tag) {
   DrawBackdrop();
 }
 
+QString TForm1::DocumentPath(int tag) const {
+  if (tag == 0) return renderer_->ProgramFolder() + QStringLiteral("/doc/Gildry/index.html");
+  if (tag == 2) return renderer_->ProgramFolder() + QStringLiteral("/doc/Vorpane/index.html");
+  return {};
+}
+
 void TForm1::InternetClick(int tag) {
-  if (tag < 0 || tag > 2) return;
-  // A missing browser is not reported.
-  QDesktopServices::openUrl(QUrl(QString::fromLatin1(kAddresses[tag])));
+  const QString path = DocumentPath(tag);
+  if (path.isEmpty()) return;
+  const QString shown = QDir::toNativeSeparators(QDir::cleanPath(path));
+  if (!QFileInfo(path).isFile()) {
+    QMessageBox::warning(this, QStringLiteral("Gildry"),
+                         QStringLiteral("The documentation is not installed:\n%1").arg(shown));
+    return;
+  }
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    QMessageBox::warning(this, QStringLiteral("Gildry"),
+                         QStringLiteral("No program to show web pages was found, so "
+                                        "this page cannot be opened:\n%1").arg(shown));
 }
 
 }  // namespace gildry

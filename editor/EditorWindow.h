@@ -67,7 +67,9 @@ class TForm1 : public QWidget {
   QFrame *pnTest;
   QLabel *imTest;
   QPushButton *btnSave, *btnReset, *btnRestore;
-  QLabel *imIcon, *imTessalin, *imVorpane, *lbWebsite;
+  QLabel *imIcon;
+  TClickImage *imTessalin, *imVorpane;
+  QLabel *lbWebsite;
   QTextBrowser *redInstructions;
 
   // Handlers reachable from tests.
@@ -97,6 +99,9 @@ class TForm1 : public QWidget {
   void clpkFontColorChange(WinColor c);
   void rbBackClick(int tag);
   void clpkBackgroundColorChange(WinColor c);
+  // The installed documentation the About page opens: tag 0 the editor's, 2 the game's
+  // (in "doc" beside the programs); empty for tag 1.
+  QString DocumentPath(int tag) const;
   void InternetClick(int tag);
 
   void ApplySkin();

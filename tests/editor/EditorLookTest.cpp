@@ -1,0 +1,157 @@
+// What a person sees of the editor window: its fonts and layout stay put whatever the
+// skin does, every control state is plain to see, and the font list holds text faces.
+#include <QAbstractItemView>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+#include <memory>
+
+#include "editor/EditorWindow.h"
+
+using namespace gildry;
+
+namespace {
+
+struct FontSeen {
+  QString family;
+  int pixelSize;
+  bool bold;
+  bool italic;
+  bool operator==(const FontSeen &o) const {
+    return family == o.family && pixelSize == o.pixelSize && bold == o.bold && italic == o.italic;
+  }
+};
+
+FontSeen Seen(const QWidget *w) {
+  const QFontInfo info(w->font());
+  return {info.family(), info.pixelSize(), info.bold(), info.italic()};
+}
+
+// Shown when its page is: hidden parts (a scroll bar not needed) do not count.
+bool Shown(const QWidget *w) {
+  for (; w && !w->isWindow(); w = w->parentWidget())
+    if (w->isHidden() && !qobject_cast<const QStackedWidget *>(w->parentWidget())) return false;
+  return true;
+}
+
+QString Describe(const QWidget *w) {
+  QString name = w->objectName();
+  if (name.isEmpty()) name = QString::fromLatin1(w->metaObject()->className());
+  if (auto *b = qobject_cast<const QAbstractButton *>(w)) name += QLatin1Char(' ') + b->text();
+  return name;
+}
+
+}  // namespace
+
+class EditorLookTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<TForm1> form_;
+
+  TForm1 &Open(bool withVorpane = false) {
+    form_.reset();
+    dir_ = std::make_unique<QTemporaryDir>();
+    if (withVorpane) {
+      QFile stand(dir_->filePath(QStringLiteral("Vorpane")));
+      if (!stand.open(QIODevice::WriteOnly)) qFatal("cannot write the stand-in game");
+    }
+    form_ = std::make_unique<TForm1>(dir_->path());
+    form_->ShowCentred();
+    if (!QTest::qWaitForWindowExposed(form_.get())) qFatal("window not shown");
+    return *form_;
+  }
+
+  // Clicks the middle of the indicator side of a check box or radio button.
+  static void Tick(QAbstractButton *b) {
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+  }
+  void ShowPage(int page) {
+    QTabBar *bar = form_->pcDesigner->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+    QCOMPARE(form_->pcDesigner->currentIndex(), page);
+  }
+
+  // Every widget keeps the font it had when the window opened, every tab lies inside
+  // the window, and no caption or colour number is clipped.
+  void CheckLook(const std::map<const QWidget *, FontSeen> &fonts, const char *after) {
+    TForm1 &f = *form_;
+    for (const auto &[w, seen] : fonts)
+      QVERIFY2(Seen(w) == seen, qPrintable(QStringLiteral("%1: font of %2 changed to %3 %4px")
+                                               .arg(QLatin1String(after), Describe(w),
+                                                    Seen(w).family)
+                                               .arg(Seen(w).pixelSize)));
+    const QTabBar *bar = f.pcDesigner->tabBar();
+    for (int i = 0; i < bar->count(); ++i) {
+      if (!bar->isTabVisible(i)) continue;
+      const QRect tab(bar->mapTo(&f, bar->tabRect(i).topLeft()), bar->tabRect(i).size());
+      QVERIFY2(f.rect().contains(tab), qPrintable(QStringLiteral("%1: tab %2 at %3,%4 %5 wide")
+                                                      .arg(QLatin1String(after), bar->tabText(i))
+                                                      .arg(tab.x()).arg(tab.y()).arg(tab.width())));
+    }
+    for (QAbstractButton *b : f.findChildren<QAbstractButton *>()) {
+      if (!qobject_cast<QCheckBox *>(b) && !qobject_cast<QRadioButton *>(b)) continue;
+      QVERIFY2(b->sizeHint().width() <= b->width(),
+               qPrintable(QStringLiteral("%1: %2 needs %3 pixels, has %4")
+                              .arg(QLatin1String(after), Describe(b))
+                              .arg(b->sizeHint().width()).arg(b->width())));
+    }
+    // A line edit keeps two pixels free on either side of its text.
+    for (TkzColorPicker *picker : {f.clpkGradient, f.clpkFont, f.clpkBackground})
+      for (int i = 0; i < 3; ++i) {
+        const QLineEdit *edit = picker->RGBEdits()->Edit(i);
+        const int needed = edit->fontMetrics().horizontalAdvance(QStringLiteral("255")) + 4;
+        QVERIFY2(needed <= edit->width(), qPrintable(QStringLiteral("%1: colour edit needs %2, has %3")
+                                                         .arg(QLatin1String(after)).arg(needed)
+                                                         .arg(edit->width())));
+      }
+  }
+
+ private slots:
+  void cleanup() {
+    form_.reset();
+    dir_.reset();
+  }
+
+  void fontAndLayoutSurviveSwitching() {
+    TForm1 &f = Open();
+    const QFontInfo window(f.font());
+    QCOMPARE(window.pixelSize(), 11);
+    QCOMPARE(window.family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
+    std::map<const QWidget *, FontSeen> fonts;
+    QCOMPARE(QFontInfo(f.pcDesigner->tabBar()->font()).pixelSize(), 11);
+    for (const QWidget *w : f.findChildren<QWidget *>())
+      if (Shown(w)) fonts[w] = Seen(w);
+    CheckLook(fonts, "opened");
+
+    Tick(f.rbVorpane);
+    QVERIFY(f.Renderer().ForVorpane);
+    CheckLook(fonts, "Vorpane chosen");
+    Tick(f.rbTessalin);
+    CheckLook(fonts, "Tessalin chosen again");
+    Tick(f.cbSkinned);
+    QVERIFY(!f.SkinActive());
+    CheckLook(fonts, "skin off");
+    Tick(f.cbSkinned);
+    QVERIFY(f.SkinActive());
+    CheckLook(fonts, "skin on");
+    ShowPage(TForm1::pgSaveRestore);
+    QTest::mouseClick(f.btnReset, Qt::LeftButton);
+    CheckLook(fonts, "Reset");
+    QTest::mouseClick(f.btnRestore, Qt::LeftButton);
+    CheckLook(fonts, "Default");
+    // Blank hides a tab: the rest still fit, and on the Font page too.
+    ShowPage(TForm1::pgGame);
+    Tick(f.rbBlank);
+    ShowPage(TForm1::pgFont);
+    CheckLook(fonts, "Blank");
+  }
+};
+
+QTEST_MAIN(EditorLookTest)
+#include "EditorLookTest.moc"
