@@ -137,7 +137,7 @@ TForm1::TForm1(const QString &folder, QWidget *parent) : QWidget(parent) {
           [this](TkzColorPicker *, WinColor c) { clpkGradientColorChange(c); });
   for (QRadioButton *rb : {rbFontLetter, rbFontValue, rbDropShadow})
     connect(rb, &QRadioButton::toggled, this, [this](bool on) { if (on) rbFontClick(); });
-  connect(cmbFont, &QFontComboBox::currentFontChanged, this, [this] { cmbFontChange(); });
+  connect(cmbFont, &QComboBox::currentIndexChanged, this, [this] { cmbFontChange(); });
   connect(cbFontBold, &QCheckBox::toggled, this, &TForm1::cbFontStyleClick);
   connect(cbFontItalic, &QCheckBox::toggled, this, &TForm1::cbFontStyleClick);
   connect(clpkFont, &TkzColorPicker::colorChanged, this,
@@ -229,11 +229,8 @@ void TForm1::BuildGradientPage(QWidget *page) {
 
 void TForm1::BuildFontPage(QWidget *page) {
   pnFont = LoweredPanel(page, QRect(259, 0, 124, 56));
-  cmbFont = new QFontComboBox(pnFont);
+  cmbFont = new TFontBox(pnFont);
   cmbFont->setGeometry(3, 5, 118, 22);
-  cmbFont->setFontFilters(QFontComboBox::ScalableFonts);
-  cmbFont->setWritingSystem(QFontDatabase::Latin);  // leaves the symbol fonts out
-  cmbFont->setEditable(false);
   cbFontBold = new QCheckBox(QStringLiteral("Bold"), pnFont);
   cbFontBold->setGeometry(9, 34, 60, 17);
   cbFontItalic = new QCheckBox(QStringLiteral("Italic"), pnFont);
@@ -553,7 +550,7 @@ void TForm1::rbFontClick() {
 
 void TForm1::cmbFontChange() {
   if (settingFont_) return;
-  const QString face = cmbFont->currentFont().family();
+  const QString face = cmbFont->currentText();
   (rbFontLetter->isChecked() ? renderer_->Style.LetterFontName
                              : renderer_->Style.ValueFontName) = face;
   RefreshPreview();

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QFontComboBox>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +17,7 @@
 
 #include "editor/ClickImage.h"
 #include "editor/ColorPicker.h"
+#include "editor/FontBox.h"
 #include "imaging/TileMaker.h"
 
 namespace gildry {
@@ -58,7 +58,7 @@ class TForm1 : public QWidget {
   TkzColorPicker *clpkGradient, *clpkFont, *clpkBackground;
   QRadioButton *rbGradientStart, *rbGradientEnd;
   QFrame *pnFont;
-  QFontComboBox *cmbFont;
+  TFontBox *cmbFont;
   QCheckBox *cbFontBold, *cbFontItalic;
   QRadioButton *rbFontLetter, *rbFontValue, *rbDropShadow;
   QFrame *pnBack;

@@ -1,6 +1,7 @@
 // What a person sees of the editor window: its fonts and layout stay put whatever the
 // skin does, every control state is plain to see, and the font list holds text faces.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -150,6 +151,62 @@ class EditorLookTest : public QObject {
     Tick(f.rbBlank);
     ShowPage(TForm1::pgFont);
     CheckLook(fonts, "Blank");
+  }
+
+  void fontListHoldsTextFacesOnly() {
+    QStringList symbolFaces;
+    for (const QString &family : QFontDatabase::families())
+      if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol))
+        symbolFaces << family;
+    QVERIFY2(!symbolFaces.isEmpty(),
+             "no symbol or dingbat font installed to leave out (scripts/setup installs one)");
+    TForm1 &f = Open();
+    ShowPage(TForm1::pgFont);
+    QStringList listed;
+    for (int i = 0; i < f.cmbFont->count(); ++i) listed << f.cmbFont->itemText(i);
+    QVERIFY(listed.contains(QStringLiteral("Liberation Sans")));
+    for (const QString &face : listed) {
+      QVERIFY2(!face.contains(QLatin1Char('[')), qPrintable(face));
+      QVERIFY2(!QFontDatabase::writingSystems(face).contains(QFontDatabase::Symbol),
+               qPrintable(face + QStringLiteral(" is a symbol font")));
+    }
+    for (const QString &symbol : symbolFaces) {
+      const QString bare = symbol.section(QStringLiteral(" ["), 0, 0);
+      QVERIFY2(!listed.contains(bare), qPrintable(bare + QStringLiteral(" is listed")));
+    }
+  }
+
+  void fontNamesShowWhole() {
+    TForm1 &f = Open();
+    ShowPage(TForm1::pgFont);
+    TFontBox *box = f.cmbFont;
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView *list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    QVERIFY2(list->sizeHintForColumn(0) <= list->viewport()->width(),
+             qPrintable(QStringLiteral("the list needs %1 pixels, shows %2")
+                            .arg(list->sizeHintForColumn(0)).arg(list->viewport()->width())));
+    // Choose the longest name in the list, as a person would.
+    int longest = 0;
+    for (int i = 1; i < box->count(); ++i)
+      if (box->fontMetrics().horizontalAdvance(box->itemText(i)) >
+          box->fontMetrics().horizontalAdvance(box->itemText(longest)))
+        longest = i;
+    const QModelIndex row = list->model()->index(longest, 0);
+    list->scrollTo(row);
+    // A release soon after the list opens belongs to the click that opened it.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
+    QTRY_VERIFY(!list->isVisible());
+    const QString name = box->itemText(longest);
+    QCOMPARE(box->currentText(), name);
+    QCOMPARE(f.Renderer().Style.LetterFontName, name);
+    QCOMPARE(box->toolTip(), name);
+    const QString shown = box->ShownText();
+    QVERIFY2(shown == name || shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    // "Liberation Sans" fits whole.
+    box->setCurrentIndex(box->findText(QStringLiteral("Liberation Sans")));
+    QCOMPARE(box->ShownText(), QStringLiteral("Liberation Sans"));
   }
 };
 
