@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <utility>
 #include <QUrl>
 
 #include "editor/Look.h"
@@ -91,9 +93,9 @@ TForm1::TForm1(const QString &folder, QWidget *parent) : QWidget(parent) {
   renderer_->OnInformation = [this](const QString &text) {
     QMessageBox::information(this, QStringLiteral("Gildry"), text);
   };
-  renderer_->OnWarning = [this](const QString &text) {
-    QMessageBox::warning(this, QStringLiteral("Gildry"), text);
-  };
+  // Problems of loading the style are told once the window is on the screen.
+  styleWarnings_ = renderer_->Warnings;
+  renderer_->OnWarning = [this](const QString &text) { TellStyleWarning(text); };
   if (renderer_->ForVorpane) rbVorpane->setChecked(true);
   rbDropShadow->setVisible(renderer_->ForVorpane);
   rbFontValue->setVisible(IsTessalin());
@@ -156,12 +158,40 @@ TForm1::TForm1(const QString &folder, QWidget *parent) : QWidget(parent) {
 TForm1::~TForm1() = default;
 
 void TForm1::ShowCentred() {
-  show();
   if (const QScreen *screen = this->screen()) {
     const QRect area = screen->geometry();
-    move(area.x() + (area.width() - frameGeometry().width()) / 2,
-         area.y() + (area.height() - frameGeometry().height()) / 2);
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
+  show();
+}
+
+void TForm1::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (!styleWarnings_.isEmpty()) QTimer::singleShot(0, this, &TForm1::ShowStyleWarnings);
+}
+
+// ---- Warnings ------------------------------------------------------------------------
+
+void TForm1::TellStyleWarning(const QString &text) {
+  if (saving_) {
+    QMessageBox::warning(this, QStringLiteral("Gildry"), text);
+    return;
+  }
+  // Every value of one load goes into one message, shown after the handler that loaded
+  // or drew the style has finished.
+  if (styleWarnings_.isEmpty()) QTimer::singleShot(0, this, &TForm1::ShowStyleWarnings);
+  styleWarnings_ << text;
+}
+
+void TForm1::ShowStyleWarnings() {
+  // Before the window is shown, its show event brings us back.
+  if (!isVisible() || styleWarnings_.isEmpty()) return;
+  const QStringList values = std::exchange(styleWarnings_, {});
+  QMessageBox::warning(
+      this, QStringLiteral("Gildry"),
+      QStringLiteral("%1 holds values that cannot be used. Each was replaced by its default:\n\n%2")
+          .arg(QDir::toNativeSeparators(renderer_->StylePath()),
+               values.join(QLatin1Char('\n'))));
 }
 
 // ---- Building the pages ------------------------------------------------------------
@@ -617,7 +647,9 @@ void TForm1::imMouseDown(TClickImage *sender, QPoint pos) {
 
 void TForm1::btnSaveRestoreClick(int tag) {
   if (tag == 0) {
+    saving_ = true;
     renderer_->SaveStyle();
+    saving_ = false;
     return;
   }
   if (tag == 1)

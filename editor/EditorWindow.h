@@ -76,6 +76,9 @@ class TForm1 : public QWidget {
   void btnSaveRestoreClick(int tag);
   void imMouseDown(TClickImage *sender, QPoint pos);
 
+ protected:
+  void showEvent(QShowEvent *event) override;
+
  private:
   void BuildGamePage(QWidget *page);
   void BuildGradientPage(QWidget *page);
@@ -104,6 +107,10 @@ class TForm1 : public QWidget {
   QString DocumentPath(int tag) const;
   void InternetClick(int tag);
 
+  // A value of the style file that could not be used, or a failed save.
+  void TellStyleWarning(const QString &text);
+  void ShowStyleWarnings();
+
   void ApplySkin();
   void RefreshPreview();
   void CentrePreview();
@@ -118,6 +125,8 @@ class TForm1 : public QWidget {
   QImage testImage_;
   QToolButton *lastReleasedButton_ = nullptr;
   bool settingFont_ = false;
+  bool saving_ = false;
+  QStringList styleWarnings_;
 };
 
 }  // namespace gildry

@@ -454,8 +454,10 @@ void TKzTileMaker::LoadStyle(bool resetToDefaults) {
   // Extraction failures (read-only folder, full disk, no resource) leave the fields as
   // they are; the program goes on with them.
   if (!QFileInfo::exists(path)) ExtractDefaultStyle(path, ForVorpane);
-  ReadStyleFile(path, Style);
+  QStringList unreadable;
+  ReadStyleFile(path, Style, &unreadable);
   warned_.clear();
+  for (const QString &text : unreadable) Warn(text);
 }
 
 bool TKzTileMaker::SaveStyle() {

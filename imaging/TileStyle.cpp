@@ -109,11 +109,17 @@ namespace {
 
 struct IniReader {
   CSimpleIniA ini{false, true, false};  // first of duplicate keys wins, as on Windows
+  QStringList *unreadable = nullptr;
 
   std::int32_t Integer(const char *section, const char *key, std::int32_t def) const {
     const char *value = ini.GetValue(section, key, nullptr);
     if (!value) return def;
-    return ParseIniInteger(value).value_or(def);
+    const std::optional<std::int32_t> number = ParseIniInteger(value);
+    if (!number && unreadable)
+      *unreadable << QStringLiteral("%1 value \"%2\" is not a number; using %3")
+                         .arg(QLatin1String(key), QString::fromUtf8(value))
+                         .arg(def);
+    return number.value_or(def);
   }
   bool Boolean(const char *section, const char *key, bool def) const {
     return Integer(section, key, def ? 1 : 0) != 0;
@@ -204,11 +210,12 @@ void SetLineValue(std::vector<QByteArray> &lines, const IniEntry &entry) {
 
 }  // namespace
 
-void ReadStyleFile(const QString &path, TTileStyle &s) {
+void ReadStyleFile(const QString &path, TTileStyle &s, QStringList *unreadable) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return;
   const QByteArray data = file.readAll();
   IniReader r;
+  r.unreadable = unreadable;
   if (r.ini.LoadData(data.constData(), static_cast<size_t>(data.size())) < 0) return;
   s.SkinEnabled = r.Boolean("Skin", "Enabled", s.SkinEnabled);
   s.LetterFontName = r.Text("Tiles", "LetterFontName", s.LetterFontName);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,8 +64,9 @@ bool ExtractDefaultStyle(const QString &path, bool forVorpane);
 std::optional<std::int32_t> ParseIniInteger(const std::string &text);
 
 // Reads the sixteen keys in file order; each absent or unparsable key keeps the value
-// style already holds. A missing or unreadable file changes nothing.
-void ReadStyleFile(const QString &path, TTileStyle &style);
+// style already holds. A missing or unreadable file changes nothing. Each value that is
+// not a number is told in unreadable, when given.
+void ReadStyleFile(const QString &path, TTileStyle &style, QStringList *unreadable = nullptr);
 
 // Writes the sixteen values into the existing file at path, each in place of its key's
 // line (absent keys are appended to their section). DropShadowColor only when

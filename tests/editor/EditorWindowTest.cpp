@@ -1,6 +1,9 @@
 // The editor window: its controls write the renderer's fields, redraw the preview and
 // read and write the style file of the chosen game in its folder.
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -289,6 +292,54 @@ class EditorWindowTest : public QObject {
     QCOMPARE(f.TestImage().size(), QSize(3 * 46, 46));
     QVERIFY(!f.Renderer().ActualSize);
     QVERIFY(f.Renderer().TileState == TTileState::tsNormal);
+  }
+
+  void damagedStyleIsToldOnceOverTheWindow() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QByteArray text = *DefaultStyleText(false);
+    text.replace("GradientStart=15728639", "GradientStart=-5");
+    text.replace("LetterFontColor=0", "LetterFontColor=-2147483643");
+    text.replace("GradientEndHot=11579568", "GradientEndHot=light grey");
+    WriteAll(Path(false), text);
+
+    // Each message box is read and closed as it comes up.
+    struct Seen {
+      QString text;
+      bool windowShown;
+      bool overTheWindow;
+    };
+    QList<Seen> boxes;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      if (!box) return;
+      const bool shown = form_ && form_->isVisible();
+      const bool over = shown && box->parentWidget() == form_.get() &&
+                        form_->frameGeometry().contains(box->frameGeometry().center());
+      boxes << Seen{box->text(), shown, over};
+      box->accept();
+    });
+    watch.start(20);
+    form_ = std::make_unique<TForm1>(dir_->path());
+    form_->ShowCentred();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTRY_COMPARE(boxes.size(), 1);
+    QVERIFY(boxes[0].windowShown);
+    QVERIFY(boxes[0].overTheWindow);
+    for (const char *value : {"GradientStart", "LetterFontColor", "GradientEndHot", "light grey",
+                              "ConfigTessalin.ini"})
+      QVERIFY2(boxes[0].text.contains(QLatin1String(value)), value);
+    // Drawing the tile again, on any page, tells nothing new.
+    QTest::mouseClick(form_->cbActualSize, Qt::LeftButton, {}, QPoint(6, 8));
+    QVERIFY(form_->cbActualSize->isChecked());
+    form_->pcDesigner->setCurrentIndex(TForm1::pgSaveRestore);
+    QTest::qWait(200);
+    QCOMPARE(boxes.size(), 1);
+    // Reading the file again tells it again, once.
+    QTest::mouseClick(form_->btnReset, Qt::LeftButton);
+    QTRY_COMPARE(boxes.size(), 2);
+    QTest::qWait(200);
+    QCOMPARE(boxes.size(), 2);
   }
 
   void grabPages() {
