@@ -6,6 +6,9 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <cstdlib>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +48,51 @@ QString Describe(const QWidget *w) {
   if (name.isEmpty()) name = QString::fromLatin1(w->metaObject()->className());
   if (auto *b = qobject_cast<const QAbstractButton *>(w)) name += QLatin1Char(' ') + b->text();
   return name;
+}
+
+// Part of a grab of the window: the rectangle r of widget w.
+QImage Part(const QImage &shot, const QWidget *w, const QRect &r) {
+  return shot.copy(QRect(w->mapTo(w->window(), r.topLeft()), r.size()));
+}
+
+// The strongest difference in grey level inside an image.
+int Contrast(const QImage &image) {
+  int lo = 255, hi = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const int g = qGray(image.pixel(x, y));
+      lo = std::min(lo, g);
+      hi = std::max(hi, g);
+    }
+  return hi - lo;
+}
+
+// Mean colour distance of two images of one size.
+int Distance(const QImage &a, const QImage &b) {
+  long long sum = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+             std::abs(p.blue() - q.blue());
+    }
+  return static_cast<int>(sum / std::max(1, a.width() * a.height()));
+}
+
+int Distance(QRgb a, QRgb b) {
+  return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+         std::abs(qBlue(a) - qBlue(b));
+}
+
+// The inside of a check box's or radio button's indicator, without its border.
+QRect IndicatorInside(const QAbstractButton *b) {
+  QStyleOptionButton opt;
+  opt.initFrom(b);
+  opt.text = b->text();
+  const bool radio = qobject_cast<const QRadioButton *>(b);
+  const QRect r = b->style()->subElementRect(
+      radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, b);
+  return r.adjusted(3, 3, -3, -3);
 }
 
 }  // namespace
@@ -151,6 +199,79 @@ class EditorLookTest : public QObject {
     Tick(f.rbBlank);
     ShowPage(TForm1::pgFont);
     CheckLook(fonts, "Blank");
+  }
+
+  void statesArePlainToSee_data() {
+    QTest::addColumn<bool>("skinned");
+    QTest::newRow("skinned") << true;
+    QTest::newRow("without the skin") << false;
+  }
+  void statesArePlainToSee() {
+    QFETCH(bool, skinned);
+    TForm1 &f = Open(true);
+    if (!skinned) Tick(f.cbSkinned);
+    QCOMPARE(f.SkinActive(), skinned);
+
+    // A chosen box or button carries a mark, not just another fill.
+    QAbstractButton *off[] = {f.cbActualSize, f.rbBlank};
+    for (QAbstractButton *b : off) {
+      const QImage before = Part(f.grab().toImage(), b, IndicatorInside(b));
+      Tick(b);
+      QVERIFY(b->isChecked());
+      const QImage after = Part(f.grab().toImage(), b, IndicatorInside(b));
+      QVERIFY2(Contrast(before) < 60, qPrintable(Describe(b) + QStringLiteral(" unchecked")));
+      QVERIFY2(Contrast(after) >= 100, qPrintable(Describe(b) + QStringLiteral(" checked")));
+    }
+    Tick(f.rbNormal);
+
+    // The tab row ends in the colour of the pages (no block of another colour), with
+    // all tabs and with one hidden.
+    for (QAbstractButton *state : {static_cast<QAbstractButton *>(f.rbNormal),
+                                   static_cast<QAbstractButton *>(f.rbBlank)}) {
+      Tick(state);
+      const QImage shot = f.grab().toImage();
+      const QTabBar *bar = f.pcDesigner->tabBar();
+      const int end = bar->mapTo(&f, bar->rect().topRight()).x();
+      const int h = bar->height();
+      QVERIFY(end < f.width() - 8);
+      const QWidget *page = f.pcDesigner->widget(TForm1::pgGame);
+      const QRgb pane = Part(shot, page, QRect(160, 150, 1, 1)).pixel(0, 0);
+      for (const QPoint p : {QPoint(end + 4, h / 2), QPoint(f.width() - 3, 3)})
+        QVERIFY2(Distance(shot.pixel(p), pane) < 45,
+                 qPrintable(QStringLiteral("tab row end %1 vs page %2")
+                                .arg(QColor(shot.pixel(p)).name(), QColor(pane).name())));
+    }
+
+    // The font box and the style boxes look disabled when they are.
+    Tick(f.rbNormal);
+    ShowPage(TForm1::pgFont);
+    Tick(f.rbFontLetter);
+    const QImage enabled = f.grab().toImage();
+    Tick(f.rbDropShadow);
+    QVERIFY(!f.cmbFont->isEnabled() && !f.cbFontBold->isEnabled());
+    const QImage disabled = f.grab().toImage();
+    for (QWidget *w : {static_cast<QWidget *>(f.cmbFont), static_cast<QWidget *>(f.cbFontBold)}) {
+      const QRect r = w->rect();
+      QVERIFY2(Distance(Part(enabled, w, r), Part(disabled, w, r)) >= 12,
+               qPrintable(Describe(w) + QStringLiteral(" looks the same disabled")));
+    }
+
+    // Lowered panels show all four edges against the page.
+    ShowPage(TForm1::pgGame);
+    const QImage shot = f.grab().toImage();
+    const QFrame *panel = f.pnPreview;
+    const QRgb page = Part(shot, panel->parentWidget(), QRect(160, 150, 1, 1)).pixel(0, 0);
+    const int w = panel->width(), h = panel->height();
+    const std::pair<const char *, QPoint> edges[] = {{"left", {0, h / 2}},
+                                                     {"top", {w / 2, 0}},
+                                                     {"right", {w - 1, h / 2}},
+                                                     {"bottom", {w / 2, h - 1}}};
+    for (const auto &[name, at] : edges) {
+      const QRgb edge = Part(shot, panel, QRect(at, QSize(1, 1))).pixel(0, 0);
+      QVERIFY2(Distance(edge, page) >= 60,
+               qPrintable(QStringLiteral("%1 edge %2 on page %3")
+                              .arg(QLatin1String(name), QColor(edge).name(), QColor(page).name())));
+    }
   }
 
   void fontListHoldsTextFacesOnly() {

@@ -1,6 +1,8 @@
 // The editor window: its controls write the renderer's fields, redraw the preview and
 // read and write the style file of the chosen game in its folder.
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTimer>
@@ -33,6 +35,15 @@ void TypeColour(TkzColorPicker *picker, int r, int g, int b) {
   const int rgb[3] = {r, g, b};
   for (int i = 0; i < 3; ++i) picker->RGBEdits()->Edit(i)->setText(QString::number(rgb[i]));
 }
+
+// Stands in for the desktop's handler of local files.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void Open(const QUrl &url) { opened << url; }
+};
 
 }  // namespace
 
@@ -340,6 +351,49 @@ class EditorWindowTest : public QObject {
     QTRY_COMPARE(boxes.size(), 2);
     QTest::qWait(200);
     QCOMPARE(boxes.size(), 2);
+  }
+
+  void aboutLinksOpenTheInstalledDocumentation() {
+    TForm1 &f = Open();
+    f.ShowCentred();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+    f.pcDesigner->setCurrentIndex(TForm1::pgAbout);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QStringList boxes;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        boxes << box->text();
+        box->accept();
+      }
+    });
+    watch.start(20);
+
+    // Not installed: said so, nothing opened.
+    QTest::mouseClick(f.imVorpane, Qt::LeftButton, {}, QPoint(16, 16));
+    QTRY_COMPARE(boxes.size(), 1);
+    QVERIFY(boxes[0].contains(QStringLiteral("doc")));
+    QVERIFY(catcher.opened.isEmpty());
+
+    for (const char *doc : {"doc/Gildry", "doc/Vorpane"}) {
+      QVERIFY(QDir(dir_->path()).mkpath(QLatin1String(doc)));
+      WriteAll(dir_->filePath(QLatin1String(doc) + QStringLiteral("/index.html")), "<html></html>");
+    }
+    QTest::mouseClick(f.imVorpane, Qt::LeftButton, {}, QPoint(16, 16));
+    QTest::mouseClick(f.lbWebsite, Qt::LeftButton, {}, QPoint(f.lbWebsite->width() - 10, 7));
+    QTRY_COMPARE(catcher.opened.size(), 2);
+    QCOMPARE(catcher.opened[0],
+             QUrl::fromLocalFile(dir_->filePath(QStringLiteral("doc/Vorpane/index.html"))));
+    QCOMPARE(catcher.opened[1],
+             QUrl::fromLocalFile(dir_->filePath(QStringLiteral("doc/Gildry/index.html"))));
+    // Tessalin's icon is a picture, not a link.
+    QCOMPARE(f.imTessalin->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseClick(f.imTessalin, Qt::LeftButton, {}, QPoint(16, 16));
+    QTest::qWait(100);
+    QCOMPARE(catcher.opened.size(), 2);
+    QCOMPARE(boxes.size(), 1);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
   }
 
   void grabPages() {
