@@ -59,4 +59,25 @@ for game in vorpane tessalin; do
   code=$(x_wait_exit "$game" 10) || x_fail "$game: Alt+F4 did not end the editor"
   x_check "[ $code = 0 ]" "$game: the editor ended with code $code"
 done
+# A damaged style file: one warning, over the editor's window, and no second one.
+folder="$X_TMP/damaged"
+mkdir -p "$folder"
+cp "$X_BIN/Gildry" "$folder/"
+printf '[Tiles]\r\nGradientStart=-5\r\nGradientEnd=grey\r\n' >"$folder/ConfigTessalin.ini"
+x_run damaged "$folder/Gildry"
+wid=$(x_wait_window "Gildry - Normal") || x_fail "damaged: the editor window did not appear"
+box=$(x_wait_window "Gildry" 10) || x_fail "damaged: no warning about the damaged file"
+sleep 0.3
+read -r ex ey ew eh < <(x_geometry "$wid")
+read -r bx by bw bh < <(x_geometry "$box")
+cx=$((bx + bw / 2)) cy=$((by + bh / 2))
+full=$(x_shot damaged-warning)
+cp "$full" "$out/damaged-warning.png"
+x_check "[ $cx -ge $ex ] && [ $cx -le $((ex + ew)) ] && [ $cy -ge $ey ] && [ $cy -le $((ey + eh)) ]" \
+  "damaged: the warning at $bx,$by ${bw}x${bh} is not over the window at $ex,$ey ${ew}x${eh}"
+x_key Return
+x_wait_gone "$box" 5 || x_fail "damaged: Return did not close the warning"
+x_wait_window "Gildry" 2 >/dev/null && x_fail "damaged: a second warning came up"
+x_key alt+F4
+x_wait_exit damaged 10 >/dev/null || x_fail "damaged: Alt+F4 did not end the editor"
 echo "pages kept in $out"
