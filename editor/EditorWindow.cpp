@@ -113,7 +113,9 @@ TForm1::TForm1(const QString &folder, QWidget *parent) : QWidget(parent) {
 
   redInstructions->setHtml(
       QString::fromUtf8(vorpane::LoadResourceBytes(QStringLiteral("Instructions"))));
-  imIcon->setPixmap(LetterIcon(QLatin1Char('G'), QColor(255, 250, 235), QColor(210, 170, 90)));
+  const QPixmap icon = LetterIcon(QLatin1Char('G'), QColor(255, 250, 235), QColor(210, 170, 90));
+  setWindowIcon(icon);
+  imIcon->setPixmap(icon);
 
   // Connected last: building the controls must not run the handlers.
   connect(pcDesigner, &QTabWidget::currentChanged, this, &TForm1::pcDesignerChange);

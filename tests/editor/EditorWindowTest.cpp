@@ -91,6 +91,27 @@ class EditorWindowTest : public QObject {
     QVERIFY(!v.rbDropShadow->isHidden());
   }
 
+  void detectsTheGameBesideIt_data() {
+    QTest::addColumn<QStringList>("beside");
+    QTest::addColumn<bool>("vorpane");
+    QTest::newRow("nothing") << QStringList() << false;
+    QTest::newRow("the game") << QStringList{QStringLiteral("Vorpane")} << true;
+    QTest::newRow("the game's Windows name") << QStringList{QStringLiteral("Vorpane.exe")} << true;
+    QTest::newRow("both games") << QStringList{QStringLiteral("Vorpane"), QStringLiteral("Tessalin")}
+                                << false;
+  }
+  void detectsTheGameBesideIt() {
+    QFETCH(QStringList, beside);
+    QFETCH(bool, vorpane);
+    dir_ = std::make_unique<QTemporaryDir>();
+    for (const QString &name : beside) WriteAll(dir_->filePath(name), "stand-in");
+    form_ = std::make_unique<TForm1>(dir_->path());
+    QCOMPARE(form_->Renderer().ForVorpane, vorpane);
+    QCOMPARE(form_->rbVorpane->isChecked(), vorpane);
+    QVERIFY(QFile::exists(Path(vorpane)));
+    QVERIFY(!QFile::exists(Path(!vorpane)));
+  }
+
   void switchingGameLoadsTheOtherFile() {
     TForm1 &f = Open();
     QByteArray text = *DefaultStyleText(true);
