@@ -48,8 +48,17 @@ for game in vorpane tessalin; do
       [ "$i" -gt 0 ] && x_check "! cmp -s '$out/$game-$skin-$((i - 1))-${pages[$((i - 1))]}.png' \
         '$out/$game-$skin-$i-${pages[$i]}.png'" "$game $skin: the ${pages[$i]} tab did not open its page"
     done
-    # Back to the Game page and its "Skinned" box.
+    # A blank tile hides the Gradient tab (Font takes its place) and disables the font box.
     x_click "$wid" "${xs[0]}" 10
+    x_click "$wid" 260 94
+    x_click "$wid" "${xs[1]}" 10
+    sleep 0.2
+    shoot "$game-$skin-blank-font" "$wid"
+    x_check "! cmp -s '$out/$game-$skin-blank-font.png' '$out/$game-$skin-2-font.png'" \
+      "$game $skin: the Font page of a blank tile looks like that of a normal tile"
+    # Back to a normal tile on the Game page, and its "Skinned" box.
+    x_click "$wid" "${xs[0]}" 10
+    x_click "$wid" 190 94
     x_click "$wid" 320 62
     sleep 0.3
   done
