@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <utility>
 #include <QUrl>
+#include <utility>
 
 #include "editor/Look.h"
 #include "game/controls/SharedResources.h"
