@@ -454,10 +454,9 @@ void TKzTileMaker::LoadStyle(bool resetToDefaults) {
   // Extraction failures (read-only folder, full disk, no resource) leave the fields as
   // they are; the program goes on with them.
   if (!QFileInfo::exists(path)) ExtractDefaultStyle(path, ForVorpane);
-  QStringList unreadable;
-  ReadStyleFile(path, Style, &unreadable);
+  ReadStyleFile(path, Style);
   warned_.clear();
-  for (const QString &text : unreadable) Warn(text);
+  for (const QString &text : UnreadableStyleValues(path, Style)) Warn(text);
 }
 
 bool TKzTileMaker::SaveStyle() {

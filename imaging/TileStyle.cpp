@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cctype>
 #include <cstdint>
@@ -109,17 +110,11 @@ namespace {
 
 struct IniReader {
   CSimpleIniA ini{false, true, false};  // first of duplicate keys wins, as on Windows
-  QStringList *unreadable = nullptr;
 
   std::int32_t Integer(const char *section, const char *key, std::int32_t def) const {
     const char *value = ini.GetValue(section, key, nullptr);
     if (!value) return def;
-    const std::optional<std::int32_t> number = ParseIniInteger(value);
-    if (!number && unreadable)
-      *unreadable << QStringLiteral("%1 value \"%2\" is not a number; using %3")
-                         .arg(QLatin1String(key), QString::fromUtf8(value))
-                         .arg(def);
-    return number.value_or(def);
+    return ParseIniInteger(value).value_or(def);
   }
   bool Boolean(const char *section, const char *key, bool def) const {
     return Integer(section, key, def ? 1 : 0) != 0;
@@ -210,12 +205,11 @@ void SetLineValue(std::vector<QByteArray> &lines, const IniEntry &entry) {
 
 }  // namespace
 
-void ReadStyleFile(const QString &path, TTileStyle &s, QStringList *unreadable) {
+void ReadStyleFile(const QString &path, TTileStyle &s) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return;
   const QByteArray data = file.readAll();
   IniReader r;
-  r.unreadable = unreadable;
   if (r.ini.LoadData(data.constData(), static_cast<size_t>(data.size())) < 0) return;
   s.SkinEnabled = r.Boolean("Skin", "Enabled", s.SkinEnabled);
   s.LetterFontName = r.Text("Tiles", "LetterFontName", s.LetterFontName);
@@ -267,6 +261,26 @@ QString WriteStyleValues(const QString &path, const TTileStyle &style, bool with
   if (file.write(out) != out.size()) return file.errorString();
   if (!file.commit()) return file.errorString();
   return {};
+}
+
+QStringList UnreadableStyleValues(const QString &path, const TTileStyle &style) {
+  // Only a regular file: a pipe would block the open.
+  if (!QFileInfo(path).isFile()) return {};
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray data = file.readAll();
+  IniReader r;
+  if (r.ini.LoadData(data.constData(), static_cast<size_t>(data.size())) < 0) return {};
+  QStringList result;
+  for (const IniEntry &entry : StyleEntries(style, true)) {
+    if (entry.key.endsWith("FontName")) continue;  // any text is a name
+    const char *value = r.ini.GetValue(entry.section.constData(), entry.key.constData(), nullptr);
+    if (value && !ParseIniInteger(value))
+      result << QStringLiteral("%1 value \"%2\" is not a number; using %3")
+                    .arg(QString::fromLatin1(entry.key), QString::fromUtf8(value),
+                         QString::fromLatin1(entry.value));
+  }
+  return result;
 }
 
 }  // namespace vorpane::imaging
