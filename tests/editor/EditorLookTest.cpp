@@ -7,17 +7,24 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
-#include <algorithm>
-#include <cstdlib>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
 #include "editor/EditorWindow.h"
 
 using namespace gildry;
+
+// A failed look check ends the test there, not only the helper.
+#define CHECK_LOOK(fonts, after)                  \
+  do {                                            \
+    CheckLook(fonts, after);                      \
+    if (QTest::currentTestFailed()) return;       \
+  } while (false)
 
 namespace {
 
@@ -176,29 +183,29 @@ class EditorLookTest : public QObject {
     QCOMPARE(QFontInfo(f.pcDesigner->tabBar()->font()).pixelSize(), 11);
     for (const QWidget *w : f.findChildren<QWidget *>())
       if (Shown(w)) fonts[w] = Seen(w);
-    CheckLook(fonts, "opened");
+    CHECK_LOOK(fonts, "opened");
 
     Tick(f.rbVorpane);
     QVERIFY(f.Renderer().ForVorpane);
-    CheckLook(fonts, "Vorpane chosen");
+    CHECK_LOOK(fonts, "Vorpane chosen");
     Tick(f.rbTessalin);
-    CheckLook(fonts, "Tessalin chosen again");
+    CHECK_LOOK(fonts, "Tessalin chosen again");
     Tick(f.cbSkinned);
     QVERIFY(!f.SkinActive());
-    CheckLook(fonts, "skin off");
+    CHECK_LOOK(fonts, "skin off");
     Tick(f.cbSkinned);
     QVERIFY(f.SkinActive());
-    CheckLook(fonts, "skin on");
+    CHECK_LOOK(fonts, "skin on");
     ShowPage(TForm1::pgSaveRestore);
     QTest::mouseClick(f.btnReset, Qt::LeftButton);
-    CheckLook(fonts, "Reset");
+    CHECK_LOOK(fonts, "Reset");
     QTest::mouseClick(f.btnRestore, Qt::LeftButton);
-    CheckLook(fonts, "Default");
+    CHECK_LOOK(fonts, "Default");
     // Blank hides a tab: the rest still fit, and on the Font page too.
     ShowPage(TForm1::pgGame);
     Tick(f.rbBlank);
     ShowPage(TForm1::pgFont);
-    CheckLook(fonts, "Blank");
+    CHECK_LOOK(fonts, "Blank");
   }
 
   void statesArePlainToSee_data() {
