@@ -456,6 +456,7 @@ void TKzTileMaker::LoadStyle(bool resetToDefaults) {
   if (!QFileInfo::exists(path)) ExtractDefaultStyle(path, ForVorpane);
   ReadStyleFile(path, Style);
   warned_.clear();
+  for (const QString &text : UnreadableStyleValues(path, Style)) Warn(text);
 }
 
 bool TKzTileMaker::SaveStyle() {

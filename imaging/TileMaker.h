@@ -101,8 +101,9 @@ class TKzTileMaker {
 
   // Shows "<path> - saved" after SaveStyle (the editor sets it to a message box).
   std::function<void(const QString &)> OnInformation;
-  // Reports a problem: a colour that is not RGB (drawn with the default colour instead,
-  // told once per loaded style) or a failed save (told every time).
+  // Reports a problem: a value that is not a number (read as its default) or a colour
+  // that is not RGB (drawn with the default colour instead), each told once per loaded
+  // style, or a failed save (told every time).
   std::function<void(const QString &)> OnWarning;
   // Every warning so far, also when no hook is set.
   QStringList Warnings;

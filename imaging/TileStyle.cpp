@@ -270,4 +270,24 @@ QString WriteStyleValues(const QString &path, const TTileStyle &style, bool with
   return {};
 }
 
+QStringList UnreadableStyleValues(const QString &path, const TTileStyle &style) {
+  // Only a regular file: a pipe would block the open.
+  if (!QFileInfo(path).isFile()) return {};
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray data = file.readAll();
+  IniReader r;
+  if (r.ini.LoadData(data.constData(), static_cast<size_t>(data.size())) < 0) return {};
+  QStringList result;
+  for (const IniEntry &entry : StyleEntries(style, true)) {
+    if (entry.key.endsWith("FontName")) continue;  // any text is a name
+    const char *value = r.ini.GetValue(entry.section.constData(), entry.key.constData(), nullptr);
+    if (value && !ParseIniInteger(value))
+      result << QStringLiteral("%1 value \"%2\" is not a number; using %3")
+                    .arg(QString::fromLatin1(entry.key), QString::fromUtf8(value),
+                         QString::fromLatin1(entry.value));
+  }
+  return result;
+}
+
 }  // namespace vorpane::imaging

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -72,5 +73,9 @@ void ReadStyleText(const QByteArray &data, TTileStyle &style);
 // line (absent keys are appended to their section). DropShadowColor only when
 // withDropShadow. Keeps CR LF line ends. Returns an empty string or the error.
 QString WriteStyleValues(const QString &path, const TTileStyle &style, bool withDropShadow);
+
+// The values of the file at path that are not numbers, each told with the value that
+// stands in its place in style (as ReadStyleFile left it).
+QStringList UnreadableStyleValues(const QString &path, const TTileStyle &style);
 
 }  // namespace vorpane::imaging
