@@ -16,6 +16,6 @@ x_check "awk 'BEGIN{exit !($mean > 0.05)}'" "the window is black on the screensh
 x_click "$wid" 5 5
 x_check "[ \"\$(x_active)\" = $wid ]" "the clicked window is not active"
 x_key alt+F4
-code=$(x_wait_exit editor 10) || x_fail "Alt+F4 did not end the editor"
-x_check "[ $code = 0 ]" "the editor ended with code $code"
+x_wait_exit editor 10 || x_fail "Alt+F4 did not end the editor"
+x_check "[ $X_CODE = 0 ]" "the editor ended with code $X_CODE"
 echo "harness ok"

@@ -9,7 +9,8 @@
 #   x_wait_window TITLE [SECONDS]  prints the id of the visible window whose title is
 #                            exactly TITLE, waiting up to SECONDS (default 20); fails if none.
 #   x_wait_gone WID [SECONDS]      waits until the window is no longer viewable.
-#   x_wait_exit NAME [SECONDS]     waits until X_PID[NAME] exits; prints its exit code.
+#   x_wait_exit NAME [SECONDS]     waits until X_PID[NAME] exits and sets X_CODE to its
+#                            exit code; fails if it still runs. Call it directly, not in $(...).
 #   x_geometry WID           prints "X Y W H": the client area's origin on the screen and size.
 #   x_click WID X Y [BUTTON] clicks at (X, Y) in WID's client coordinates.
 #   x_drag WID X1 Y1 X2 Y2   presses at (X1, Y1), moves in steps with short pauses, releases.
@@ -19,6 +20,9 @@
 #   x_fail MESSAGE           takes a screenshot, keeps every screenshot and log of this test
 #                            in build/x11-failures/<test>/, prints MESSAGE and exits 1.
 #   x_check COND MESSAGE     runs `test COND...` style: x_check "[ $a = $b ]" "msg" -> x_fail
+#
+# X_KEEP=1 in the environment keeps the screenshots of a passing run too, in
+# build/x11-shots/<test>/, for a look by eye.
 #
 # Scenarios use `set -u`, not `set -e`: each step checks and calls x_fail itself.
 # Environment from CTest: X_BUILD (the build folder), X_TEST (the test's name).
@@ -37,6 +41,11 @@ _x_cleanup() {
   [ -n "$X_WM" ] && kill "$X_WM" 2>/dev/null
   [ -n "$X_XVFB" ] && kill "$X_XVFB" 2>/dev/null
   wait 2>/dev/null
+  if [ -n "${X_KEEP:-}" ] && [ -n "${X_TMP:-}" ]; then
+    rm -rf "$X_BUILD/x11-shots/$X_TEST"
+    mkdir -p "$X_BUILD/x11-shots/$X_TEST"
+    cp "$X_TMP"/*.png "$X_TMP"/*.log "$X_BUILD/x11-shots/$X_TEST"/ 2>/dev/null
+  fi
   [ -n "${X_TMP:-}" ] && rm -rf "$X_TMP"
 }
 
@@ -104,10 +113,11 @@ x_wait_gone() {
 
 x_wait_exit() {
   local name="$1" seconds="${2:-10}" pid="${X_PID[$1]}" i
+  X_CODE=""
   for i in $(seq $((seconds * 10))); do
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid"
-      echo $?
+      X_CODE=$?
       unset "X_PID[$name]"
       return 0
     fi
