@@ -346,11 +346,6 @@ void TBoardForm::changeEvent(QEvent *event) {
 
 void TBoardForm::moveEvent(QMoveEvent *event) {
   QWidget::moveEvent(event);
-  if (centrePending_ && frameGeometry().size() != size()) {
-    centrePending_ = false;
-    CentreOnScreen();
-    return;
-  }
   // In full screen the window stays in the middle of the screen.
   if (backdrop_->IsFullScreen && startupFinished_ && !switchingMode_ && isVisible() &&
       !(windowState() & Qt::WindowMinimized))
@@ -360,6 +355,10 @@ void TBoardForm::moveEvent(QMoveEvent *event) {
 }
 
 bool TBoardForm::event(QEvent *event) {
+  if (centrePending_ && frameGeometry().size() != size()) {
+    centrePending_ = false;
+    CentreOnScreen();
+  }
   switch (event->type()) {
     case QEvent::WindowActivate:
       backdrop_->AppActivate();
