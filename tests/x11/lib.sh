@@ -19,13 +19,16 @@
 #   x_shot NAME              screenshot of the whole screen to $X_TMP/NAME.png; prints the path.
 #   x_fail MESSAGE           takes a screenshot, keeps every screenshot and log of this test
 #                            in build/x11-failures/<test>/, prints MESSAGE and exits 1.
-#   x_check COND MESSAGE     runs `test COND...` style: x_check "[ $a = $b ]" "msg" -> x_fail
+#   x_check COND MESSAGE     evaluates the shell text COND; when it fails, x_fail MESSAGE.
+#                            Example: x_check "[ ${w}x${h} = 695x529 ]" "client area is ${w}x${h}"
 #
 # X_KEEP=1 in the environment keeps the screenshots of a passing run too, in
 # build/x11-shots/<test>/, for a look by eye.
 #
 # Scenarios use `set -u`, not `set -e`: each step checks and calls x_fail itself.
-# Environment from CTest: X_BUILD (the build folder), X_TEST (the test's name).
+# Environment from CTest: X_BUILD (the build folder), X_BIN (its bin/), X_TEST (the
+# test's name), X_SOURCE (the source folder). Register a scenario in CMakeLists.txt with
+# vorpane_x11_test(NAME script.sh).
 
 X_BUILD="${X_BUILD:-$(pwd)}"
 X_TEST="${X_TEST:-$(basename "${0%.sh}")}"
