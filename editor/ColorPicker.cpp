@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "editor/Look.h"
 #include "game/controls/SharedResources.h"
 #include "imaging/TileMaker.h"
 
@@ -118,12 +119,15 @@ TkzRGBEditPanel::TkzRGBEditPanel(QWidget *parent) : QWidget(parent) {
   static const char *const backgrounds[3] = {"#ff5f5f", "#5fff5f", "#5f5fff"};
   for (int i = 0; i < 3; ++i) {
     auto *edit = new QLineEdit(this);
-    edit->setGeometry(34 * i + 1, 1, 20, 13);
+    // Two pixels wider than the classic 20: Qt keeps two pixels free either side of
+    // the text, and "255" must show whole.
+    edit->setGeometry(34 * i + 1, 1, 22, 13);
     edit->setFrame(false);
     edit->setMaxLength(3);
     edit->setTextMargins(0, 0, 0, 0);
+    SetOwnFont(edit, ArialPx(10));
     edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: black; "
-                                       "border: none; padding: 0; font-size: 10px; }")
+                                       "border: none; padding: 0; }")
                             .arg(QLatin1String(backgrounds[i])));
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textChanged, this, [this] { EditChange(); });
@@ -227,11 +231,11 @@ TkzColorPicker::TkzColorPicker(QWidget *parent)
       svField_(new TkzGraphicPanel(0, this)),
       hueStrip_(new TkzGraphicPanel(1, this)),
       rgbEdits_(new TkzRGBEditPanel(this)) {
-  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  MakeLowered(this);
   resize(100, 130);
   svField_->setGeometry(6, 6, kFieldSide, kFieldSide);
   hueStrip_->setGeometry(6, 98, 88, 9);
-  rgbEdits_->setGeometry(5, 110, 90, 15);
+  rgbEdits_->setGeometry(5, 110, 92, 15);
   for (QObject *panel : {static_cast<QObject *>(svField_), static_cast<QObject *>(hueStrip_)})
     connect(static_cast<TkzGraphicPanel *>(panel), &TkzGraphicPanel::changed, this,
             &TkzColorPicker::PanelChanged);

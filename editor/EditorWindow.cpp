@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
+#include <utility>
 
+#include "editor/Look.h"
 #include "game/controls/SharedResources.h"
 #include "imaging/Gradients.h"
 
@@ -23,20 +28,9 @@ namespace {
 
 constexpr int kClientWidth = 395, kClientHeight = 185;
 
-const char *const kAddresses[3] = {"https://gildry.example.org/",
-                                   "https://gildry.example.org/tessalin",
-                                   "https://gildry.example.org/vorpane"};
-
-QFont ArialPx(int px, bool bold = false) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(px);
-  f.setBold(bold);
-  return f;
-}
-
 QFrame *LoweredPanel(QWidget *parent, const QRect &geometry) {
   auto *panel = new QFrame(parent);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  MakeLowered(panel);
   panel->setGeometry(geometry);
   return panel;
 }
@@ -71,7 +65,7 @@ TForm1::TForm1(const QString &folder, QWidget *parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFont(ArialPx(11));
+  setFont(WindowFont());
   setWindowTitle(QStringLiteral("Gildry - Normal"));
   setFixedSize(kClientWidth, kClientHeight);
 
@@ -80,6 +74,7 @@ TForm1::TForm1(const QString &folder, QWidget *parent) : QWidget(parent) {
   // Six tabs in a fixed width: squeeze them rather than scroll in the plain style.
   pcDesigner->setUsesScrollButtons(false);
   pcDesigner->setElideMode(Qt::ElideNone);
+  UseCompactTabs(pcDesigner->tabBar());
   const char *const titles[] = {"Game", "Gradient", "Font", "Background", "Save / Restore",
                                 "About"};
   QWidget *pages[6];
@@ -98,9 +93,9 @@ TForm1::TForm1(const QString &folder, QWidget *parent) : QWidget(parent) {
   renderer_->OnInformation = [this](const QString &text) {
     QMessageBox::information(this, QStringLiteral("Gildry"), text);
   };
-  renderer_->OnWarning = [this](const QString &text) {
-    QMessageBox::warning(this, QStringLiteral("Gildry"), text);
-  };
+  // Problems of loading the style are told once the window is on the screen.
+  styleWarnings_ = renderer_->Warnings;
+  renderer_->OnWarning = [this](const QString &text) { TellStyleWarning(text); };
   if (renderer_->ForVorpane) rbVorpane->setChecked(true);
   rbDropShadow->setVisible(renderer_->ForVorpane);
   rbFontValue->setVisible(IsTessalin());
@@ -118,7 +113,9 @@ TForm1::TForm1(const QString &folder, QWidget *parent) : QWidget(parent) {
 
   redInstructions->setHtml(
       QString::fromUtf8(vorpane::LoadResourceBytes(QStringLiteral("Instructions"))));
-  imIcon->setPixmap(LetterIcon(QLatin1Char('G'), QColor(255, 250, 235), QColor(210, 170, 90)));
+  const QPixmap icon = LetterIcon(QLatin1Char('G'), QColor(255, 250, 235), QColor(210, 170, 90));
+  setWindowIcon(icon);
+  imIcon->setPixmap(icon);
 
   // Connected last: building the controls must not run the handlers.
   connect(pcDesigner, &QTabWidget::currentChanged, this, &TForm1::pcDesignerChange);
@@ -144,7 +141,7 @@ TForm1::TForm1(const QString &folder, QWidget *parent) : QWidget(parent) {
           [this](TkzColorPicker *, WinColor c) { clpkGradientColorChange(c); });
   for (QRadioButton *rb : {rbFontLetter, rbFontValue, rbDropShadow})
     connect(rb, &QRadioButton::toggled, this, [this](bool on) { if (on) rbFontClick(); });
-  connect(cmbFont, &QFontComboBox::currentFontChanged, this, [this] { cmbFontChange(); });
+  connect(cmbFont, &QComboBox::currentIndexChanged, this, [this] { cmbFontChange(); });
   connect(cbFontBold, &QCheckBox::toggled, this, &TForm1::cbFontStyleClick);
   connect(cbFontItalic, &QCheckBox::toggled, this, &TForm1::cbFontStyleClick);
   connect(clpkFont, &TkzColorPicker::colorChanged, this,
@@ -163,12 +160,40 @@ TForm1::TForm1(const QString &folder, QWidget *parent) : QWidget(parent) {
 TForm1::~TForm1() = default;
 
 void TForm1::ShowCentred() {
-  show();
   if (const QScreen *screen = this->screen()) {
     const QRect area = screen->geometry();
-    move(area.x() + (area.width() - frameGeometry().width()) / 2,
-         area.y() + (area.height() - frameGeometry().height()) / 2);
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
+  show();
+}
+
+void TForm1::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (!styleWarnings_.isEmpty()) QTimer::singleShot(0, this, &TForm1::ShowStyleWarnings);
+}
+
+// ---- Warnings ------------------------------------------------------------------------
+
+void TForm1::TellStyleWarning(const QString &text) {
+  if (saving_) {
+    QMessageBox::warning(this, QStringLiteral("Gildry"), text);
+    return;
+  }
+  // Every value of one load goes into one message, shown after the handler that loaded
+  // or drew the style has finished.
+  if (styleWarnings_.isEmpty()) QTimer::singleShot(0, this, &TForm1::ShowStyleWarnings);
+  styleWarnings_ << text;
+}
+
+void TForm1::ShowStyleWarnings() {
+  // Before the window is shown, its show event brings us back.
+  if (!isVisible() || styleWarnings_.isEmpty()) return;
+  const QStringList values = std::exchange(styleWarnings_, {});
+  QMessageBox::warning(
+      this, QStringLiteral("Gildry"),
+      QStringLiteral("%1 holds values that cannot be used. Each was replaced by its default:\n\n%2")
+          .arg(QDir::toNativeSeparators(renderer_->StylePath()),
+               values.join(QLatin1Char('\n'))));
 }
 
 // ---- Building the pages ------------------------------------------------------------
@@ -176,8 +201,8 @@ void TForm1::ShowCentred() {
 void TForm1::BuildGamePage(QWidget *page) {
   rbTessalin = Radio(page, QStringLiteral(" Tessalin"), 168, 8, 153);
   rbVorpane = Radio(page, QStringLiteral(" Vorpane"), 168, 32, 140);
-  rbTessalin->setFont(ArialPx(13, true));
-  rbVorpane->setFont(ArialPx(13, true));
+  SetOwnFont(rbTessalin, ArialPx(13, true));
+  SetOwnFont(rbVorpane, ArialPx(13, true));
   rbTessalin->setChecked(true);
 
   pnPreview = LoweredPanel(page, QRect(0, 0, 153, 156));
@@ -185,8 +210,6 @@ void TForm1::BuildGamePage(QWidget *page) {
   imPreview->move(27, 11);
   cbActualSize = new QCheckBox(QStringLiteral("Actual size"), pnPreview);
   cbActualSize->setGeometry(40, 128, 85, 17);
-  // Set on the box itself: it moves between pages and must look the same on each.
-  cbActualSize->setFont(ArialPx(11));
 
   cbSkinned = new QCheckBox(QStringLiteral("Skinned"), page);
   cbSkinned->setGeometry(312, 32, 75, 17);
@@ -219,7 +242,7 @@ void TForm1::BuildGamePage(QWidget *page) {
     shown = new QLabel(panel);
     shown->setGeometry(99, 5, 20, 19);
     shown->setAlignment(Qt::AlignCenter);
-    shown->setFont(ArialPx(16, true));
+    SetOwnFont(shown, ArialPx(16, true));
     return panel;
   };
   pnScrollLetter = scroller(page, QStringLiteral("Face letter"), btnFaceLetterDn,
@@ -238,11 +261,8 @@ void TForm1::BuildGradientPage(QWidget *page) {
 
 void TForm1::BuildFontPage(QWidget *page) {
   pnFont = LoweredPanel(page, QRect(259, 0, 124, 56));
-  cmbFont = new QFontComboBox(pnFont);
+  cmbFont = new TFontBox(pnFont);
   cmbFont->setGeometry(3, 5, 118, 22);
-  cmbFont->setFontFilters(QFontComboBox::ScalableFonts);
-  cmbFont->setWritingSystem(QFontDatabase::Latin);  // leaves the symbol fonts out
-  cmbFont->setEditable(false);
   cbFontBold = new QCheckBox(QStringLiteral("Bold"), pnFont);
   cbFontBold->setGeometry(9, 34, 60, 17);
   cbFontItalic = new QCheckBox(QStringLiteral("Italic"), pnFont);
@@ -273,7 +293,7 @@ void TForm1::BuildSaveRestorePage(QWidget *page) {
   auto button = [](QWidget *parent, const QString &text, const QString &hint, int x) {
     auto *b = new QPushButton(text, parent);
     b->setGeometry(x, 120, 75, 25);
-    b->setFont(ArialPx(12));
+    SetOwnFont(b, ArialPx(12));
     b->setToolTip(hint);
     return b;
   };
@@ -287,28 +307,35 @@ void TForm1::BuildSaveRestorePage(QWidget *page) {
 void TForm1::BuildAboutPage(QWidget *page) {
   imIcon = new QLabel(page);
   imIcon->setGeometry(15, 8, 32, 32);
-  auto link = [this](QWidget *parent, int tag, const QRect &geometry) {
-    auto *image = new TClickImage(parent);
-    image->setGeometry(geometry);
-    image->setCursor(Qt::PointingHandCursor);
-    connect(image, &TClickImage::mouseDown, this, [this, tag] { InternetClick(tag); });
-    return image;
-  };
-  imTessalin = link(page, 1, QRect(15, 53, 32, 32));
+  // Tessalin is not ours to document: its icon is a picture, not a link.
+  imTessalin = new TClickImage(page);
+  imTessalin->setGeometry(15, 53, 32, 32);
   imTessalin->setPixmap(LetterIcon(QLatin1Char('T'), QColor(235, 245, 255), QColor(90, 140, 210)));
-  imTessalin->setToolTip(QStringLiteral("Click to download Tessalin"));
-  imVorpane = link(page, 2, QRect(15, 98, 32, 32));
+  imTessalin->setToolTip(QStringLiteral("Tessalin"));
+  imVorpane = new TClickImage(page);
+  imVorpane->setGeometry(15, 98, 32, 32);
   imVorpane->setPixmap(LetterIcon(QLatin1Char('V'), QColor(255, 255, 240), QColor(224, 224, 176)));
-  imVorpane->setToolTip(QStringLiteral("Click to download Vorpane"));
-  lbWebsite = link(page, 0, QRect(237, 137, 141, 14));
-  lbWebsite->setText(QUrl(QString::fromLatin1(kAddresses[0])).host());
-  lbWebsite->setStyleSheet(QStringLiteral("color: green;"));
+  imVorpane->setCursor(Qt::PointingHandCursor);
+  imVorpane->setToolTip(QStringLiteral("Click to read Vorpane's help"));
+  connect(imVorpane, &TClickImage::mouseDown, this, [this] { InternetClick(2); });
+  lbWebsite = new QLabel(page);
+  lbWebsite->setGeometry(237, 137, 141, 14);
+  lbWebsite->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lbWebsite->setText(QStringLiteral("<a href=\"gildry\" style=\"color: #2fa84f;\">Gildry documentation</a>"));
+  lbWebsite->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  lbWebsite->setToolTip(QStringLiteral("Click to read these instructions in the browser"));
+  connect(lbWebsite, &QLabel::linkActivated, this, [this] { InternetClick(0); });
   redInstructions = new QTextBrowser(page);
   redInstructions->setGeometry(66, 8, 313, 122);
   redInstructions->setReadOnly(true);
   redInstructions->setOpenLinks(false);
   redInstructions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  redInstructions->setStyleSheet(QStringLiteral("QTextBrowser { background: white; color: black; }"));
+  // A palette, not a style sheet of its own: a control with its own sheet loses its
+  // font whenever it is polished again.
+  QPalette white = redInstructions->palette();
+  white.setColor(QPalette::Base, Qt::white);
+  white.setColor(QPalette::Text, Qt::black);
+  redInstructions->setPalette(white);
 }
 
 // ---- Drawing -------------------------------------------------------------------------
@@ -363,10 +390,7 @@ void TForm1::ApplySkin() {
     setStyleSheet(QString::fromUtf8(vorpane::LoadResourceBytes(QStringLiteral("Skin1"))));
   else
     setStyleSheet(QString());
-  // Dropping a style sheet leaves the children with the application's font; hand the
-  // window's own font down again.
-  setFont(QFont());
-  setFont(ArialPx(11));
+  HoldFonts(this);
 }
 
 // Selects the face in the list; "Arial" and the like are found through the family
@@ -558,7 +582,7 @@ void TForm1::rbFontClick() {
 
 void TForm1::cmbFontChange() {
   if (settingFont_) return;
-  const QString face = cmbFont->currentFont().family();
+  const QString face = cmbFont->currentText();
   (rbFontLetter->isChecked() ? renderer_->Style.LetterFontName
                              : renderer_->Style.ValueFontName) = face;
   RefreshPreview();
@@ -625,7 +649,9 @@ void TForm1::imMouseDown(TClickImage *sender, QPoint pos) {
 
 void TForm1::btnSaveRestoreClick(int tag) {
   if (tag == 0) {
+    saving_ = true;
     renderer_->SaveStyle();
+    saving_ = false;
     return;
   }
   if (tag == 1)
@@ -639,10 +665,25 @@ void TForm1::btnSaveRestoreClick(int tag) {
   DrawBackdrop();
 }
 
+QString TForm1::DocumentPath(int tag) const {
+  if (tag == 0) return renderer_->ProgramFolder() + QStringLiteral("/doc/Gildry/index.html");
+  if (tag == 2) return renderer_->ProgramFolder() + QStringLiteral("/doc/Vorpane/index.html");
+  return {};
+}
+
 void TForm1::InternetClick(int tag) {
-  if (tag < 0 || tag > 2) return;
-  // A missing browser is not reported.
-  QDesktopServices::openUrl(QUrl(QString::fromLatin1(kAddresses[tag])));
+  const QString path = DocumentPath(tag);
+  if (path.isEmpty()) return;
+  const QString shown = QDir::toNativeSeparators(QDir::cleanPath(path));
+  if (!QFileInfo(path).isFile()) {
+    QMessageBox::warning(this, QStringLiteral("Gildry"),
+                         QStringLiteral("The documentation is not installed:\n%1").arg(shown));
+    return;
+  }
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    QMessageBox::warning(this, QStringLiteral("Gildry"),
+                         QStringLiteral("No program to show web pages was found, so "
+                                        "this page cannot be opened:\n%1").arg(shown));
 }
 
 }  // namespace gildry

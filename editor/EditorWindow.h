@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QFontComboBox>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +17,7 @@
 
 #include "editor/ClickImage.h"
 #include "editor/ColorPicker.h"
+#include "editor/FontBox.h"
 #include "imaging/TileMaker.h"
 
 namespace gildry {
@@ -58,7 +58,7 @@ class TForm1 : public QWidget {
   TkzColorPicker *clpkGradient, *clpkFont, *clpkBackground;
   QRadioButton *rbGradientStart, *rbGradientEnd;
   QFrame *pnFont;
-  QFontComboBox *cmbFont;
+  TFontBox *cmbFont;
   QCheckBox *cbFontBold, *cbFontItalic;
   QRadioButton *rbFontLetter, *rbFontValue, *rbDropShadow;
   QFrame *pnBack;
@@ -67,12 +67,17 @@ class TForm1 : public QWidget {
   QFrame *pnTest;
   QLabel *imTest;
   QPushButton *btnSave, *btnReset, *btnRestore;
-  QLabel *imIcon, *imTessalin, *imVorpane, *lbWebsite;
+  QLabel *imIcon;
+  TClickImage *imTessalin, *imVorpane;
+  QLabel *lbWebsite;
   QTextBrowser *redInstructions;
 
   // Handlers reachable from tests.
   void btnSaveRestoreClick(int tag);
   void imMouseDown(TClickImage *sender, QPoint pos);
+
+ protected:
+  void showEvent(QShowEvent *event) override;
 
  private:
   void BuildGamePage(QWidget *page);
@@ -97,7 +102,14 @@ class TForm1 : public QWidget {
   void clpkFontColorChange(WinColor c);
   void rbBackClick(int tag);
   void clpkBackgroundColorChange(WinColor c);
+  // The installed documentation the About page opens: tag 0 the editor's, 2 the game's
+  // (in "doc" beside the programs); empty for tag 1.
+  QString DocumentPath(int tag) const;
   void InternetClick(int tag);
+
+  // A value of the style file that could not be used, or a failed save.
+  void TellStyleWarning(const QString &text);
+  void ShowStyleWarnings();
 
   void ApplySkin();
   void RefreshPreview();
@@ -113,6 +125,8 @@ class TForm1 : public QWidget {
   QImage testImage_;
   QToolButton *lastReleasedButton_ = nullptr;
   bool settingFont_ = false;
+  bool saving_ = false;
+  QStringList styleWarnings_;
 };
 
 }  // namespace gildry

@@ -13,6 +13,10 @@ namespace vorpane::imaging {
 
 namespace {
 
+// A generous bound on what the decoder may hold for a picture within the size limit.
+constexpr long kMostDecoderMemory = 512L << 20;
+constexpr int kMostScans = 100;
+
 struct ErrorManager {
   jpeg_error_mgr base;
   std::jmp_buf jump;
@@ -32,10 +36,24 @@ void OnJpegMessage(j_common_ptr info, int level) {
   if (level < 0) OnJpegError(info);
 }
 
+[[noreturn]] void Refuse(j_common_ptr info, const char *reason) {
+  auto *err = reinterpret_cast<ErrorManager *>(info->err);
+  std::snprintf(err->message, sizeof err->message, "%s", reason);
+  std::longjmp(err->jump, 1);
+}
+
+// A progressive picture can hold many scans in few bytes, each a pass over the whole
+// picture; ours have one to a dozen.
+void OnJpegProgress(j_common_ptr info) {
+  const auto *d = reinterpret_cast<j_decompress_ptr>(info);
+  if (d->input_scan_number > kMostScans) Refuse(info, "the picture holds too many scans");
+}
+
 // Everything that must survive the longjmp lives outside the setjmp frame's locals.
 struct Decoder {
   jpeg_decompress_struct info{};
   ErrorManager err{};
+  jpeg_progress_mgr progress{};
   QImage image;
 };
 
@@ -51,6 +69,16 @@ bool Decode(Decoder &d, const QByteArray &bytes) {
   jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char *>(bytes.constData()),
                static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&d.info, TRUE);
+  // The header's size is checked before the decoder allocates anything for it.
+  if (d.info.image_width > kLargestPictureSide || d.info.image_height > kLargestPictureSide) {
+    std::snprintf(d.err.message, sizeof d.err.message, "the picture is %u x %u pixels, larger than %d x %d",
+                  d.info.image_width, d.info.image_height, kLargestPictureSide, kLargestPictureSide);
+    jpeg_destroy_decompress(&d.info);
+    return false;
+  }
+  d.info.mem->max_memory_to_use = kMostDecoderMemory;
+  d.progress.progress_monitor = OnJpegProgress;
+  d.info.progress = &d.progress;
   d.info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&d.info);
   d.image = QImage(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
@@ -62,7 +90,7 @@ bool Decode(Decoder &d, const QByteArray &bytes) {
   }
   while (d.info.output_scanline < d.info.output_height) {
     JSAMPROW row = d.image.scanLine(static_cast<int>(d.info.output_scanline));
-    jpeg_read_scanlines(&d.info, &row, 1);
+    if (jpeg_read_scanlines(&d.info, &row, 1) != 1) Refuse(reinterpret_cast<j_common_ptr>(&d.info), "the data ran out");
   }
   jpeg_finish_decompress(&d.info);
   jpeg_destroy_decompress(&d.info);

@@ -13,6 +13,10 @@ struct JpegPicture {
   bool Ok() const { return Error.isEmpty(); }
 };
 
+// Larger than any picture the programs use; a header claiming more is refused before
+// anything is allocated for it.
+inline constexpr int kLargestPictureSide = 4096;
+
 // Decodes a baseline JPEG held in memory.
 JpegPicture DecodeJpeg(const QByteArray &bytes);
 

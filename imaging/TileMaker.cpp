@@ -44,11 +44,11 @@ const std::string &LetterSet(TStrip strip) {
 }
 
 QSize StripSize(int cellSize, int count) {
-  return QSize(count * (cellSize - 1) + 1, 3 * (cellSize - 1) + 1);
+  return QSize(CellLeft(cellSize, count) + 1, CellTop(cellSize, StripRows) + 1);
 }
 
 QRect StripCell(int cellSize, int index, int row) {
-  return QRect(index * (cellSize - 1), row * (cellSize - 1), cellSize, cellSize);
+  return QRect(CellLeft(cellSize, index), CellTop(cellSize, row), cellSize, cellSize);
 }
 
 int MarkTargetHeight(unsigned char code, int cellSize) {
@@ -187,7 +187,7 @@ void DrawMarkGlyph(QPainter &painter, unsigned char code, int row, int w, int h,
   QPolygon points;
   switch (code) {
     case kMarkTick:
-      if (row == kRowHot) return;  // the pressed face stays empty
+      if (row == SmallRowPressed) return;  // the pressed face stays empty
       points << QPoint(w / 5, MulDiv(3, h, 5)) << QPoint(w / 3, MulDiv(4, h, 5))
              << QPoint(MulDiv(4, h, 5), h / 5);
       break;
@@ -331,13 +331,13 @@ QImage TKzTileMaker::BuildStrip(TStrip strip) {
   const int letterHeight = MulDiv(board ? 65 : 85, 128, 100);
   const QRect shadowRect = QRect(QPoint(0, 0), faceSize).translated(kShadowOffset, kShadowOffset);
   QImage face;
-  for (int r = kRowHot; r <= kRowNormal; ++r) {
-    if (r == kRowHot) face = GradientFace(faceSize, style.GradientStartHot, style.GradientEndHot);
-    if (r == kRowBlank) face = GradientFace(faceSize, style.GradientStart, style.GradientEnd);
-    if (r != kRowNormal)  // the normal row keeps the blank row's face
+  for (int r = BoardRowHot; r <= BoardRowNormal; ++r) {
+    if (r == BoardRowHot) face = GradientFace(faceSize, style.GradientStartHot, style.GradientEndHot);
+    if (r == BoardRowBlank) face = GradientFace(faceSize, style.GradientStart, style.GradientEnd);
+    if (r != BoardRowNormal)  // the normal row keeps the blank row's face
       BevelFace(face, board ? FaceBevel::GameTile
-                            : (r == kRowHot ? FaceBevel::SmallPressed : FaceBevel::SmallRaised));
-    const bool blankRow = r == kRowBlank;
+                            : (r == SmallRowPressed ? FaceBevel::SmallPressed : FaceBevel::SmallRaised));
+    const bool blankRow = r == BoardRowBlank;
     const QFont font = MakeTileFont(style.LetterFontName,
                                     blankRow ? style.BlankFontStyle : style.LetterFontStyle, letterHeight);
     const QColor letterColor = ToQColor(blankRow ? style.BlankFontColor : style.LetterFontColor);
@@ -361,7 +361,7 @@ QImage TKzTileMaker::BuildStrip(TStrip strip) {
         DrawCentred(painter, shadowRect, text);
         painter.setPen(letterColor);
         // The pressed row shows the letter where its shadow would be.
-        DrawCentred(painter, (!board && r == kRowHot) ? shadowRect : letter.rect(), text);
+        DrawCentred(painter, (!board && r == SmallRowPressed) ? shadowRect : letter.rect(), text);
       }
       const QImage target = Shrink(letter, s - 2, targetHeight);
       const QPoint at(k * (s - 1) + 1, r * (s - 1) + 1);
@@ -387,7 +387,7 @@ bool TKzTileMaker::DetectVorpane() const {
 }
 
 const QImage &TKzTileMaker::RenderTile() {
-  const int size = ActualSize ? (ForVorpane ? kGameBoardTileSize : 31) : 98;
+  const int size = ActualSize ? (ForVorpane ? BoardCellSize : 31) : 98;
   const TTileStyle style = DrawingStyle();
   const bool hot = TileState == TTileState::tsHot;
   const bool blank = TileState == TTileState::tsBlank;
@@ -456,6 +456,7 @@ void TKzTileMaker::LoadStyle(bool resetToDefaults) {
   if (!QFileInfo::exists(path)) ExtractDefaultStyle(path, ForVorpane);
   ReadStyleFile(path, Style);
   warned_.clear();
+  for (const QString &text : UnreadableStyleValues(path, Style)) Warn(text);
 }
 
 bool TKzTileMaker::SaveStyle() {

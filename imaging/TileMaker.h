@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "imaging/StripGeometry.h"
 #include "imaging/TileStyle.h"
 #include "imaging/WinColor.h"
 
@@ -27,17 +28,9 @@ namespace vorpane::imaging {
 // zero); -1 when denominator is 0.
 int MulDiv(int number, int numerator, int denominator);
 
-// ---- Strip geometry --------------------------------------------------------------
+// ---- Strip geometry (cell sizes, rows and the cell of a character: StripGeometry.h) ----
 
 enum class TStrip { Board, Small };
-
-// Rows of both strips.
-inline constexpr int kRowHot = 0;
-inline constexpr int kRowBlank = 1;
-inline constexpr int kRowNormal = 2;
-
-inline constexpr int kGameBoardTileSize = 46;
-inline constexpr int kGameSmallTileSize = 17;
 
 inline constexpr WinColor kBoardStripFrameColor = 9276813;  // grey 141
 inline constexpr WinColor kSmallStripFrameColor = 0;
@@ -53,10 +46,6 @@ inline constexpr unsigned char kMarkDown = 3;
 const std::string &BoardLetterSet();
 const std::string &SmallLetterSet();
 const std::string &LetterSet(TStrip strip);
-
-// Cell index of a character: its code minus 64 (the blank '@' and the space share
-// index 0 in the board strip). Only meaningful for '@'..'Z'.
-constexpr int StripIndex(unsigned char c) { return c == ' ' ? 0 : c - 64; }
 
 // Strip of count cells of size s (frame included): count*(s-1)+1 by 3*(s-1)+1.
 QSize StripSize(int cellSize, int count);
@@ -112,15 +101,16 @@ class TKzTileMaker {
 
   // Shows "<path> - saved" after SaveStyle (the editor sets it to a message box).
   std::function<void(const QString &)> OnInformation;
-  // Reports a problem: a colour that is not RGB (drawn with the default colour instead,
-  // told once per loaded style) or a failed save (told every time).
+  // Reports a problem: a value that is not a number (read as its default) or a colour
+  // that is not RGB (drawn with the default colour instead), each told once per loaded
+  // style, or a failed save (told every time).
   std::function<void(const QString &)> OnWarning;
   // Every warning so far, also when no hook is set.
   QStringList Warnings;
 
   // ---- Game variant ----
-  int BoardTileSize = kGameBoardTileSize;
-  int SmallTileSize = kGameSmallTileSize;
+  int BoardTileSize = BoardCellSize;
+  int SmallTileSize = SmallCellSize;
   // Store the size and return the strip; a strip is built on its first request and
   // never rebuilt.
   const QImage &SetBoardTileSize(int size);

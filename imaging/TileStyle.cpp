@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cctype>
 #include <cstdint>
@@ -205,9 +206,16 @@ void SetLineValue(std::vector<QByteArray> &lines, const IniEntry &entry) {
 }  // namespace
 
 void ReadStyleFile(const QString &path, TTileStyle &s) {
+  // Only a regular file of a style file's size: a pipe would block the open, and a huge
+  // file is no style file.
+  const QFileInfo info(path);
+  if (!info.isFile() || info.size() > (1 << 20)) return;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return;
-  const QByteArray data = file.readAll();
+  ReadStyleText(file.readAll(), s);
+}
+
+void ReadStyleText(const QByteArray &data, TTileStyle &s) {
   IniReader r;
   if (r.ini.LoadData(data.constData(), static_cast<size_t>(data.size())) < 0) return;
   s.SkinEnabled = r.Boolean("Skin", "Enabled", s.SkinEnabled);
@@ -260,6 +268,26 @@ QString WriteStyleValues(const QString &path, const TTileStyle &style, bool with
   if (file.write(out) != out.size()) return file.errorString();
   if (!file.commit()) return file.errorString();
   return {};
+}
+
+QStringList UnreadableStyleValues(const QString &path, const TTileStyle &style) {
+  // Only a regular file: a pipe would block the open.
+  if (!QFileInfo(path).isFile()) return {};
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray data = file.readAll();
+  IniReader r;
+  if (r.ini.LoadData(data.constData(), static_cast<size_t>(data.size())) < 0) return {};
+  QStringList result;
+  for (const IniEntry &entry : StyleEntries(style, true)) {
+    if (entry.key.endsWith("FontName")) continue;  // any text is a name
+    const char *value = r.ini.GetValue(entry.section.constData(), entry.key.constData(), nullptr);
+    if (value && !ParseIniInteger(value))
+      result << QStringLiteral("%1 value \"%2\" is not a number; using %3")
+                    .arg(QString::fromLatin1(entry.key), QString::fromUtf8(value),
+                         QString::fromLatin1(entry.value));
+  }
+  return result;
 }
 
 }  // namespace vorpane::imaging

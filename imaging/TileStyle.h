@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -65,10 +66,16 @@ std::optional<std::int32_t> ParseIniInteger(const std::string &text);
 // Reads the sixteen keys in file order; each absent or unparsable key keeps the value
 // style already holds. A missing or unreadable file changes nothing.
 void ReadStyleFile(const QString &path, TTileStyle &style);
+// The same from the text of a style file.
+void ReadStyleText(const QByteArray &data, TTileStyle &style);
 
 // Writes the sixteen values into the existing file at path, each in place of its key's
 // line (absent keys are appended to their section). DropShadowColor only when
 // withDropShadow. Keeps CR LF line ends. Returns an empty string or the error.
 QString WriteStyleValues(const QString &path, const TTileStyle &style, bool withDropShadow);
+
+// The values of the file at path that are not numbers, each told with the value that
+// stands in its place in style (as ReadStyleFile left it).
+QStringList UnreadableStyleValues(const QString &path, const TTileStyle &style);
 
 }  // namespace vorpane::imaging

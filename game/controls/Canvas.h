@@ -1,6 +1,6 @@
 // Pixel drawing with the old canvas rules the controls were designed against: lines
-// leave out their last point, rectangles leave out their right and bottom edges, and
-// colours are 0x00BBGGRR values. Everything works on a QImage back buffer.
+// leave out their last point, rectangles leave out their right and bottom edges.
+// Everything works on a QImage back buffer; colour values convert with imaging::ToQColor.
 #pragma once
 
 #include <QColor>
@@ -19,10 +19,6 @@ namespace vorpane {
 inline QPoint PixelUnder(const QPointF &at) {
   return QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
 }
-
-// 0x00BBGGRR (the high byte, a palette flag, is ignored) to a Qt colour.
-QColor WinColour(std::uint32_t value);
-std::uint32_t ToWinColour(const QColor &colour);
 
 // Axis-aligned polyline; each segment leaves out its end point, so the last point of
 // the whole line is not painted. Points off the image are skipped.

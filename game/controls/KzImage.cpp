@@ -6,10 +6,11 @@
 
 #include "controls/Canvas.h"
 #include "controls/SharedResources.h"
+#include "imaging/WinColor.h"
 
 namespace vorpane {
 
-TKzImage::TKzImage(QWidget *parent) : QWidget(parent) {
+TKzImage::TKzImage(QWidget *parent) : BackBufferWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   // Views use the right button themselves; it must not open a menu of the window.
@@ -41,15 +42,9 @@ void TKzImage::resizeEvent(QResizeEvent *event) {
   FitBuffer();
 }
 
-void TKzImage::paintEvent(QPaintEvent *event) {
-  FitBuffer();
-  QPainter painter(this);
-  for (const QRect &r : event->region()) painter.drawImage(r, buffer_, r);
-}
-
 void TKzImage::DrawFrameLines() {
   QImage &b = BackBuffer();
-  const QColor c = WinColour(frameColour_);
+  const QColor c = imaging::ToQColor(frameColour_);
   FrameRect(b, 6, 6, b.width() - 6, b.height() - 6, c);
   FrameRect(b, 7, 7, b.width() - 7, b.height() - 7, c);
 }
@@ -63,7 +58,7 @@ void TKzImage::SetFrameColour(std::uint32_t c) {
 void TKzImage::DrawEtchedFrame() {
   QImage &b = BackBuffer();
   const int w = b.width(), h = b.height();
-  const QColor shadow = WinColour(0x808080), highlight = WinColour(0xFFFFFF);
+  const QColor shadow = imaging::ToQColor(0x808080), highlight = imaging::ToQColor(0xFFFFFF);
   Polyline(b, {{1, h - 2}, {1, 1}, {w - 2, 1}}, shadow);
   Polyline(b, {{0, h - 1}, {w - 1, h - 1}, {w - 1, -1}}, shadow);
   FrameRect(b, 0, 0, w - 1, h - 1, highlight);
@@ -78,8 +73,8 @@ void TKzImage::DrawBevelledFrame() {
   const int w = b.width(), h = b.height();
   for (int k = 0; k < 9; ++k) {
     const int l = k, t = k, r = w - 1 - k, bottom = h - 1 - k;
-    Polyline(b, {{l, bottom}, {l, t}, {r, t}}, WinColour(rings[k][0]));
-    Polyline(b, {{r, t}, {r, bottom}, {l, bottom}}, WinColour(rings[k][1]));
+    Polyline(b, {{l, bottom}, {l, t}, {r, t}}, imaging::ToQColor(rings[k][0]));
+    Polyline(b, {{r, t}, {r, bottom}, {l, bottom}}, imaging::ToQColor(rings[k][1]));
   }
 }
 

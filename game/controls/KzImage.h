@@ -9,9 +9,11 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "controls/BackBufferWidget.h"
+
 namespace vorpane {
 
-class TKzImage : public QWidget {
+class TKzImage : public BackBufferWidget {
   Q_OBJECT
  public:
   explicit TKzImage(QWidget *parent = nullptr);
@@ -45,7 +47,7 @@ class TKzImage : public QWidget {
   void Invalidate(const QRect &r) { update(r); }
 
  protected:
-  void paintEvent(QPaintEvent *event) override;
+  void BeforePaint() override { FitBuffer(); }
   void resizeEvent(QResizeEvent *event) override;
 
  private:
@@ -54,7 +56,6 @@ class TKzImage : public QWidget {
   void DrawEtchedFrame();
   void DrawBevelledFrame();
 
-  QImage buffer_;
   int frameWidth_ = 0;
   std::uint32_t frameColour_ = 0x606060;
   const QImage *backdrop_ = nullptr;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "controls/Canvas.h"
+#include "imaging/WinColor.h"
 
 namespace vorpane {
 
@@ -53,7 +54,8 @@ const TabTable &InitialTabTable() {
 }
 
 TkzTabPage::TkzTabPage(QWidget *parent)
-    : QWidget(parent), tabs_(InitialTabTable()), buffer_(18, 378, QImage::Format_ARGB32_Premultiplied) {
+    : BackBufferWidget(parent), tabs_(InitialTabTable()) {
+  buffer_ = QImage(18, 378, QImage::Format_ARGB32_Premultiplied);
   // Like a windowless control, the parent shows wherever no tab is drawn.
   buffer_.fill(Qt::transparent);
   setGeometry(0, 0, 18, 378);
@@ -78,15 +80,15 @@ void TkzTabPage::DrawTab(int a) {
   ++tabsDrawn_;
   const TabRow &row = tabs_[static_cast<std::size_t>(a)];
   const int t = row.Top;
-  const QColor colour = WinColour(row.Colour);
-  const QColor white = WinColour(0xFFFFFF), black = WinColour(0x000000);
-  const QColor silver = WinColour(0xC0C0C0), grey = WinColour(0x808080);
+  const QColor colour = imaging::ToQColor(row.Colour);
+  const QColor white = imaging::ToQColor(0xFFFFFF), black = imaging::ToQColor(0x000000);
+  const QColor silver = imaging::ToQColor(0xC0C0C0), grey = imaging::ToQColor(0x808080);
 
   FillRect(buffer_, 0, t + 2, 16, t + 55, colour);
   const QString caption = row.Caption();
   const int w = QFontMetrics(font_).horizontalAdvance(caption);
   const int d = (TabSpan - w) / 2;
-  DrawRotatedText(16, t + d + 2, caption, WinColour(row.FontColour));
+  DrawRotatedText(16, t + d + 2, caption, imaging::ToQColor(row.FontColour));
   Line(buffer_, {0, t}, {16, t}, white);
   Line(buffer_, {17, t + 2}, {17, t + 55}, black);
   Line(buffer_, {0, t + 56}, {16, t + 56}, black);
@@ -138,11 +140,6 @@ int TkzTabPage::HitTest(int y) const {
     while (!inside(a) && a > 1) --a;
   }
   return inside(a) ? a : currentTab_;
-}
-
-void TkzTabPage::paintEvent(QPaintEvent *event) {
-  QPainter painter(this);
-  for (const QRect &r : event->region()) painter.drawImage(r, buffer_, r);
 }
 
 void TkzTabPage::mousePressEvent(QMouseEvent *event) {

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+#include "controls/BackBufferWidget.h"
+
 namespace vorpane {
 
 constexpr int TabCount = 9;
@@ -38,14 +40,13 @@ using TabTable = std::array<TabRow, TabCount + 1>;
 // "Tile Bag" and "Tools". The seat colours of the message strip are read from rows 2..5.
 const TabTable &InitialTabTable();
 
-class TkzTabPage : public QWidget {
+class TkzTabPage : public BackBufferWidget {
   Q_OBJECT
  public:
   explicit TkzTabPage(QWidget *parent = nullptr);
 
   int CurrentTab() const { return currentTab_; }
   const TabTable &Tabs() const { return tabs_; }
-  const QImage &BackBuffer() const { return buffer_; }
 
   // The program changes the page: the whole column is redrawn.
   void SetCurrentTab(int index);
@@ -66,7 +67,6 @@ class TkzTabPage : public QWidget {
   void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at);
 
  protected:
-  void paintEvent(QPaintEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
 
  private:
@@ -75,7 +75,6 @@ class TkzTabPage : public QWidget {
   TabTable tabs_;
   int currentTab_ = 1;
   int tabsDrawn_ = 0;
-  QImage buffer_;
   QFont font_;
 };
 

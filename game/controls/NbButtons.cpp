@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "controls/Canvas.h"
+#include "imaging/WinColor.h"
 
 namespace vorpane {
 
@@ -13,7 +14,7 @@ TNbButton::TNbButton(const QImage &glyphs, const bool &buttonsBusy, QWidget *par
 
 int TNbButton::CellOf(QChar c) {
   const int code = c.unicode();
-  return code >= '@' && code <= '^' ? code - '@' : 0;
+  return code >= '@' && code <= '^' ? StripIndex(static_cast<unsigned char>(code)) : 0;
 }
 
 void TNbButton::SetCaption(const QString &text) {
@@ -49,13 +50,13 @@ void TNbButton::DrawButton() {
     buffer_.fill(Qt::black);
   }
   if (framed_) {
-    FrameRect(buffer_, 1, 1, w - 1, h - 1, WinColour(0xC0C0C0));
-    Polyline(buffer_, {{0, h - 1}, {0, 0}, {w, 0}}, WinColour(0xFFFFFF));
-    Polyline(buffer_, {{1, h - 1}, {w - 1, h - 1}, {w - 1, 0}}, WinColour(0x808080));
+    FrameRect(buffer_, 1, 1, w - 1, h - 1, imaging::ToQColor(0xC0C0C0));
+    Polyline(buffer_, {{0, h - 1}, {0, 0}, {w, 0}}, imaging::ToQColor(0xFFFFFF));
+    Polyline(buffer_, {{1, h - 1}, {w - 1, h - 1}, {w - 1, 0}}, imaging::ToQColor(0x808080));
   }
-  const int row = hover_ && up_ ? StripRowHot : up_ ? StripRowNormal : StripRowPressed;
+  const int row = CellTop(SmallCellSize, hover_ && up_ ? SmallRowHot : up_ ? SmallRowNormal : SmallRowPressed);
   for (int i = 0; i < length; ++i) {
-    const QRect cell(SmallCellPitch * CellOf(caption_[i]), row, SmallCellSize, SmallCellSize);
+    const QRect cell(CellLeft(SmallCellSize, CellOf(caption_[i])), row, SmallCellSize, SmallCellSize);
     CopyBlock(buffer_, QPoint(SmallCellPitch * i + inset, inset), *glyphs_, cell);
   }
   update();

@@ -18,7 +18,7 @@ TNUpDown::TNUpDown(const QImage &glyphs, QWidget *parent) : StripButton(glyphs, 
 }
 
 QPoint TNUpDown::SourceCorner() const {
-  const int y = pressed_ ? StripRowPressed : hover_ ? StripRowHot : StripRowNormal;
+  const int y = CellTop(SmallCellSize, pressed_ ? SmallRowPressed : hover_ ? SmallRowHot : SmallRowNormal);
   const int x = glyphs_->width() - (Downward ? 17 : 33);
   return {x, y};
 }

@@ -7,17 +7,12 @@
 namespace vorpane {
 
 StripButton::StripButton(const QImage &glyphs, QWidget *parent)
-    : QWidget(parent), glyphs_(&glyphs), hoverPoll_(*this, [this] { HoverLeft(); }) {
+    : BackBufferWidget(parent), glyphs_(&glyphs), hoverPoll_(*this, [this] { HoverLeft(); }) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setMouseTracking(true);
   // The right button belongs to the control; it must not open a menu of the window.
   setContextMenuPolicy(Qt::PreventContextMenu);
-}
-
-void StripButton::paintEvent(QPaintEvent *event) {
-  QPainter painter(this);
-  for (const QRect &r : event->region()) painter.drawImage(r, buffer_, r);
 }
 
 void StripButton::showEvent(QShowEvent *event) {

@@ -7,18 +7,13 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "controls/BackBufferWidget.h"
 #include "controls/HoverPoll.h"
+#include "imaging/StripGeometry.h"
 
 namespace vorpane {
 
-// Strip geometry shared by the word buttons and the arrows.
-constexpr int SmallCellSize = 17;
-constexpr int SmallCellPitch = 16;
-constexpr int StripRowPressed = 0;
-constexpr int StripRowHot = 16;
-constexpr int StripRowNormal = 32;
-
-class StripButton : public QWidget {
+class StripButton : public BackBufferWidget {
   Q_OBJECT
  public:
   // glyphs is the renderer's small strip; it must outlive the control.
@@ -26,7 +21,6 @@ class StripButton : public QWidget {
 
   bool Hover() const { return hover_; }
   void SetGlyphs(const QImage &glyphs) { glyphs_ = &glyphs; }
-  const QImage &BackBuffer() const { return buffer_; }
 
  signals:
   void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at);
@@ -36,13 +30,11 @@ class StripButton : public QWidget {
   // Draws the face into the buffer for the current state and schedules the repaint.
   virtual void Redraw() = 0;
 
-  void paintEvent(QPaintEvent *event) override;
   void showEvent(QShowEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
 
   const QImage *glyphs_;
   bool hover_ = false;
-  QImage buffer_;
 
  private:
   void HoverLeft();

@@ -60,6 +60,8 @@ class Display {
   virtual void ShowControl(GameControl /*control*/, bool /*visible*/) {}
   virtual void SetStartCaption(const std::string & /*caption*/) {}
   virtual void SetScreenCursor(int /*cursor*/) {}
+  // While shown, the engine waits for the person's letter: the picker sets
+  // GameState::PickedLetter (or reports it through the shell) and nothing else.
   virtual void ShowBlankPicker(bool /*visible*/) {}
   // Lets the view show one step of a search or animation at once.
   virtual void Flush() {}

@@ -45,8 +45,7 @@ void RefuseWord(Game &game, const std::string &word) {
   game.display().SetDictionaryWord(game.Check.BadWord);
 }
 
-// Saving is locked too: a game saved while its move is half checked would hold the
-// pending tiles' letters unchosen.
+// Saving is locked too: a save takes the pending tiles back from under the check.
 const GameControl kBlankPickerLocks[] = {GameControl::BoardView, GameControl::Notebook, GameControl::Rack,
                                          GameControl::Done,      GameControl::Pass,     GameControl::Hint,
                                          GameControl::SaveGame};

@@ -7,17 +7,17 @@
 #include "engine/Game.h"
 #include "engine/TableMoves.h"
 #include "lexicon/LexiconStore.h"
+#include "lexicon/Text.h"
 
 namespace vorpane {
 
 namespace {
 
 bool ParseCoordinate(const std::string &text, int &value) {
-  if (text.empty() || text.size() > 2) return false;
-  for (char ch : text)
-    if (!std::isdigit(static_cast<unsigned char>(ch))) return false;
-  value = std::stoi(text);
-  return value >= 1 && value <= BoardSize;
+  long long parsed = 0;
+  if (!ParseInteger(text, parsed) || parsed < 1 || parsed > BoardSize) return false;
+  value = static_cast<int>(parsed);
+  return true;
 }
 
 std::string Describe(const TilePlacement &p) {

@@ -5,7 +5,12 @@
 //
 // A game (Start, or Load, which resumes play) runs for many turns, and the moves of a
 // turn run inside it: Done, Pass, Hint and Save are refused only while another of them
-// or a Solve runs. Start, Load and Solve are refused while anything runs.
+// or a Solve runs. Start, Load and Solve are refused while anything runs or a game is
+// in progress.
+//
+// StartButton, DoneMouseUp, PassMouseUp, HintMouseUp, LoadGame, SaveGame and
+// HintSearch(game, true) take their guard themselves: a view just calls them, and must
+// not hold the same guard around the call. ABORT and closing are never refused.
 #pragma once
 
 namespace vorpane {

@@ -1,6 +1,7 @@
 // The saved-game file: writing it, reading and checking it, and resuming play.
 #include "engine/SavedGame.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,8 +11,10 @@
 
 #include "engine/Dictionaries.h"
 #include "engine/Game.h"
-#include "engine/OperationGuard.h"
+#include "engine/GameTables.h"
 #include "engine/MoveCheck.h"
+#include "engine/OperationGuard.h"
+#include "engine/Settings.h"
 #include "engine/TurnLoop.h"
 #include "lexicon/Text.h"
 
@@ -23,6 +26,9 @@ const char *const SavedGameExtension = "vr2";
 namespace {
 
 const char *const kEol = "\r\n";
+// No game comes near this many turns without a word by one seat; the turn loop walks
+// back over that many turns on resuming.
+constexpr long long kMostPasses = 1000;
 const char *const kNotLoaded = "Saved Game Not Loaded\r\r";
 
 // ---- Writing ----------------------------------------------------------------------
@@ -81,11 +87,8 @@ class LineReader {
 
   long long Int(const std::string &what, long long low, long long high) {
     const std::string &raw = Next(what);
-    const std::string text = Trimmed(raw);
     long long value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size())
-      Fail(LineNumber(), "'" + raw + "' is not a number (" + what + ")");
+    if (!ParseInteger(raw, value)) Fail(LineNumber(), "'" + raw + "' is not a number (" + what + ")");
     if (value < low || value > high)
       Fail(LineNumber(), what + " " + std::to_string(value) + " is outside " + std::to_string(low) + ".." +
                              std::to_string(high));
@@ -121,6 +124,12 @@ class LineReader {
     return text;
   }
 
+  // Nothing may follow the last value: a file with more lines is not one this game wrote.
+  void ExpectEnd(const std::string &last) {
+    if (next_ < lines_.size())
+      Fail(next_ + 1, "text after the last line (" + last + ") of a saved game");
+  }
+
   [[noreturn]] static void Fail(std::size_t line, const std::string &reason) {
     throw ParseFailure{"line " + std::to_string(line) + ": " + reason};
   }
@@ -140,15 +149,51 @@ int TilesIn(const std::string &slots) {
   return n;
 }
 
+// The line of each place that holds tiles, for naming the line of a surplus tile.
+struct TileLines {
+  std::array<int, BoardSize + 1> Row{};
+  int Bag = 0;
+  PerSeat<int> Rack{};
+};
+
+// The board shows the top tile of each stack, so bag, racks and board together hold at
+// most the tile set: one tile more of a letter than the set has is a damaged file.
+void CheckTileSet(const SavedGameRecord &rec, const TileLines &where) {
+  const std::string &set = TileDistributions[static_cast<std::size_t>(rec.SelectedDictionary)];
+  std::array<int, 256> left{};
+  for (const char tile : set) ++left[static_cast<unsigned char>(tile)];
+  auto take = [&](unsigned char tile, int line, const std::string &place) {
+    if (left[tile]-- > 0) return;
+    const auto inSet = std::count(set.begin(), set.end(), static_cast<char>(tile));
+    const std::string name = tile == BlankTile ? "blank" : std::string(1, static_cast<char>(tile));
+    LineReader::Fail(static_cast<std::size_t>(line),
+                     place + " brings the " + name + " tiles of bag, racks and board to more than the " +
+                         std::to_string(inSet) + " of the tile set");
+  };
+  for (int r = 1; r <= BoardSize; ++r)
+    for (int c = 1; c <= BoardSize; ++c) {
+      const unsigned char shown = rec.BoardLetters[r][c];
+      if (shown == ' ') continue;
+      take(shown >= 'a' && shown <= 'z' ? BlankTile : shown, where.Row[r], "board row " + std::to_string(r));
+    }
+  for (const char tile : rec.TileBag)
+    if (tile != ' ') take(static_cast<unsigned char>(tile), where.Bag, "the tile bag");
+  for (int seat = 1; seat <= MaxPlayers; ++seat)
+    for (const char tile : rec.PlayerRacks[seat])
+      if (tile != ' ') take(static_cast<unsigned char>(tile), where.Rack[seat], "the rack of seat " + std::to_string(seat));
+}
+
 void ParseInto(LineReader &in, SavedGameRecord &rec) {
   rec.SelectedDictionary = static_cast<std::int32_t>(in.Int("dictionary index", 0, DictionaryCount - 1));
   rec.FirstMove = in.Flag("first-move flag");
 
+  TileLines where;
   int boardTiles = 0;
   for (int r = 1; r <= BoardSize; ++r) {
     const std::string row = "board row " + std::to_string(r);
     const std::string letters = in.Slots(row, BoardSize, BoardTile);
     const int lettersLine = in.LineNumber();
+    where.Row[r] = lettersLine;
     SetRowText(rec.BoardLetters, r, letters);
     SetRowText(rec.TurnStartLetters, r, in.Slots("turn-start " + row, BoardSize, BoardTile));
     for (int c = 1; c <= BoardSize; ++c) {
@@ -165,6 +210,7 @@ void ParseInto(LineReader &in, SavedGameRecord &rec) {
   }
 
   rec.TileBag = in.Slots("tile bag", BagCapacity, LooseTile);
+  where.Bag = in.LineNumber();
   rec.BagCount = static_cast<std::int32_t>(in.Int("bag count", 0, BagCapacity));
   if (rec.BagCount != TilesIn(rec.TileBag))
     LineReader::Fail(static_cast<std::size_t>(in.LineNumber()),
@@ -178,6 +224,7 @@ void ParseInto(LineReader &in, SavedGameRecord &rec) {
   int rackTiles = 0;
   for (int seat = 1; seat <= MaxPlayers; ++seat) {
     rec.PlayerRacks[seat] = in.Slots("rack of seat " + std::to_string(seat), RackSize, LooseTile);
+    where.Rack[seat] = in.LineNumber();
     rackTiles += TilesIn(rec.PlayerRacks[seat]);
   }
   if (rec.BagCount + rackTiles + boardTiles != rec.TotalTiles)
@@ -185,6 +232,7 @@ void ParseInto(LineReader &in, SavedGameRecord &rec) {
                      "the tiles do not add up to the total of " + std::to_string(rec.TotalTiles) + ": bag " +
                          std::to_string(rec.BagCount) + " + racks " + std::to_string(rackTiles) + " + board " +
                          std::to_string(boardTiles));
+  CheckTileSet(rec, where);
   rec.CurrentPlayer = static_cast<std::int32_t>(in.Int("current player", 1, MaxPlayers));
   const int currentLine = in.LineNumber();
 
@@ -194,13 +242,13 @@ void ParseInto(LineReader &in, SavedGameRecord &rec) {
     rec.SheetLines[seat].clear();
     for (long long i = 1; i <= lines; ++i)
       rec.SheetLines[seat].push_back(in.Next("score-sheet line " + std::to_string(i) + of));
-    rec.PlayerNames[seat] = in.Next("name" + of);
+    rec.PlayerNames[seat] = CutPlayerName(in.Next("name" + of));
     rec.PlayerKinds[seat] = static_cast<TPlayerKind>(in.Int("player kind" + of, pkOff, pkHuman));
     // The personality ranges of the settings; larger values would overflow a move's rating.
     rec.LongWeight[seat] = static_cast<std::int32_t>(in.Int("long weight" + of, -2, 2));
     rec.OpenWeight[seat] = static_cast<std::int32_t>(in.Int("open weight" + of, -2, 2));
     rec.EasyLevel[seat] = static_cast<std::int32_t>(in.Int("easy level" + of, 0, 4));
-    rec.PassCount[seat] = in.Int32("pass count" + of);
+    rec.PassCount[seat] = static_cast<std::int32_t>(in.Int("pass count" + of, 0, kMostPasses));
     rec.PlayerScores[seat] = in.Int32("score" + of);
     rec.AverageText[seat] = in.Next("average text" + of);
     rec.BestMoveScore[seat] = in.Int32("best move score" + of);
@@ -220,6 +268,7 @@ void ParseInto(LineReader &in, SavedGameRecord &rec) {
   o.TimeLimit = in.Flag("option TimeLimit");
   o.HintsOn = in.Flag("option HintsOn");
   rec.HintsLeft = in.Int32("hints left");
+  in.ExpectEnd("hints left");
 }
 
 void Apply(Game &game, const SavedGameRecord &rec) {

@@ -1,7 +1,5 @@
 #include "engine/ScoreSheet.h"
 
-#include <cstdlib>
-
 #include "engine/Game.h"
 #include "engine/MoveCheck.h"
 #include "lexicon/LexiconWords.h"
@@ -24,10 +22,8 @@ std::string ChargeSheetLine(int charge, const std::string &letters) {
 int SheetLineScore(const std::string &line) {
   std::string head = line.substr(0, line.find('\t'));
   if (head.size() >= 2 && head.front() == '(' && head.back() == ')') head = head.substr(1, head.size() - 2);
-  if (head.empty()) return 0;
-  char *end = nullptr;
-  const long value = std::strtol(head.c_str(), &end, 10);
-  return end && *end == '\0' ? static_cast<int>(value) : 0;
+  long long value = 0;
+  return ParseInteger(head, value) ? static_cast<int>(value) : 0;
 }
 
 int SheetTotal(const SeatSheet &sheet) {

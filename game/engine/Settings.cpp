@@ -16,7 +16,12 @@
 #include <filesystem>
 #include <system_error>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
+
 #include "engine/Game.h"
+#include "lexicon/Text.h"
 
 namespace vorpane {
 
@@ -31,39 +36,99 @@ std::string SettingsPath(const Game &game) { return game.Paths.DataFolder + kFil
 
 std::string SeatSection(int seat) { return "Player" + std::to_string(seat); }
 
-// A decimal integer and nothing else; anything else leaves fallback in place.
-bool ParseInteger(const char *text, long &value) {
-  if (text == nullptr || *text == '\0') return false;
-  char *end = nullptr;
-  errno = 0;
-  const long parsed = std::strtol(text, &end, 10);
-  while (end && (*end == ' ' || *end == '\t')) ++end;
-  if (errno != 0 || end == text || *end != '\0') return false;
-  if (parsed < INT32_MIN || parsed > INT32_MAX) return false;
+// A value that is a 32-bit decimal integer and nothing else; anything else leaves the
+// fallback in place.
+bool IniInteger(const char *text, long long &value) {
+  long long parsed = 0;
+  if (text == nullptr || !ParseInteger(text, parsed) || parsed < INT32_MIN || parsed > INT32_MAX) return false;
   value = parsed;
   return true;
 }
 
 std::int32_t ReadInteger(const CSimpleIniA &ini, const std::string &section, const char *key,
                          std::int32_t fallback, std::int32_t low, std::int32_t high) {
-  long value = 0;
-  if (!ParseInteger(ini.GetValue(section.c_str(), key, nullptr), value)) return fallback;
+  long long value = 0;
+  if (!IniInteger(ini.GetValue(section.c_str(), key, nullptr), value)) return fallback;
   if (value < low || value > high) return fallback;
   return static_cast<std::int32_t>(value);
 }
 
 bool ReadBool(const CSimpleIniA &ini, const char *key, bool fallback) {
-  long value = 0;
-  if (!ParseInteger(ini.GetValue(kOptions, key, nullptr), value)) return fallback;
+  long long value = 0;
+  if (!IniInteger(ini.GetValue(kOptions, key, nullptr), value)) return fallback;
   return value != 0;
 }
 
-// The first ten characters, never ending inside a multi-byte character.
-std::string CutName(const std::string &name) {
-  if (name.size() <= kNameLength) return name;
-  size_t cut = kNameLength;
-  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-  return name.substr(0, cut);
+// Far more than any settings file the game writes; anything larger is not one of them.
+constexpr std::uintmax_t kLargestFile = 1 << 20;
+
+// The file's text, or nothing when it is missing, not a regular file (a folder, a pipe)
+// or too large to be ours: the INI library would ask such a thing for its size and trust
+// the answer.
+bool ReadSettingsFile(const std::string &path, std::string &text) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > kLargestFile) return false;
+  std::FILE *file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  text.clear();
+  char chunk[4096];
+  std::size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0 && text.size() <= kLargestFile) text.append(chunk, got);
+  const bool ok = std::ferror(file) == 0 && text.size() <= kLargestFile;
+  std::fclose(file);
+  return ok;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The INI reader trims blanks around a value, so a text with blanks at either end is
+// written in double quotes, as Windows INI files allow; so is one already in quotes,
+// which the reader would otherwise unwrap.
+std::string QuotedIfNeeded(const std::string &text) {
+  if (text.empty()) return text;
+  const bool enclosed = text.size() >= 2 && text.front() == '"' && text.back() == '"';
+  if (IsBlank(text.front()) || IsBlank(text.back()) || enclosed) return '"' + text + '"';
+  return text;
+}
+
+std::string Unquoted(const char *value) {
+  const std::string text = value;
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+  return text;
+}
+
+// Writes the new text beside the file and renames it over the old one, so that a crash
+// at any moment leaves either the old preferences or the new ones.
+bool ReplaceFile(const std::string &path, const std::string &text, std::string &error) {
+  const std::string temporary = path + ".tmp";
+  std::FILE *file = std::fopen(temporary.c_str(), "wb");
+  if (file == nullptr) {
+    error = "Could not save the preferences to " + path + ": cannot create " + temporary + ": " +
+            std::strerror(errno);
+    return false;
+  }
+  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  ok = std::fflush(file) == 0 && ok;
+#if defined(__unix__) || defined(__APPLE__)
+  ok = ok && ::fsync(::fileno(file)) == 0;
+#endif
+  const int writeErrno = errno;
+  ok = std::fclose(file) == 0 && ok;
+  std::error_code ec;
+  if (!ok) {
+    error = "Could not save the preferences to " + path + ": " + std::strerror(writeErrno ? writeErrno : errno);
+    std::filesystem::remove(temporary, ec);
+    return false;
+  }
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) {
+    error = "Could not save the preferences to " + path + ": " + ec.message();
+    std::filesystem::remove(temporary, ec);
+    return false;
+  }
+  return true;
 }
 
 bool PictureExists(const std::string &path) {
@@ -79,16 +144,29 @@ void WriteInteger(CSimpleIniA &ini, const std::string &section, const char *key,
 
 }  // namespace
 
+std::string CutPlayerName(const std::string &name) {
+  if (name.size() <= kNameLength) return name;
+  size_t cut = kNameLength;
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  return name.substr(0, cut);
+}
+
 void LoadSettings(Game &game, WindowPreferences &window) {
+  std::string text;
+  if (!ReadSettingsFile(SettingsPath(game), text)) text.clear();  // the defaults
+  LoadSettingsText(game, window, text);
+}
+
+void LoadSettingsText(Game &game, WindowPreferences &window, const std::string &text) {
   CSimpleIniA ini;
-  ini.LoadFile(SettingsPath(game).c_str());  // a missing or unreadable file gives the defaults
+  ini.LoadData(text);
 
   GameState &s = game.State;
   static const TPlayerKind kDefaultKinds[MaxPlayers + 1] = {pkOff, pkHuman, pkComputer, pkOff, pkOff};
   for (int seat = 1; seat <= MaxPlayers; ++seat) {
     const std::string section = SeatSection(seat);
     const char *name = ini.GetValue(section.c_str(), "Name", nullptr);
-    s.PlayerNames[seat] = name ? CutName(name) : "Player " + std::to_string(seat);
+    s.PlayerNames[seat] = name ? CutPlayerName(Unquoted(name)) : "Player " + std::to_string(seat);
     s.PlayerKinds[seat] =
         static_cast<TPlayerKind>(ReadInteger(ini, section, "Sort", kDefaultKinds[seat], pkOff, pkHuman));
     s.LongWeight[seat] = ReadInteger(ini, section, "Long", 0, -2, 2);
@@ -107,21 +185,27 @@ void LoadSettings(Game &game, WindowPreferences &window) {
   o.HintsOn = ReadBool(ini, "HintsOn", defaults.HintsOn);
   s.SelectedDictionary = ReadInteger(ini, kOptions, "Dictionary", 0, 0, DictionaryCount - 1);
 
-  const char *background = ini.GetValue(kOptions, "Background", "Default");
+  const std::string background = Unquoted(ini.GetValue(kOptions, "Background", "Default"));
   window.Background = PictureExists(background) ? background : "Default";
   window.FullScreen = ReadBool(ini, "FullScreen", false);
 }
 
 bool SaveSettings(const Game &game, const WindowPreferences &window, std::string &error) {
   const std::string path = SettingsPath(game);
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+    error = "Could not save the preferences to " + path + ": it is not a regular file";
+    return false;
+  }
   CSimpleIniA ini;
-  ini.LoadFile(path.c_str());  // keys this version does not know are kept
+  std::string old;
+  if (ReadSettingsFile(path, old)) ini.LoadData(old);  // keys this version does not know are kept
 
   const GameState &s = game.State;
   ini.SetValue(kFileName, "Warning", kWarning);
   for (int seat = 1; seat <= MaxPlayers; ++seat) {
     const std::string section = SeatSection(seat);
-    ini.SetValue(section.c_str(), "Name", s.PlayerNames[seat].c_str());
+    ini.SetValue(section.c_str(), "Name", QuotedIfNeeded(s.PlayerNames[seat]).c_str());
     WriteInteger(ini, section, "Sort", s.PlayerKinds[seat]);
     WriteInteger(ini, section, "Long", s.LongWeight[seat]);
     WriteInteger(ini, section, "Open", s.OpenWeight[seat]);
@@ -136,7 +220,7 @@ bool SaveSettings(const Game &game, const WindowPreferences &window, std::string
   WriteBool(ini, "TimeLimit", o.TimeLimit);
   WriteBool(ini, "HintsOn", o.HintsOn);
   WriteInteger(ini, kOptions, "Dictionary", s.SelectedDictionary);
-  ini.SetValue(kOptions, "Background", window.Background.empty() ? "Default" : window.Background.c_str());
+  ini.SetValue(kOptions, "Background", window.Background.empty() ? "Default" : QuotedIfNeeded(window.Background).c_str());
   WriteBool(ini, "FullScreen", window.FullScreen);
 
   std::string text;
@@ -144,18 +228,7 @@ bool SaveSettings(const Game &game, const WindowPreferences &window, std::string
     error = "Could not prepare the preferences for " + path;
     return false;
   }
-  std::FILE *file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    error = "Could not save the preferences to " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  const int writeErrno = errno;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    error = "Could not save the preferences to " + path + ": " + std::strerror(written ? errno : writeErrno);
-    return false;
-  }
+  if (!ReplaceFile(path, text, error)) return false;
   error.clear();
   return true;
 }

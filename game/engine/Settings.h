@@ -12,9 +12,15 @@ struct WindowPreferences {
   bool FullScreen = false;
 };
 
+// A player's name as the game keeps it: the first ten characters (never half of a
+// multi-byte character).
+std::string CutPlayerName(const std::string &name);
+
 // Missing file or keys give the defaults; a value that is not a number or out of range
 // takes the default too.
 void LoadSettings(Game &game, WindowPreferences &window);
+// The same from the text of a settings file.
+void LoadSettingsText(Game &game, WindowPreferences &window, const std::string &text);
 // Returns false with a message when the file cannot be written.
 bool SaveSettings(const Game &game, const WindowPreferences &window, std::string &error);
 

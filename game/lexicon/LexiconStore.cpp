@@ -1,5 +1,6 @@
 #include "lexicon/LexiconStore.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -29,6 +30,57 @@ struct ParseTarget {
   std::int32_t *wordCount = nullptr;
 };
 
+std::string ShowByte(unsigned char c) {
+  const std::string code = "code " + std::to_string(c);
+  if (c < 32 || c > 126) return code;
+  return "'" + std::string(1, static_cast<char>(c)) + "' (" + code + ")";
+}
+
+// The word of the entry being read against the word before it. A file that passes is
+// exactly what the writer makes of a sorted list without repeats: each entry starts
+// at the first letter that differs, and each initial letter opens with its head.
+class EntryOrder {
+ public:
+  void Start(unsigned char c, int depth, std::size_t at) {
+    length_ = depth;
+    word_[depth - 1] = static_cast<char>(c);
+    depth_ = depth;
+    start_ = at;
+  }
+  void Add(unsigned char c) { word_[length_++] = static_cast<char>(c); }
+
+  // Why the entry just completed is out of place, or "".
+  std::string Problem() const {
+    const std::string word = Word();
+    const std::string at = "the word " + word + " at byte " + std::to_string(start_);
+    if (depth_ == 1 && length_ > 1)
+      return at + " opens the words of " + word.substr(0, 1) + " without their one-letter head";
+    if (depth_ > previousLength_) return {};  // the previous word and more letters
+    const std::string previous(previous_, static_cast<std::size_t>(previousLength_));
+    const char mine = word_[depth_ - 1];
+    const char theirs = previous_[depth_ - 1];
+    if (mine < theirs) return at + " is out of order: it sorts before " + previous + ", the word ahead of it";
+    if (mine > theirs) return {};
+    if (word == previous) return at + " repeats the word ahead of it";
+    return at + " has the depth byte " + std::to_string(depth_) + ", but its first " + std::to_string(depth_) +
+           " letters are those of " + previous + ", the word ahead of it";
+  }
+  void Next() {
+    std::copy(word_, word_ + length_, previous_);
+    previousLength_ = length_;
+  }
+
+ private:
+  std::string Word() const { return std::string(word_, static_cast<std::size_t>(length_)); }
+
+  char word_[kMaxDepth] = {};
+  int length_ = 0;
+  int depth_ = 0;
+  std::size_t start_ = 0;
+  char previous_[kMaxDepth] = {};
+  int previousLength_ = 0;
+};
+
 // One pass over the bytes. With Fill false it only validates; with Fill true it also
 // writes the characters, depths, word ends and block starts into target. Returns the
 // reason the bytes are refused, or an empty string; n receives the character count.
@@ -40,15 +92,19 @@ std::string Parse(const std::string &bytes, const ParseTarget &target, int &n) {
   if (size < terminator.size() ||
       bytes.compare(size - terminator.size(), terminator.size(), terminator) != 0)
     return "the file does not end with the terminator entry (cut short or not a lexicon)";
+  // Past the words: the terminator's characters are no letters and need no order.
+  const std::size_t terminatorStart = size - terminator.size();
 
   const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
   std::size_t pos = 0;
   int k = 0;
   int depth = 0;
   std::int32_t wordCount = 0;
+  EntryOrder order;
   while (pos < size) {
     const std::size_t at = pos;
     const unsigned char c = ComplementByte(p[pos++]);
+    const bool word = at < terminatorStart;
     if (k == LexiconCapacity)
       return "the file needs more than " + std::to_string(LexiconCapacity) +
              " characters, more than the store holds";
@@ -61,6 +117,17 @@ std::string Parse(const std::string &bytes, const ParseTarget &target, int &n) {
       if (d > depth + 1)
         return "depth jump from " + std::to_string(depth) + " to " + std::to_string(d) +
                " at byte " + std::to_string(at + 1);
+      if (k > 1) {
+        const std::string problem = order.Problem();
+        if (!problem.empty()) return problem;
+        order.Next();
+      }
+      if (word) {
+        if (c == '[')
+          return "the terminator entry at byte " + std::to_string(at) + " is not at the end of the file";
+        if (c < 'A') return "byte " + std::to_string(at) + " holds " + ShowByte(c) + ", which is not a letter";
+        order.Start(c, d, at);
+      }
       depth = d;
       if (c != '[') ++wordCount;
       if constexpr (Fill) {
@@ -78,6 +145,11 @@ std::string Parse(const std::string &bytes, const ParseTarget &target, int &n) {
       if (depth == kMaxDepth)
         return "a word longer than " + std::to_string(kMaxDepth) + " characters at byte " +
                std::to_string(at);
+      if (word) {
+        if (c < 'a' || c > 'z')
+          return "byte " + std::to_string(at) + " holds " + ShowByte(UpperByte(c)) + ", which is not a letter";
+        order.Add(UpperByte(c));
+      }
       ++depth;
       if constexpr (Fill) {
         target.chars[k] = UpperByte(c);

@@ -67,5 +67,7 @@ int main(int argc, char **argv) {
   ok &= WriteImage(at("SplashMask.jpg"), artwork::SplashMask(), "jpeg", 95);
   ok &= WriteImage(at("About.jpg"), artwork::About(), "jpeg", 92);
   ok &= WriteImage(at("SkinArrow.png"), artwork::SkinArrow(), "png");
+  ok &= WriteImage(at("SkinTick.png"), artwork::SkinTick(), "png");
+  ok &= WriteImage(at("SkinDot.png"), artwork::SkinDot(), "png");
   return ok ? 0 : 1;
 }

@@ -388,4 +388,26 @@ QImage SkinArrow() {
   return image;
 }
 
+// The marks of a ticked check box and a chosen radio button in the skin.
+QImage SkinTick() {
+  QImage image(10, 10, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(27, 35, 44), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(QPolygonF({{1.5, 5.0}, {4.0, 7.8}, {8.6, 1.8}}));
+  return image;
+}
+
+QImage SkinDot() {
+  QImage image(6, 6, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(27, 35, 44));
+  p.drawEllipse(QRectF(0.2, 0.2, 5.6, 5.6));
+  return image;
+}
+
 }  // namespace artwork

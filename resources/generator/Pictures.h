@@ -23,5 +23,7 @@ QImage Splash();
 QImage About();
 // 9 by 6: the skin's drop-down arrow.
 QImage SkinArrow();
+QImage SkinTick();
+QImage SkinDot();
 
 }  // namespace artwork

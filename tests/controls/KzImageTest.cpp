@@ -9,6 +9,7 @@
 #include "controls/KzImage.h"
 #include "controls/KzStatusPanel.h"
 #include "controls/SharedResources.h"
+#include "imaging/WinColor.h"
 
 using vorpane::TKzImage;
 using vorpane::TKzStatusPanel;
@@ -231,7 +232,7 @@ class KzImageTest : public QObject {
     panel.TilesLeftField->setText(QStringLiteral("88"));
     panel.ElapsedField->setText(QStringLiteral("00:03:17"));
     panel.BestMoveField->setText(QStringLiteral("24 QUIZ"));
-    panel.MessageStrip->SetColour(vorpane::WinColour(0x025058B0));
+    panel.MessageStrip->SetColour(vorpane::imaging::ToQColor(0x025058B0));
     panel.MessageStrip->SetFontColour(Qt::white);
     panel.MessageStrip->SetCaption(QStringLiteral(" Player 1 pick a tile"));
     panel.MessageStrip->show();

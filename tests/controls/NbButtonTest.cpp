@@ -15,9 +15,9 @@ using namespace testsupport;
 
 namespace {
 
-constexpr int Normal = vorpane::StripRowNormal;
-constexpr int Hot = vorpane::StripRowHot;
-constexpr int Pressed = vorpane::StripRowPressed;
+constexpr int Normal = vorpane::CellTop(vorpane::SmallCellSize, vorpane::SmallRowNormal);
+constexpr int Hot = vorpane::CellTop(vorpane::SmallCellSize, vorpane::SmallRowHot);
+constexpr int Pressed = vorpane::CellTop(vorpane::SmallCellSize, vorpane::SmallRowPressed);
 
 // The face a caption character shows in the button's buffer: its 17 by 17 cell, of
 // which the last column is shared with the next character.

@@ -1,6 +1,11 @@
 // The editor window: its controls write the renderer's fields, redraw the preview and
 // read and write the style file of the chosen game in its folder.
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +35,15 @@ void TypeColour(TkzColorPicker *picker, int r, int g, int b) {
   const int rgb[3] = {r, g, b};
   for (int i = 0; i < 3; ++i) picker->RGBEdits()->Edit(i)->setText(QString::number(rgb[i]));
 }
+
+// Stands in for the desktop's handler of local files.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void Open(const QUrl &url) { opened << url; }
+};
 
 }  // namespace
 
@@ -75,6 +89,27 @@ class EditorWindowTest : public QObject {
     QVERIFY(v.pnScrollValue->isHidden());
     QVERIFY(v.rbFontValue->isHidden());
     QVERIFY(!v.rbDropShadow->isHidden());
+  }
+
+  void detectsTheGameBesideIt_data() {
+    QTest::addColumn<QStringList>("beside");
+    QTest::addColumn<bool>("vorpane");
+    QTest::newRow("nothing") << QStringList() << false;
+    QTest::newRow("the game") << QStringList{QStringLiteral("Vorpane")} << true;
+    QTest::newRow("the game's Windows name") << QStringList{QStringLiteral("Vorpane.exe")} << true;
+    QTest::newRow("both games") << QStringList{QStringLiteral("Vorpane"), QStringLiteral("Tessalin")}
+                                << false;
+  }
+  void detectsTheGameBesideIt() {
+    QFETCH(QStringList, beside);
+    QFETCH(bool, vorpane);
+    dir_ = std::make_unique<QTemporaryDir>();
+    for (const QString &name : beside) WriteAll(dir_->filePath(name), "stand-in");
+    form_ = std::make_unique<TForm1>(dir_->path());
+    QCOMPARE(form_->Renderer().ForVorpane, vorpane);
+    QCOMPARE(form_->rbVorpane->isChecked(), vorpane);
+    QVERIFY(QFile::exists(Path(vorpane)));
+    QVERIFY(!QFile::exists(Path(!vorpane)));
   }
 
   void switchingGameLoadsTheOtherFile() {
@@ -289,6 +324,97 @@ class EditorWindowTest : public QObject {
     QCOMPARE(f.TestImage().size(), QSize(3 * 46, 46));
     QVERIFY(!f.Renderer().ActualSize);
     QVERIFY(f.Renderer().TileState == TTileState::tsNormal);
+  }
+
+  void damagedStyleIsToldOnceOverTheWindow() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QByteArray text = *DefaultStyleText(false);
+    text.replace("GradientStart=15728639", "GradientStart=-5");
+    text.replace("LetterFontColor=0", "LetterFontColor=-2147483643");
+    text.replace("GradientEndHot=11579568", "GradientEndHot=light grey");
+    WriteAll(Path(false), text);
+
+    // Each message box is read and closed as it comes up.
+    struct Seen {
+      QString text;
+      bool windowShown;
+      bool overTheWindow;
+    };
+    QList<Seen> boxes;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      if (!box) return;
+      const bool shown = form_ && form_->isVisible();
+      const bool over = shown && box->parentWidget() == form_.get() &&
+                        form_->frameGeometry().contains(box->frameGeometry().center());
+      boxes << Seen{box->text(), shown, over};
+      box->accept();
+    });
+    watch.start(20);
+    form_ = std::make_unique<TForm1>(dir_->path());
+    form_->ShowCentred();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTRY_COMPARE(boxes.size(), 1);
+    QVERIFY(boxes[0].windowShown);
+    QVERIFY(boxes[0].overTheWindow);
+    for (const char *value : {"GradientStart", "LetterFontColor", "GradientEndHot", "light grey",
+                              "ConfigTessalin.ini"})
+      QVERIFY2(boxes[0].text.contains(QLatin1String(value)), value);
+    // Drawing the tile again, on any page, tells nothing new.
+    QTest::mouseClick(form_->cbActualSize, Qt::LeftButton, {}, QPoint(6, 8));
+    QVERIFY(form_->cbActualSize->isChecked());
+    form_->pcDesigner->setCurrentIndex(TForm1::pgSaveRestore);
+    QTest::qWait(200);
+    QCOMPARE(boxes.size(), 1);
+    // Reading the file again tells it again, once.
+    QTest::mouseClick(form_->btnReset, Qt::LeftButton);
+    QTRY_COMPARE(boxes.size(), 2);
+    QTest::qWait(200);
+    QCOMPARE(boxes.size(), 2);
+  }
+
+  void aboutLinksOpenTheInstalledDocumentation() {
+    TForm1 &f = Open();
+    f.ShowCentred();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+    f.pcDesigner->setCurrentIndex(TForm1::pgAbout);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QStringList boxes;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        boxes << box->text();
+        box->accept();
+      }
+    });
+    watch.start(20);
+
+    // Not installed: said so, nothing opened.
+    QTest::mouseClick(f.imVorpane, Qt::LeftButton, {}, QPoint(16, 16));
+    QTRY_COMPARE(boxes.size(), 1);
+    QVERIFY(boxes[0].contains(QStringLiteral("doc")));
+    QVERIFY(catcher.opened.isEmpty());
+
+    for (const char *doc : {"doc/Gildry", "doc/Vorpane"}) {
+      QVERIFY(QDir(dir_->path()).mkpath(QLatin1String(doc)));
+      WriteAll(dir_->filePath(QLatin1String(doc) + QStringLiteral("/index.html")), "<html></html>");
+    }
+    QTest::mouseClick(f.imVorpane, Qt::LeftButton, {}, QPoint(16, 16));
+    QTest::mouseClick(f.lbWebsite, Qt::LeftButton, {}, QPoint(f.lbWebsite->width() - 10, 7));
+    QTRY_COMPARE(catcher.opened.size(), 2);
+    QCOMPARE(catcher.opened[0],
+             QUrl::fromLocalFile(dir_->filePath(QStringLiteral("doc/Vorpane/index.html"))));
+    QCOMPARE(catcher.opened[1],
+             QUrl::fromLocalFile(dir_->filePath(QStringLiteral("doc/Gildry/index.html"))));
+    // Tessalin's icon is a picture, not a link.
+    QCOMPARE(f.imTessalin->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseClick(f.imTessalin, Qt::LeftButton, {}, QPoint(16, 16));
+    QTest::qWait(100);
+    QCOMPARE(catcher.opened.size(), 2);
+    QCOMPARE(boxes.size(), 1);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
   }
 
   void grabPages() {

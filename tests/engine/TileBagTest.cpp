@@ -7,7 +7,6 @@
 #include "engine/TileBag.h"
 #include "shell/HeadlessShell.h"
 #include "engine/Pacing.h"
-#include "lexicon/Text.h"
 
 using namespace vorpane;
 
@@ -105,15 +104,7 @@ TEST_F(BagFixture, TransposeSwapsAllThreeGridsAndIsItsOwnInverse) {
   EXPECT_EQ(game.State.BoardHeights, before.BoardHeights);
 }
 
-TEST(ShellServices, IntToText) {
-  EXPECT_EQ(IntToText(-10), "-10");
-  EXPECT_EQ(IntToText(7), "7");
-  EXPECT_EQ(IntToText(0), "0");
-  EXPECT_EQ(IntToText(2147483647), "2147483647");
-  EXPECT_EQ(IntToText(-2147483647), "-2147483647");
-}
-
-TEST(ShellServices, WaitStepsAndPacing) {
+TEST(Pacing, WaitStepsAndPacing) {
   HeadlessShell shell;
   Game game{shell};
   Wait(game, 250);

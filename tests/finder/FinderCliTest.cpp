@@ -8,10 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "engine/SavedGame.h"
 #include "finder/FinderSupport.h"
 #include "lexicon/LexiconBuilder.h"
+#include "lexicon/LexiconWords.h"
 
 namespace finder_test {
 namespace {
@@ -95,7 +99,7 @@ TEST_F(FinderCli, SolvePrintsTheBestMove) {
 TEST_F(FinderCli, SolveWithCrossWordsAndDownAColumnWithABlank) {
   FinderGame across({"bat", "cat", "at", "quit", "it"});
   across.Place(5, 5, 0, "AT");
-  across.Place(3, 7, 0, "Q");
+  across.Place(3, 7, 0, "q");  // a blank: the set's one Q is on the rack
   across.SetRack("ITQ");
   CliResult r = Run("solve " + Lexicon() + " " + Quote(Save(across, "across.vr2")));
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -115,10 +119,73 @@ TEST_F(FinderCli, SolveWithCrossWordsAndDownAColumnWithABlank) {
 TEST_F(FinderCli, SolveWithNoMove) {
   FinderGame fg({"at"});
   fg.Place(5, 5, 0, "CAT");
-  fg.SetRack("ZZ");
+  fg.SetRack("ZX");  // the tile set holds one Z
   const CliResult r = Run("solve " + Lexicon() + " " + Quote(Save(fg, "none.vr2")));
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "{\"score\":0}\n");
+}
+
+// --top: the first line is always solve's own move, whatever N.
+TEST_F(FinderCli, SolveTopBeginsWithSolvesMove) {
+  FinderGame first({"bat", "cat", "at", "quit", "it"});
+  first.SetRack("CATB");
+  FinderGame stacked({"bat", "cat", "at", "quit", "it"});
+  stacked.Place(5, 5, 0, "CAT");
+  stacked.Place(3, 7, 0, "Q", 2);
+  stacked.SetRack("BIT@");
+  FinderGame none({"at"});
+  none.Place(5, 5, 0, "CAT");
+  none.SetRack("ZZ");
+  for (FinderGame *fg : {&first, &stacked, &none}) {
+    const std::string game = Quote(Save(*fg, "top.vr2"));
+    const CliResult solve = Run("solve " + Lexicon() + " " + game);
+    ASSERT_EQ(solve.exitCode, 0) << solve.err;
+    EXPECT_EQ(Run("solve " + Lexicon() + " " + game + " --top 1").out, solve.out);
+    const CliResult top = Run("solve " + Lexicon() + " " + game + " --top 6");
+    ASSERT_EQ(top.exitCode, 0) << top.err;
+    EXPECT_EQ(top.out.substr(0, solve.out.size()), solve.out);
+  }
+}
+
+// Every legal move once, at its best score, best first: the same set the brute force finds.
+TEST_F(FinderCli, SolveTopListsEveryLegalMoveBestFirst) {
+  std::ofstream(Path("small.vr1"), std::ios::binary) << BuildLexicon(SmallWordList()).bytes;
+  FinderGame fg(SmallWordList());
+  fg.Place(5, 3, 0, "CAT");
+  fg.Place(3, 6, 1, "DOG", 2);
+  fg.SetRack("ERS@OT");
+  const std::map<MoveKey, LegalMove> legal = BruteForceMoves(fg);
+  ASSERT_GT(legal.size(), 20u);
+  const std::string solve = "solve --lexicon " + Quote(Path("small.vr1")) + " " + Quote(Save(fg, "all.vr2"));
+  const CliResult all = Run(solve + " --top 100000");
+  ASSERT_EQ(all.exitCode, 0) << all.err;
+
+  std::set<MoveKey> listed;
+  int previous = 1 << 30;
+  std::istringstream lines(all.out);
+  const std::regex field("\"score\":(\\d+),\"word\":\"([A-Za-z]+)\",\"row\":(\\d+),\"col\":(\\d+),\"direction\":(\\d)");
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(line, m, field)) << line;
+    MoveKey key;
+    key.word = UpperWord(m[2]);
+    key.row = std::stoi(m[3]);
+    key.col = std::stoi(m[4]);
+    key.direction = std::stoi(m[5]);
+    const int score = std::stoi(m[1]);
+    EXPECT_TRUE(listed.insert(key).second) << "listed twice: " << line;
+    const auto it = legal.find(key);
+    ASSERT_NE(it, legal.end()) << "not a legal move: " << line;
+    EXPECT_EQ(score, it->second.score) << line;
+    EXPECT_LE(score, previous) << line;
+    previous = score;
+  }
+  EXPECT_EQ(listed.size(), legal.size());
+  const CliResult three = Run(solve + " --top 3");
+  ASSERT_EQ(three.exitCode, 0) << three.err;
+  size_t end = 0;
+  for (int i = 0; i < 3; ++i) end = all.out.find('\n', end) + 1;
+  EXPECT_EQ(three.out, all.out.substr(0, end));
 }
 
 TEST_F(FinderCli, CheckScoresLaidTiles) {
@@ -157,6 +224,9 @@ TEST_F(FinderCli, BadInputExitsWithOneLine) {
       "solve " + Lexicon() + " " + Quote(Path("missing.vr2")),
       "solve " + Lexicon() + " " + Quote(Path("broken.vr2")),
       "solve " + Lexicon() + " " + game + " extra",
+      "solve " + Lexicon() + " " + game + " --top 0",
+      "solve " + Lexicon() + " " + game + " --top",
+      "solve " + Lexicon() + " " + game + " --top many",
       "check " + Lexicon() + " " + game,
       "check " + Lexicon() + " " + game + " 11,1,B",
       "check " + Lexicon() + " " + game + " 5,5,b",

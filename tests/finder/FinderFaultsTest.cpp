@@ -170,18 +170,23 @@ TEST(FinderFaults, BlankOnTheBoard) {
   EXPECT_EQ(CompareWithBruteForce(fg), "");
 }
 
-// A damaged lexicon file may hold a character the format allows but no tile shows
-// ('@' sorts before 'A'); a laid tile, a blank included, only ever shows a letter.
+// A store may hold a character the store's classes allow but no tile shows ('@' sorts
+// before 'A'); the reader refuses such files, so the store is made by hand here. A laid
+// tile, a blank included, only ever shows a letter.
 TEST(FinderFaults, LaidTilesShowOnlyLetters) {
   FinderGame fg({});
   std::string bytes;
   std::string previous;
-  for (const std::string word : {"T", "T@", "TA", vorpane::TerminatorWord}) {
+  for (const std::string word : {"T", "TA", "TB", vorpane::TerminatorWord}) {
     vorpane::WriteLexiconWord(bytes, word, previous);
     previous = word;
   }
   ASSERT_TRUE(fg.game.Lexicon.LoadLexiconBytes(bytes, "odd.vr1").ok);
+  // T, A, B: the same tree as T, @, A.
+  fg.game.Lexicon.LexiconChars[2] = '@';
+  fg.game.Lexicon.LexiconChars[3] = 'A';
   ASSERT_TRUE(vorpane::IsWord(fg.game.Lexicon, "T@"));
+  ASSERT_TRUE(vorpane::IsWord(fg.game.Lexicon, "TA"));
   fg.Place(5, 5, 0, "T");
   fg.SetRack("@");
   std::map<MoveKey, int> offered;

@@ -398,6 +398,17 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedNamingTheLine) {
       {"easy level -1", [&](Lines &l) { l[seat1Kind + 2] = "-1"; }, seat1Kind + 3, "outside 0..4"},
       {"score not a number", [&](Lines &l) { l[seat1Kind + 4] = "6.5"; }, seat1Kind + 5, "not a number"},
       {"option not a number", [](Lines &l) { l[l.size() - 3] = "on"; }, static_cast<int>(good.size()) - 2, "not a number"},
+      // Damage that reads well line by line but breaks the game's own rules.
+      {"more E tiles than the set has", [](Lines &l) { for (char &t : l[kBagLine - 1]) if (t != ' ') t = 'E'; },
+       kBagLine, "E tiles of bag, racks and board to more than the 8 of the tile set"},
+      {"a third blank", [](Lines &l) { l[kFirstRackLine][0] = '@'; }, kFirstRackLine + 1,
+       "blank tiles of bag, racks and board to more than the 2"},
+      {"a second Z on the board", [](Lines &l) { l[kRowLettersLine(5) - 1] = "    ZZT   "; l[kRowLettersLine(5)] = "    ZZT   "; },
+       kRowLettersLine(5), "board row 5 brings the Z tiles"},
+      {"pass count negative", [&](Lines &l) { l[seat1Kind + 3] = "-1"; }, seat1Kind + 4, "outside 0..1000"},
+      {"pass count beyond any game", [&](Lines &l) { l[seat1Kind + 3] = "2000000000"; }, seat1Kind + 4, "outside 0..1000"},
+      {"a line after the last", [](Lines &l) { l.push_back("0"); }, static_cast<int>(good.size()) + 1, "after the last line"},
+      {"an empty line after the last", [](Lines &l) { l.push_back(""); }, static_cast<int>(good.size()) + 1, "after the last line"},
   };
 
   game.State.PlayerNames[1] = "Before";
@@ -416,10 +427,40 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedNamingTheLine) {
   std::string error;
   EXPECT_FALSE(LoadGameFile(game, Path("absent.vr2"), error));
   EXPECT_NE(error.find("absent.vr2"), std::string::npos);
-  // The same file undamaged, with bare line feeds, still loads.
+}
+
+// Forms no writer of ours makes but that lose nothing: they load as the plain file does.
+TEST_F(SavedGameTest, HarmlessVariantsStillLoad) {
+  SetUpMidGame();
+  const std::vector<std::string> good = SplitLines(SavedGameText(game));
   std::string unix;
   for (const std::string &line : good) unix += line + "\n";
-  EXPECT_TRUE(LoadGameFile(game, WriteText("unix.vr2", unix), error)) << error;
+  std::string spaced = JoinLines(good);
+  spaced.replace(spaced.find("\r\n") + 2, 1, " \t0 ");  // the first-move flag
+  const std::string withoutLastEnd = JoinLines(good).substr(0, JoinLines(good).size() - 2);
+  const struct {
+    const char *what;
+    std::string text;
+  } cases[] = {{"bare line feeds", unix}, {"spaces around a number", spaced}, {"no final line end", withoutLastEnd}};
+  for (const auto &c : cases) {
+    std::string error;
+    SavedGameRecord record;
+    EXPECT_TRUE(ParseSavedGame(c.text, record, error)) << c.what << ": " << error;
+    EXPECT_EQ(record.PlayerNames[1], "Ann") << c.what;
+    EXPECT_EQ(record.HintsLeft, 2) << c.what;
+  }
+}
+
+// A name may hold ten characters, as in the settings file; a longer one is cut, not refused.
+TEST_F(SavedGameTest, LongNameIsCutToTen) {
+  SetUpMidGame();
+  std::vector<std::string> lines = SplitLines(SavedGameText(game));
+  const int seat1Name = kFirstSeatLine + 2 + 1;
+  ASSERT_EQ(lines[seat1Name - 1], "Ann");
+  lines[seat1Name - 1] = "Maximilian the Great";
+  std::string error;
+  ASSERT_TRUE(LoadGameFile(game, WriteText("long-name.vr2", JoinLines(lines)), error)) << error;
+  EXPECT_EQ(game.State.PlayerNames[1], "Maximilian");
 }
 
 // ---- Resuming exactly ----------------------------------------------------------------

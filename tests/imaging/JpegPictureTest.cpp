@@ -82,6 +82,41 @@ TEST(Jpeg, DamagedOrMissingPicturesAreErrors) {
   EXPECT_TRUE(missing.Error.contains("NoSuchPicture"));
 }
 
+// The picture's size as its header (the SOF marker) gives it.
+QByteArray WithHeaderSize(QByteArray bytes, int w, int h) {
+  const int sof = bytes.indexOf("\xFF\xC0");
+  if (sof < 0) return {};
+  bytes[sof + 5] = static_cast<char>(h >> 8);
+  bytes[sof + 6] = static_cast<char>(h & 0xFF);
+  bytes[sof + 7] = static_cast<char>(w >> 8);
+  bytes[sof + 8] = static_cast<char>(w & 0xFF);
+  return bytes;
+}
+
+// A header may claim any size up to 65535 x 65535; the decoder would set aside room for
+// all of it (12.8 GB for the largest) before reading a single pixel.
+TEST(Jpeg, HeaderSizeBeyondTheLimitIsRefusedFirst) {
+  const QByteArray small = EncodeFlat(16, 16, 1, 2, 3);
+  const struct {
+    int w, h;
+  } tooLarge[] = {{65296, 65496}, {4097, 16}, {16, 4097}};
+  for (const auto &size : tooLarge) {
+    const QByteArray bytes = WithHeaderSize(small, size.w, size.h);
+    ASSERT_FALSE(bytes.isEmpty());
+    const JpegPicture picture = DecodeJpeg(bytes);
+    EXPECT_FALSE(picture.Ok()) << size.w << "x" << size.h;
+    EXPECT_TRUE(picture.Error.contains("larger than 4096 x 4096")) << picture.Error.toStdString();
+  }
+  // At the limit the size is allowed, and the missing data is what refuses it.
+  const JpegPicture short4096 = DecodeJpeg(WithHeaderSize(small, 4096, 4096));
+  EXPECT_FALSE(short4096.Ok());
+  EXPECT_FALSE(short4096.Error.contains("larger than")) << short4096.Error.toStdString();
+  // A real picture as wide as the limit loads.
+  const JpegPicture wide = DecodeJpeg(EncodeFlat(4096, 8, 9, 9, 9));
+  ASSERT_TRUE(wide.Ok()) << wide.Error.toStdString();
+  EXPECT_EQ(wide.Image.size(), QSize(4096, 8));
+}
+
 TEST(CompositeThroughMask, DarkensThroughTheMaskThenOrsThePicture) {
   QImage picture = Flat(4, 4, 0);
   QImage patch = Flat(4, 4, 200);

@@ -5,6 +5,7 @@
 
 #include "imaging/TileMaker.h"
 
+using namespace vorpane;
 using namespace vorpane::imaging;
 
 namespace {
@@ -154,9 +155,9 @@ TEST(Strips, GeometryAtTheGameSizes) {
   EXPECT_EQ(SmallLetterSet().substr(27), std::string(" \x01\x02\x03"));
   EXPECT_EQ(StripSize(46, 27), QSize(1216, 136));
   EXPECT_EQ(StripSize(17, 31), QSize(497, 49));
-  EXPECT_EQ(StripCell(46, StripIndex('A'), kRowNormal), QRect(45, 90, 46, 46));
-  EXPECT_EQ(StripCell(46, StripIndex('Z'), kRowHot), QRect(26 * 45, 0, 46, 46));
-  EXPECT_EQ(StripCell(17, 30, kRowBlank), QRect(480, 16, 17, 17));
+  EXPECT_EQ(StripCell(46, StripIndex('A'), BoardRowNormal), QRect(45, 90, 46, 46));
+  EXPECT_EQ(StripCell(46, StripIndex('Z'), BoardRowHot), QRect(26 * 45, 0, 46, 46));
+  EXPECT_EQ(StripCell(17, 30, BoardRowBlank), QRect(480, 16, 17, 17));
   EXPECT_EQ(StripIndex('@'), 0);
   EXPECT_EQ(StripIndex(' '), 0);
   EXPECT_EQ(MarkTargetHeight(kMarkTick, 17), 15);
@@ -196,9 +197,9 @@ TEST_F(Renderer, SmallStripFramesAndMarks) {
   }
   // The tick: no mark on the pressed row, a mark on the other two.
   const auto inner = [](int k, int row) { return StripCell(17, k, row).adjusted(1, 1, -1, -1); };
-  EXPECT_TRUE(SameArea(strip, inner(28, kRowHot), inner(27, kRowHot)));
-  EXPECT_FALSE(SameArea(strip, inner(28, kRowBlank), inner(27, kRowBlank)));
-  EXPECT_FALSE(SameArea(strip, inner(28, kRowNormal), inner(27, kRowNormal)));
+  EXPECT_TRUE(SameArea(strip, inner(28, BoardRowHot), inner(27, BoardRowHot)));
+  EXPECT_FALSE(SameArea(strip, inner(28, BoardRowBlank), inner(27, BoardRowBlank)));
+  EXPECT_FALSE(SameArea(strip, inner(28, BoardRowNormal), inner(27, BoardRowNormal)));
   // The up and down chevrons differ from each other and from an empty face.
   EXPECT_FALSE(SameArea(strip, QRect(29 * 16 + 1, 33, 15, 9), QRect(30 * 16 + 1, 33, 15, 9)));
 }
@@ -211,23 +212,23 @@ TEST_F(Renderer, TilesLookLikeTiles) {
   auto navy = [](int r, int g, int b) { return b > 90 && r < 60 && g < 60; };
   auto green = [](int r, int g, int b) { return g > 150 && r < 120 && b < 120; };
   for (const char c : {'A', 'M', 'W'}) {
-    EXPECT_GT(CountPixels(strip, cell(c, kRowNormal), red), 30) << c;
-    EXPECT_EQ(CountPixels(strip, cell(c, kRowNormal), navy), 0) << c;
-    EXPECT_GT(CountPixels(strip, cell(c, kRowBlank), navy), 30) << c;
-    EXPECT_EQ(CountPixels(strip, cell(c, kRowBlank), red), 0) << c;
-    EXPECT_GT(CountPixels(strip, cell(c, kRowHot), red), 30) << c;
-    EXPECT_GT(CountPixels(strip, cell(c, kRowNormal), green), 5) << c;
+    EXPECT_GT(CountPixels(strip, cell(c, BoardRowNormal), red), 30) << c;
+    EXPECT_EQ(CountPixels(strip, cell(c, BoardRowNormal), navy), 0) << c;
+    EXPECT_GT(CountPixels(strip, cell(c, BoardRowBlank), navy), 30) << c;
+    EXPECT_EQ(CountPixels(strip, cell(c, BoardRowBlank), red), 0) << c;
+    EXPECT_GT(CountPixels(strip, cell(c, BoardRowHot), red), 30) << c;
+    EXPECT_GT(CountPixels(strip, cell(c, BoardRowNormal), green), 5) << c;
   }
   // The empty face has no letter and no shadow.
-  EXPECT_EQ(CountPixels(strip, cell(' ', kRowNormal), red), 0);
-  EXPECT_EQ(CountPixels(strip, cell(' ', kRowNormal), green), 0);
+  EXPECT_EQ(CountPixels(strip, cell(' ', BoardRowNormal), red), 0);
+  EXPECT_EQ(CountPixels(strip, cell(' ', BoardRowNormal), green), 0);
   // The hot row has its own face; the normal row repeats the blank row's face.
   EXPECT_NE(PixelAt(strip, 45 * 0 + 22, 0 + 22), PixelAt(strip, 22, 90 + 22));
-  EXPECT_TRUE(SameArea(strip, cell(' ', kRowNormal), cell(' ', kRowBlank)));
+  EXPECT_TRUE(SameArea(strip, cell(' ', BoardRowNormal), cell(' ', BoardRowBlank)));
 
   // "Qu" is much wider than a single letter.
   auto inkColumns = [&](char c) {
-    const QRect r = cell(c, kRowNormal);
+    const QRect r = cell(c, BoardRowNormal);
     int columns = 0;
     for (int x = r.left(); x <= r.right(); ++x) columns += CountPixels(strip, QRect(x, r.y(), 1, r.height()), red) > 0;
     return columns;
@@ -235,7 +236,7 @@ TEST_F(Renderer, TilesLookLikeTiles) {
   EXPECT_GT(inkColumns('Q'), inkColumns('O') + 8);
   const QImage small = game.BuildStrip(TStrip::Small);
   auto smallInk = [&](char c) {
-    const QRect r = StripCell(17, StripIndex(c), kRowNormal).adjusted(1, 1, -1, -1);
+    const QRect r = StripCell(17, StripIndex(c), BoardRowNormal).adjusted(1, 1, -1, -1);
     int columns = 0;
     for (int x = r.left(); x <= r.right(); ++x) columns += CountPixels(small, QRect(x, r.y(), 1, r.height()), red) > 0;
     return columns;

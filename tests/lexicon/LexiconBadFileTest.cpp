@@ -18,13 +18,31 @@ std::string Start(char upper, int depth) { return Byte(static_cast<unsigned char
 std::string More(char lower) { return Byte(static_cast<unsigned char>(~lower)); }
 std::string Terminator() { return LexiconBytes({}); }
 
-// One letter head and then `entries` entries of nine characters each (depth 2..10).
-std::string LongFile(int entries) {
-  std::string bytes = Start('A', 1);
-  std::string entry = Start('B', 2);
-  for (int i = 0; i < 8; ++i) entry += More('c');
-  for (int i = 0; i < entries; ++i) bytes += entry;
-  return bytes + Terminator();
+// A sound file that fills exactly `characters` places of the store: the head A, ten-letter
+// A words counted upward, and a Z block that takes up the last few places.
+std::string FileOfCharacters(int characters, std::string *lastWord = nullptr) {
+  std::vector<std::string> words = {"A"};
+  int count = 6 + 1;  // the terminator and the head
+  std::string word = "AAAAAAAAAA";
+  std::string previous = "A";
+  while (characters - count > 10) {
+    std::size_t shared = 0;
+    while (shared < previous.size() && word[shared] == previous[shared]) ++shared;
+    count += static_cast<int>(word.size() - shared);
+    words.push_back(word);
+    previous = word;
+    for (std::size_t i = word.size() - 1; word[i]++ == 'Z'; --i) word[i] = 'A';
+  }
+  const int rest = characters - count;
+  if (rest >= 1) words.push_back("Z");
+  if (rest >= 2) words.push_back("Z" + std::string(static_cast<std::size_t>(rest - 1), 'B'));
+  if (lastWord) *lastWord = words.back();
+  return LexiconBytes(words);
+}
+
+std::string Flipped(std::string bytes, std::size_t at, int bits) {
+  bytes[at] = static_cast<char>(bytes[at] ^ bits);
+  return bytes;
 }
 
 struct BadFile {
@@ -35,6 +53,7 @@ struct BadFile {
 
 std::vector<BadFile> BadFiles() {
   const std::string good = LexiconBytes({"C", "CAT", "CATS"});
+  const std::string good2 = LexiconBytes({"C", "CAT", "CATS", "COT"});
   return {
       {"empty", "", "empty"},
       {"cut short", good.substr(0, good.size() - 3), "terminator"},
@@ -47,7 +66,22 @@ std::vector<BadFile> BadFiles() {
       {"word of eleven characters",
        Start('A', 1) + std::string(10, static_cast<char>(~'b')) + Terminator(), "longer than 10"},
       {"first byte not an entry start", More('a') + Terminator(), "first byte"},
-      {"too large", LongFile(77778), "more than 700000"},
+      {"too large", FileOfCharacters(LexiconCapacity + 1), "more than 700000"},
+      // One flipped bit each, which the next edit would otherwise write back for good.
+      {"COT's depth byte 2 turned 3 (CAOT)", Flipped(good2, 8, 2 ^ 3), "CAOT at byte 7 is out of order"},
+      {"t of CAT turned 4", Flipped(good2, 4, 't' ^ '4'), "byte 4 holds '4' (code 52), which is not a letter"},
+      {"entry letter below A", Start('T', 1) + Start('@', 2) + Start('A', 2) + Terminator(), "byte 2 holds '@'"},
+      {"control byte in a word", Start('T', 1) + Start('A', 2) + Byte(0xFF) + Terminator(), "byte 4 holds code 0"},
+      {"word repeated", Start('C', 1) + Start('A', 2) + More('t') + Start('T', 3) + Terminator(),
+       "CAT at byte 5 repeats"},
+      {"entry deeper than its first difference",
+       Start('C', 1) + Start('A', 2) + More('t') + Start('T', 3) + More('s') + Terminator(),
+       "CATS at byte 5 has the depth byte 3"},
+      {"blocks out of order", LexiconBytes({"D", "DO"}).substr(0, 4) + LexiconBytes({"C", "CAT"}),
+       "word C at byte 4 is out of order"},
+      {"terminator in mid-file", Terminator() + LexiconBytes({"D", "DO"}), "terminator entry at byte 0 is not at the end"},
+      {"no one-letter head", LexiconBytes({"CAT", "COT"}), "CAT at byte 0 opens the words of C without"},
+      {"head missing after the first block", LexiconBytes({"C", "CAT", "DOG"}), "DOG at byte 5 opens the words of D"},
   };
 }
 
@@ -124,12 +158,13 @@ TEST(LexiconBadFiles, FolderIsRefusedByName) {
 
 TEST(LexiconBadFiles, FileFillingTheStoreExactlyLoads) {
   auto store = std::make_unique<LexiconStore>();
-  // 1 + 77777 * 9 + 6 = 700000 characters.
-  const LexiconLoadResult result = store->LoadLexiconBytes(LongFile(77777), "full.vr1");
+  std::string last;
+  const LexiconLoadResult result = store->LoadLexiconBytes(FileOfCharacters(LexiconCapacity, &last), "full.vr1");
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_EQ(store->Count(), LexiconCapacity);
   EXPECT_EQ(store->LexiconNext[LexiconCapacity], 0);
-  EXPECT_TRUE(IsWord(*store, "ABCCCCCCCC"));
+  EXPECT_TRUE(IsWord(*store, "AAAAAAAAAA"));
+  EXPECT_TRUE(IsWord(*store, last));
 }
 
 // Damaged files either load as a consistent store or are refused; lookups and the
@@ -157,5 +192,8 @@ TEST(LexiconBadFiles, MutatedFilesNeverBreakTheStore) {
     }
     for (const char *probe : probes) IsWord(*store, probe);
     for (const std::string &word : RebuildWords(*store)) ASSERT_LE(word.size(), 10u);
+    // Whatever is accepted is exactly what the writer makes of its words: nothing the
+    // damage changed can pass unseen into the next edit.
+    ASSERT_EQ(LexiconBytes(RebuildWords(*store)), bytes);
   }
 }

@@ -145,11 +145,14 @@ TEST_F(EditFixture, NewFileThatDoesNotLoadPutsTheOldBack) {
         for (char c = 'A'; c <= 'Z'; ++c)
           for (char d = 'A'; d <= 'Z'; ++d) {
             const std::string word = std::string{a, b, c, d} + "QQQQQQ";
-            std::size_t p = 0;
+            // Each initial letter opens with its one-letter head.
+            const bool head = previous.empty() || previous[0] != a;
+            std::size_t p = head ? 1 : 0;
             while (p < previous.size() && word[p] == previous[p]) ++p;
-            const int cost = static_cast<int>(word.size() - p);
+            const int cost = static_cast<int>(word.size() - p) + (head ? 1 : 0);
             if (characters + cost > LexiconCapacity) return;
             characters += cost;
+            if (head) words.push_back(std::string(1, a));
             words.push_back(word);
             previous = word;
           }

@@ -99,6 +99,23 @@ TEST_F(MoveCheckFlow, ClosingWhileChoosingAbandonsTheCheckOnAnUprightBoard) {
   EXPECT_EQ(view.log.back(), "cursor 0");  // the picker was put away too
 }
 
+TEST_F(MoveCheckFlow, ColumnBlanksAreAskedTopFirstOnTheUprightBoard) {
+  game.State.FirstMove = true;
+  StartTurn();
+  game.State.PlayerRacks[1] = "@@T    ";
+  Lay("5,5,@c 6,5,@a 7,5,T");
+  std::vector<bool> upright;
+  shell.onMessages = [&] {
+    if (!view.log.empty() && view.log.back() == "hide error")
+      upright.push_back(IsPending(game.State.BoardLetters[6][5]) && game.State.BoardLetters[5][6] == ' ');
+  };
+  CheckMove(game);
+  EXPECT_EQ(game.State.MoveErrorCode, 0);
+  EXPECT_EQ(game.State.BestMove.Word, "caT");
+  EXPECT_EQ(game.State.BestMove.Direction, 1);
+  EXPECT_EQ(upright, (std::vector<bool>{true, true}));
+}
+
 TEST_F(MoveCheckFlow, ColumnCheckLeavesTheBoardInPlace) {
   Place(3, 5, "CA", true);
   Place(7, 2, "ZOO", false, 3);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/Game.h"
@@ -234,6 +237,74 @@ TEST_F(SettingsFile, UnwritableFileIsReported) {
   std::string error;
   EXPECT_FALSE(SaveSettings(game, WindowPreferences{}, error));
   EXPECT_NE(error.find("Vorpane.ini"), std::string::npos);
+}
+
+// Something other than a file under the settings' name: the defaults on load (the INI
+// library asked a folder for its size and tried to allocate it), an error on save.
+TEST_F(SettingsFile, NotARegularFileGivesDefaultsAndASaveError) {
+  const struct {
+    const char *what;
+    std::function<void(const fs::path &)> make;
+  } cases[] = {
+      {"folder", [](const fs::path &p) { fs::create_directory(p); }},
+      {"named pipe", [](const fs::path &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(IniPath());
+    c.make(IniPath());
+    Scramble();
+    WindowPreferences window{"x", true};
+    LoadSettings(game, window);
+    ExpectDefaults(game.State, window);
+    std::string error;
+    EXPECT_FALSE(SaveSettings(game, window, error));
+    EXPECT_NE(error.find("Vorpane.ini: it is not a regular file"), std::string::npos) << error;
+  }
+}
+
+// Saving writes a new file and renames it over the old one: a second name for the old
+// file keeps the old text, and a save that cannot finish leaves the old file whole.
+TEST_F(SettingsFile, SaveReplacesTheFileInsteadOfRewritingIt) {
+  WriteIni("[Player1]\nName=Old\n");
+  const fs::path witness = folder / "witness.ini";
+  fs::create_hard_link(IniPath(), witness);
+  game.State.PlayerNames[1] = "New";
+  std::string error;
+  ASSERT_TRUE(SaveSettings(game, WindowPreferences{}, error)) << error;
+  EXPECT_NE(ReadIni().find("Name = New"), std::string::npos);
+  std::ifstream old(witness, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "[Player1]\nName=Old\n");
+  EXPECT_FALSE(fs::exists(folder / "Vorpane.ini.tmp"));
+
+  fs::create_directory(folder / "Vorpane.ini.tmp");  // the new file cannot be made
+  game.State.PlayerNames[1] = "Newer";
+  EXPECT_FALSE(SaveSettings(game, WindowPreferences{}, error));
+  EXPECT_NE(error.find("Vorpane.ini"), std::string::npos);
+  EXPECT_NE(ReadIni().find("Name = New\n"), std::string::npos);
+}
+
+// Names read back exactly as saved, blanks at either end and quotes included; plain
+// names are written as before, without quotes.
+TEST_F(SettingsFile, NamesWithBlanksOrQuotesReadBackAsSaved) {
+  const PerSeat<std::string> rounds[] = {
+      {"", "Ann  ", "  Bob", " ", "\"Cy\""},
+      {"", "Dee\"", "\"", "\"\"", "\tTab\t"},
+  };
+  GameState &s = game.State;
+  for (const PerSeat<std::string> &names : rounds) {
+    s.PlayerNames = names;
+    std::string error;
+    ASSERT_TRUE(SaveSettings(game, WindowPreferences{}, error)) << error;
+    Scramble();
+    WindowPreferences window;
+    LoadSettings(game, window);
+    EXPECT_EQ(s.PlayerNames, names);
+  }
+  s.PlayerNames[1] = "Plain Name";
+  std::string error;
+  ASSERT_TRUE(SaveSettings(game, WindowPreferences{}, error)) << error;
+  EXPECT_NE(ReadIni().find("Name = Plain Name\n"), std::string::npos);
 }
 
 }  // namespace

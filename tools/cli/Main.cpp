@@ -1,7 +1,10 @@
+#include <cerrno>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
 #include "CliCommands.h"
+#include "lexicon/Text.h"
 
 namespace {
 
@@ -12,12 +15,16 @@ const char *const kUsage =
     "  lexicon check FILE.vr1 WORD...     print WORD 1 or WORD 0 for each word\n"
     "  check --lexicon FILE.vr1 GAME.vr2 R,C,X ...\n"
     "                                     check a move laid from the current rack\n"
-    "  solve --lexicon FILE.vr1 GAME.vr2  print the best-scoring move as JSON\n"
+    "  solve --lexicon FILE.vr1 GAME.vr2 [--top N]\n"
+    "                                     print the best-scoring move (or the N best) as JSON\n"
     "  selfplay --lexicon FILE.vr1 [--games N] [--seats K] [--level L] [--seed S]\n"
     "           [--transcript OUT.jsonl]  play computer games headless\n"
     "  search --lexicon FILE.vr1 LETTERS [--min N] [--key L]\n"
     "                                     list the words made from LETTERS\n"
-    "  search --lexicon FILE.vr1 PATTERN  list the words that fit PATTERN ('#' any letter)\n";
+    "  search --lexicon FILE.vr1 PATTERN  list the words that fit PATTERN ('#' any letter)\n"
+    "  match --lexicon FILE.vr1 --seat LEVEL[:LONG:OPEN] --seat ... [--games N] [--seed S]\n"
+    "        [--jobs N] [--json] [--transcript OUT.jsonl]\n"
+    "                                     play 2 to 4 computer players against each other\n";
 
 }  // namespace
 
@@ -26,6 +33,13 @@ namespace vorpane::cli {
 int BadInput(const std::string &message) {
   std::cerr << "vorpane-cli: " << message << "\n";
   return 2;
+}
+
+bool ParseNumber(const std::string &text, long long low, long long high, long long &value) {
+  long long parsed = 0;
+  if (!ParseInteger(text, parsed) || parsed < low || parsed > high) return false;
+  value = parsed;
+  return true;
 }
 
 }  // namespace vorpane::cli
@@ -43,6 +57,7 @@ int main(int argc, char **argv) {
   if (command == "solve") return SolveCommand(args);
   if (command == "selfplay") return SelfplayCommand(args);
   if (command == "search") return SearchCommand(args);
+  if (command == "match") return MatchCommand(args);
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << kUsage;
     return 0;

@@ -14,6 +14,7 @@
 #include "engine/Game.h"
 #include "engine/SelfPlay.h"
 #include "engine/TurnLoop.h"
+#include "lexicon/Text.h"
 #include "shell/HeadlessShell.h"
 
 namespace vorpane::cli {
@@ -28,14 +29,6 @@ struct SelfplayOptions {
   std::uint64_t seed = 1;
   std::string transcript;
 };
-
-bool ParseNumber(const std::string &text, long long low, long long high, long long &value) {
-  if (text.empty() || text.size() > 19) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  value = std::stoll(text);
-  return value >= low && value <= high;
-}
 
 struct GameTally {
   int turns = 0, moves = 0, exchanges = 0, passes = 0;

@@ -17,6 +17,7 @@
 #include "imaging/TileMaker.h"
 #include "imaging/TileStyle.h"
 
+using namespace vorpane;
 using namespace vorpane::imaging;
 
 namespace {
@@ -86,9 +87,9 @@ int Strips(const QStringList &args) {
   const QTemporaryDir scratch;
   if (!scratch.isValid()) return Fail(QStringLiteral("cannot create a temporary folder"));
   const bool ok = MakeRenderer(r, TTileMakerVariant::Game, true, style, scratch.path(), error) &&
-                  WritePicture(r.maker->SetBoardTileSize(kGameBoardTileSize),
+                  WritePicture(r.maker->SetBoardTileSize(BoardCellSize),
                                QDir(outDir).filePath("board-strip.png"), error) &&
-                  WritePicture(r.maker->SetSmallTileSize(kGameSmallTileSize),
+                  WritePicture(r.maker->SetSmallTileSize(SmallCellSize),
                                QDir(outDir).filePath("small-strip.png"), error);
   return ok ? 0 : Fail(error);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LexiconTestSupport.h"
+#include "lexicon/LexiconTestSupport.h"
 #include "engine/Dictionaries.h"
 #include "engine/Game.h"
 #include "lexicon/LexiconWords.h"

@@ -15,7 +15,6 @@
 #include "engine/MoveCheck.h"
 #include "engine/Pacing.h"
 #include "engine/TurnLoop.h"
-#include "lexicon/Text.h"
 #include "shell/qt/QtShell.h"
 
 using namespace vorpane;
