@@ -86,7 +86,7 @@ class TNoteBook : public TKzImage, public Display {
   void ShowNewPage(int page);
   void ShowSolveIfAllowed();
   void StartReleased(Qt::MouseButton button);
-  void RunStartedGame();
+  void RunStartButton();
   void RunLoadedGame();
   void CloseIfAsked();
   void SolveReleased(Qt::MouseButton button);
