@@ -271,21 +271,21 @@ void TNoteBook::StartReleased(Qt::MouseButton button) {
 }
 
 void TNoteBook::RunStartButton() {
-  vorpane::StartButton(game_);
+  RunLongWork([this] { vorpane::StartButton(game_); });
   start_->SetUp(true);
   start_->Locked = false;
-  CloseIfAsked();
 }
 
 void TNoteBook::RunLoadedGame() {
-  LoadGame(game_);
-  CloseIfAsked();
+  RunLongWork([this] { LoadGame(game_); });
 }
 
-void TNoteBook::CloseIfAsked() {
-  // The window refused to close while the game ran; now it may.
-  if (game_.State.CloseRequested && host_.window)
-    QMetaObject::invokeMethod(host_.window, &QWidget::close, Qt::QueuedConnection);
+void TNoteBook::RunLongWork(const std::function<void()> &work) {
+  if (host_.runCommand) {
+    host_.runCommand(work);
+  } else {
+    work();
+  }
 }
 
 void TNoteBook::SolveReleased(Qt::MouseButton button) {
