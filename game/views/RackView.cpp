@@ -15,7 +15,8 @@ using namespace geometry;
 
 std::uint32_t SeatFrameColour(int seat) {
   if (seat < 1 || seat > MaxPlayers) return NeutralSeatColour;
-  return InitialTabTable()[static_cast<size_t>(seat + 1)].Colour;
+  // Without the palette flag of the tab table.
+  return InitialTabTable()[static_cast<size_t>(seat + 1)].Colour & 0xFFFFFFu;
 }
 
 TRackBack::TRackBack(Game &game, const TableArt &art, TDragTile &dragTile, const QImage *backdrop,

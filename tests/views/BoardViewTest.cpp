@@ -98,6 +98,7 @@ class BoardViewTest : public QObject {
     QCOMPARE(t->display.cursor, 2);
     QVERIFY(t->dragTile->isVisible());
     QCOMPARE(t->dragTile->TileIndex(), 'M' - 64);
+    QCOMPARE(t->dragTile->pos() + QPoint(23, 23), t->board->mapToGlobal(Table::Square(8, 8)));
     QVERIFY(SamePixels(t->BoardCell(4, 4).copy(0, 0, 46, 27), t->StripCell('D', BoardRowNormal).copy(0, 0, 46, 27)));
     t->ReleaseHeld(t->board, t->board, Table::Square(8, 8));
     QVERIFY(!t->dragTile->isVisible());
