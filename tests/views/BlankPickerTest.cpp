@@ -3,15 +3,15 @@
 #include <QtTest>
 #include <memory>
 
-#include "TableFixture.h"
+#include "BoardTableSupport.h"
 #include "controls/StripButton.h"
 #include "engine/MoveCheck.h"
 #include "views/ViewGeometry.h"
 
 using namespace vorpane;
 using namespace vorpane::geometry;
-using viewtest::SamePixels;
-using viewtest::Table;
+using boardtest::SamePixels;
+using boardtest::Table;
 
 class BlankPickerTest : public QObject {
   Q_OBJECT
@@ -37,7 +37,7 @@ class BlankPickerTest : public QObject {
   void init() { t = std::make_unique<Table>(); }
   void cleanup() {
     if (QTest::currentTestFailed() || qEnvironmentVariableIsSet("VORPANE_KEEP_GRABS"))
-      viewtest::SaveGrab(t->window->grab().toImage(), QTest::currentTestFunction());
+      boardtest::SaveGrab(t->window->grab().toImage(), QTest::currentTestFunction());
     t.reset();
   }
 
@@ -58,7 +58,7 @@ class BlankPickerTest : public QObject {
       if (call != 3) return;
       shownWhileAsking = t->picker->isVisible() && t->display.cursor == 3;
       if (qEnvironmentVariableIsSet("VORPANE_KEEP_GRABS"))
-        viewtest::SaveGrab(t->window->grab().toImage(), QStringLiteral("pickerShown"));
+        boardtest::SaveGrab(t->window->grab().toImage(), QStringLiteral("pickerShown"));
       Click(17);
     });
     QVERIFY(shownWhileAsking);

@@ -3,14 +3,14 @@
 #include <QtTest>
 #include <memory>
 
-#include "TableFixture.h"
+#include "BoardTableSupport.h"
 #include "engine/TableMoves.h"
 #include "views/ViewGeometry.h"
 
 using namespace vorpane;
 using namespace vorpane::geometry;
-using viewtest::SamePixels;
-using viewtest::Table;
+using boardtest::SamePixels;
+using boardtest::Table;
 
 namespace {
 
@@ -38,7 +38,7 @@ class BoardViewTest : public QObject {
   void init() { t = std::make_unique<Table>(); }
   void cleanup() {
     if (QTest::currentTestFailed() || qEnvironmentVariableIsSet("VORPANE_KEEP_GRABS"))
-      viewtest::SaveGrab(t->window->grab().toImage(), QTest::currentTestFunction());
+      boardtest::SaveGrab(t->window->grab().toImage(), QTest::currentTestFunction());
     t.reset();
   }
 

@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "TableFixture.h"
+#include "BoardTableSupport.h"
 #include "controls/Canvas.h"
 #include "engine/TableMoves.h"
 #include "engine/TurnLoop.h"
@@ -13,8 +13,8 @@
 
 using namespace vorpane;
 using namespace vorpane::geometry;
-using viewtest::SamePixels;
-using viewtest::Table;
+using boardtest::SamePixels;
+using boardtest::Table;
 
 class RackViewTest : public QObject {
   Q_OBJECT
@@ -36,7 +36,7 @@ class RackViewTest : public QObject {
   void init() { t = std::make_unique<Table>(); }
   void cleanup() {
     if (QTest::currentTestFailed() || qEnvironmentVariableIsSet("VORPANE_KEEP_GRABS"))
-      viewtest::SaveGrab(t->window->grab().toImage(), QTest::currentTestFunction());
+      boardtest::SaveGrab(t->window->grab().toImage(), QTest::currentTestFunction());
     t.reset();
   }
 

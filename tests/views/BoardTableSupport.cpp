@@ -1,4 +1,4 @@
-#include "TableFixture.h"
+#include "BoardTableSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,7 +8,7 @@
 #include "engine/TableMoves.h"
 #include "views/ViewGeometry.h"
 
-namespace viewtest {
+namespace boardtest {
 
 using namespace vorpane;
 using namespace vorpane::geometry;
@@ -162,4 +162,4 @@ QString SaveGrab(const QImage &picture, const QString &name) {
   return path;
 }
 
-}  // namespace viewtest
+}  // namespace boardtest

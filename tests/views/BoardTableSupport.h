@@ -27,7 +27,7 @@
 #include "views/RackView.h"
 #include "views/TableArt.h"
 
-namespace viewtest {
+namespace boardtest {
 
 // Lets Qt run inside every wait; the blank-letter choice waits for the picker.
 class QtTestShell : public vorpane::HeadlessShell {
@@ -106,4 +106,4 @@ class Table {
 bool SamePixels(const QImage &a, const QImage &b);
 QString SaveGrab(const QImage &picture, const QString &name);
 
-}  // namespace viewtest
+}  // namespace boardtest
