@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QThread>
@@ -37,6 +38,18 @@ QString DialogFilterToQt(const QString &filter) {
     entries << description.trimmed() + QStringLiteral(" (") + patterns.trimmed() + QLatin1Char(')');
   }
   return entries.join(QStringLiteral(";;"));
+}
+
+QString OpenDialogFilter(const QString &filter, const QString &defaultExt) {
+  QString result = DialogFilterToQt(filter);
+  if (defaultExt.compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0) return result;
+  QStringList patterns;
+  for (const QByteArray &format : QImageReader::supportedImageFormats())
+    patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+  patterns.removeDuplicates();
+  if (patterns.isEmpty()) return result;
+  const QString pictures = QStringLiteral("Pictures (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+  return result.isEmpty() ? pictures : result + QStringLiteral(";;") + pictures;
 }
 
 QtShell::QtShell(int deviceAvailable)
@@ -75,24 +88,33 @@ int QtShell::Random(int n) {
 
 void QtShell::Randomize() { random_.seed(std::random_device{}() ^ static_cast<std::uint64_t>(clock_.nsecsElapsed())); }
 
+int QtShell::MessageBox(int icon, const std::string &text, int buttons, int defaultButton) {
+  QMessageBox box(static_cast<QMessageBox::Icon>(icon), title_, MessageText(text),
+                  static_cast<QMessageBox::StandardButtons>(buttons), window_);
+  box.setDefaultButton(static_cast<QMessageBox::StandardButton>(defaultButton));
+  box.setStyleSheet(skin_);
+  return box.exec();
+}
+
 bool QtShell::Confirm(const std::string &text) {
-  return QMessageBox::question(window_, title_, MessageText(text), QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No) == QMessageBox::Yes;
+  return MessageBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 void QtShell::Inform(const std::string &text) {
-  QMessageBox::information(window_, title_, MessageText(text), QMessageBox::Ok);
+  MessageBox(QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void QtShell::ShowError(const std::string &text) {
-  QMessageBox::warning(window_, title_, MessageText(text), QMessageBox::Ok);
+  MessageBox(QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 std::string QtShell::OpenFileDialog(const std::string &title, const std::string &fileName,
                                     const std::string &filter, const std::string &defaultExt,
                                     const std::string &initialFolder) {
   QFileDialog dialog(window_, QString::fromStdString(title), QString::fromStdString(initialFolder),
-                     DialogFilterToQt(QString::fromStdString(filter)));
+                     OpenDialogFilter(QString::fromStdString(filter), QString::fromStdString(defaultExt)));
+  dialog.setStyleSheet(skin_);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(QString::fromStdString(defaultExt));
@@ -106,6 +128,7 @@ std::string QtShell::SaveFileDialog(const std::string &title, const std::string 
                                     const std::string &initialFolder) {
   QFileDialog dialog(window_, QString::fromStdString(title), QString::fromStdString(initialFolder),
                      DialogFilterToQt(QString::fromStdString(filter)));
+  dialog.setStyleSheet(skin_);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QString::fromStdString(defaultExt));

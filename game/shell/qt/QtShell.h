@@ -17,6 +17,9 @@ namespace vorpane {
 
 // "Saved game (*.vr2)|*.vr2|All files|*.*" to Qt's "Saved game (*.vr2);;All files (*.*)".
 QString DialogFilterToQt(const QString &filter);
+// The Qt filter of an open dialog: for pictures (default extension "bmp") the given
+// filter stays first and the picture formats Qt reads follow it.
+QString OpenDialogFilter(const QString &filter, const QString &defaultExt);
 
 class QtShell : public Shell {
  public:
@@ -27,6 +30,10 @@ class QtShell : public Shell {
   // The window that owns message boxes and dialogs, and their caption.
   void SetWindow(QWidget *window) { window_ = window; }
   void SetTitle(const QString &title) { title_ = title; }
+  // The style sheet of the standard windows the shell opens (message boxes, file
+  // dialogs); empty for the platform's look. The game's own views never take it.
+  void SetSkin(const QString &styleSheet) { skin_ = styleSheet; }
+  const QString &Skin() const { return skin_; }
 
   std::int64_t TickCount() override;
   // Local time as days since 30 December 1899, the game clock's unit.
@@ -58,7 +65,11 @@ class QtShell : public Shell {
   WavePlayer &Sounds() { return *sounds_; }
 
  private:
+  // QMessageBox::Icon, StandardButtons, StandardButton; the button pressed.
+  int MessageBox(int icon, const std::string &text, int buttons, int defaultButton);
+
   QPointer<QWidget> window_;
+  QString skin_;
   QString title_ = QStringLiteral("Vorpane - Plenfor Software");
   QElapsedTimer clock_;
   std::mt19937_64 random_;

@@ -1,0 +1,371 @@
+#include "app/BoardForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
+
+#include "app/BoardGeometry.h"
+#include "controls/SystemMenu.h"
+#include "engine/Dictionaries.h"
+#include "engine/GameTables.h"
+#include "engine/TurnLoop.h"
+#include "imaging/windows/ProgramFiles.h"
+#include "shell/ShellServices.h"
+#include "shell/qt/AboutBox.h"
+#include "shell/qt/HelpViewer.h"
+
+namespace vorpane {
+
+const char *const ApplicationTitle = "Vorpane - Plenfor Software";
+const char *const HelpFileName = "Vorpane.chm";
+
+namespace {
+
+std::string WithSeparator(const QString &folder) {
+  QString f = QDir::cleanPath(folder);
+  if (!f.endsWith(QLatin1Char('/'))) f += QLatin1Char('/');
+  return f.toStdString();
+}
+
+// The platform's data location for every user's game data, or the program's folder.
+std::string DataFolderFor(const std::string &programFolder) {
+  const QString common = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (common.isEmpty()) return programFolder;
+  return WithSeparator(common + QStringLiteral("/Plenfor Software/Vorpane"));
+}
+
+}  // namespace
+
+void TBoardForm::CursorDisplay::SetScreenCursor(int cursor) {
+  const auto &cursors = form_.shared_.Cursors;
+  form_.setCursor(cursor >= 0 && cursor < static_cast<int>(cursors.size())
+                      ? cursors[static_cast<std::size_t>(cursor)]
+                      : cursors[0]);
+}
+
+TBoardForm::TBoardForm(Game &game, QtShell &shell, BoardFormOptions options)
+    : QWidget(nullptr), game_(game), shell_(shell), options_(std::move(options)),
+      backdrop_(std::make_unique<TKzFsBack>()) {
+  // Closing is decided in closeEvent; the window is never deleted behind a running game.
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setObjectName(QStringLiteral("BoardForm"));
+  setWindowTitle(QStringLiteral("Vorpane"));
+  shell_.SetWindow(this);
+  shell_.SetTitle(QString::fromLatin1(ApplicationTitle));
+
+  Folders &paths = game_.Paths;
+  const QString programFolder = options_.programFolder.isEmpty()
+                                    ? ShippedFilesFolder(QCoreApplication::applicationDirPath())
+                                    : options_.programFolder;
+  paths.ProgramFolder = WithSeparator(programFolder);
+  paths.DataFolder = DataFolderFor(paths.ProgramFolder);
+  InstallShippedLexicons(game_);
+  if (!CheckDictionaries(game_)) {
+    startupFailed_ = true;
+    return;
+  }
+
+  splash_ = std::make_unique<TfrmKzSplash>(options_.splashMs);
+  BuildTable();
+
+  // Last: from here on the engine's display calls reach the views.
+  game_.AttachDisplay(&adapter_);
+  if (skinReady_) QMetaObject::invokeMethod(this, &TBoardForm::FinishStartup, Qt::QueuedConnection);
+}
+
+void TBoardForm::BuildTable() {
+  GameState &s = game_.State;
+  background_ = new TKzImage(this);
+  background_->setObjectName(QStringLiteral("Background"));
+  // A right click on the bare background opens the window menu.
+  background_->setContextMenuPolicy(Qt::DefaultContextMenu);
+  setFixedSize(ClientWidth, ClientHeight);
+  background_->SetBounds(0, 0, ClientWidth, ClientHeight);
+
+  LoadSettings(game_, preferences_);
+  background_->LoadBackground(QString::fromStdString(preferences_.Background));
+  shared_ = LoadSharedResources();
+
+  renderer_ = std::make_unique<imaging::TKzTileMaker>(imaging::TTileMakerVariant::Game,
+                                                      QString::fromStdString(game_.Paths.ProgramFolder));
+  renderer_->SetBoardTileSize(imaging::kGameBoardTileSize);
+  const QImage &smallStrip = renderer_->SetSmallTileSize(imaging::kGameSmallTileSize);
+  renderer_->BoardTiles();
+  // The skin dresses the standard windows (message boxes, file dialogs, the about box,
+  // help). Never the main window: a style sheet above the views would stop their own
+  // palettes reaching their labels. A style sheet applies as it is set: the skin is
+  // ready at once.
+  if (renderer_->Style.SkinEnabled) shell_.SetSkin(QString::fromUtf8(LoadResourceBytes(QStringLiteral("Skin1"))));
+  skinReady_ = true;
+
+  backdrop_->MainWindow = this;
+  backdrop_->IsFullScreen = preferences_.FullScreen;
+  backdrop_->StartColor = renderer_->Style.FullScreenStartColor;
+  backdrop_->EndColor = renderer_->Style.FullScreenEndColor;
+
+  QMenu &menu = WindowMenu(*this);
+  menu.setStyleSheet(shell_.Skin());
+  AddSystemMenuItem(menu, QStringLiteral("-"), 0);
+  AddSystemMenuItem(menu, QStringLiteral("About Vorpane"), AboutCommand);
+  connect(&menu, &QMenu::triggered, this, [this](QAction *action) { MenuCommand(action->data().toInt()); });
+  auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(helpKey, &QShortcut::activated, this, [this] { ShowHelpTopic(HelpDefaultTopic, 0); });
+#ifndef QT_NO_SESSIONMANAGER
+  // Logging out asks the same question as closing; a running game cancels the logout
+  // and ends the program itself once it has unwound.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+    if (isVisible() && !close()) manager.cancel();
+  });
+#endif
+
+  s.BoardLetters = StartupBoard();
+  s.TileBag = StartupBag();
+  s.TotalTiles = 0;
+  s.BagCount = 0;
+  s.CurrentPlayer = 1;
+  for (int seat = 1; seat <= MaxPlayers; ++seat) s.PlayerRacks[seat] = std::string(RackSize, ' ');
+
+  const QImage *backdrop = &background_->BackBuffer();
+  // ---- Board view slot: the board view is created and drawn here. ----
+  boardView_ = new TKzImage(this);
+  boardView_->setObjectName(QStringLiteral("BoardArea"));
+  boardView_->SetBounds(BoardArea.x(), BoardArea.y(), BoardArea.width(), BoardArea.height());
+  boardView_->SetBackdrop(backdrop);
+  boardView_->SetFrameStyle(2);
+  boardView_->RefreshBackdrop();
+  // ---- Rack view slot. ----
+  rackView_ = new TKzImage(this);
+  rackView_->setObjectName(QStringLiteral("RackArea"));
+  rackView_->SetBounds(RackArea.x(), RackArea.y(), RackArea.width(), RackArea.height());
+  rackView_->SetBackdrop(backdrop);
+  rackView_->SetFrameStyle(2);
+  rackView_->RefreshBackdrop();
+  // ---- Notebook slot: the notebook builds its pages here. ----
+  notebookView_ = new TKzImage(this);
+  notebookView_->setObjectName(QStringLiteral("NotebookArea"));
+  notebookView_->SetBounds(NotebookArea.x(), NotebookArea.y(), NotebookArea.width(), NotebookArea.height());
+  notebookView_->SetBackdrop(backdrop);
+  notebookView_->SetFrameStyle(2);
+  notebookView_->RefreshBackdrop();
+
+  const TDictionaryEntry &dictionary = s.DictionaryTable[static_cast<std::size_t>(s.SelectedDictionary)];
+  setWindowTitle(QStringLiteral("Vorpane - ") + QString::fromStdString(dictionary.Caption));
+  const LexiconLoadResult loaded = LoadSelectedLexicon(game_);
+  if (!loaded.ok) shell_.ShowError(loaded.message);
+
+  statusPanel_ = new TKzStatusPanel(*this, *notebookView_, *boardView_);
+  statusPanel_->setObjectName(QStringLiteral("StatusPanel"));
+  statusDisplay_ = std::make_unique<StatusDisplay>(*statusPanel_);
+  buttons_ = std::make_unique<GameButtons>(*this, smallStrip, buttonsBusy_);
+  TNbButton &done = buttons_->Button(GameButton::Done);
+  connect(&done, &TNbButton::mouseUp, this,
+          [this](Qt::MouseButton, Qt::KeyboardModifiers shift, QPoint) { DoneMouseUp(shift); });
+  connect(&buttons_->Button(GameButton::Pass), &TNbButton::mouseUp, this, [this] { PassMouseUp(); });
+  connect(&buttons_->Button(GameButton::Hint), &TNbButton::mouseUp, this, [this] { HintMouseUp(); });
+  connect(&buttons_->Button(GameButton::Help), &TNbButton::mouseUp, this, [this] { HelpMouseUp(); });
+
+  s.TileBag = std::string(BagCapacity, ' ');
+
+  // The parts in the order the engine's calls should reach them; views add theirs here.
+  adapter_.AddPart(statusDisplay_.get());
+  adapter_.AddPart(buttons_.get());
+  adapter_.AddPart(&cursorDisplay_);
+  adapter_.ShowSeatColour(0);
+
+  // Built and drawn unseen: a window manager pulls a window placed off the screen back
+  // onto it, so the window is created here and shown by the second half of start-up.
+  winId();
+}
+
+TBoardForm::~TBoardForm() {
+  // First: no display call may reach a view that is going away.
+  game_.AttachDisplay(nullptr);
+  shell_.SetWindow(nullptr);
+  hide();
+  splash_.reset();
+}
+
+QMenu &TBoardForm::Menu() { return WindowMenu(*this); }
+
+void TBoardForm::FinishStartup() {
+  if (startupFinished_ || startupFailed_) return;
+  if (splash_ && !splash_->TimerDone()) {
+    // Comes back from the event loop, never from inside the splash's own signal.
+    connect(splash_.get(), &TfrmKzSplash::shownLongEnough, this, &TBoardForm::FinishStartup,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    return;
+  }
+  if (splash_) splash_->hide();
+  if (backdrop_->IsFullScreen) {
+    switchingMode_ = true;
+    backdrop_->EnterFullScreen();
+    switchingMode_ = false;
+  } else {
+    CentreOnScreen();
+    show();
+    // The window manager's frame is known only once the window is on the screen.
+    centrePending_ = true;
+  }
+  splash_.reset();
+  startupFinished_ = true;
+  raise();
+  activateWindow();
+  setFocus();
+  emit startupFinished();
+}
+
+void TBoardForm::CentreOnScreen() {
+  QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->geometry();
+  const QSize size = frameGeometry().size().expandedTo(this->size());
+  move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+}
+
+void TBoardForm::RunCommand(const std::function<void()> &work) {
+  work();
+  const GameState &s = game_.State;
+  if (s.CloseRequested && !s.GameInProgress && !s.SolveRunning)
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TBoardForm::BringToFront() {
+  if (!startupFinished_) return;
+  if (windowState() & Qt::WindowMinimized) {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+  }
+  raise();
+  activateWindow();
+}
+
+void TBoardForm::ShowAbout() { ShowAboutBox(this, shell_.Skin()); }
+
+int TBoardForm::ShowHelpTopic(int command, int data) {
+  return ShowHelp(this, QString::fromLatin1(HelpFileName), command, data, shell_.Skin());
+}
+
+void TBoardForm::MenuCommand(int command) {
+  if (command == AboutCommand) ShowAbout();
+}
+
+void TBoardForm::DoneMouseUp(Qt::KeyboardModifiers shift) {
+  TNbButton &button = buttons_->Button(GameButton::Done);
+  buttonsBusy_ = true;
+  RunCommand([this, shift] { vorpane::DoneMouseUp(game_, shift.testFlag(Qt::ControlModifier)); });
+  buttonsBusy_ = false;
+  button.SetUp(true);
+}
+
+void TBoardForm::PassMouseUp() {
+  TNbButton &button = buttons_->Button(GameButton::Pass);
+  buttonsBusy_ = true;
+  RunCommand([this] { vorpane::PassMouseUp(game_); });
+  buttonsBusy_ = false;
+  button.SetUp(true);
+}
+
+void TBoardForm::HintMouseUp() {
+  TNbButton &button = buttons_->Button(GameButton::Hint);
+  buttonsBusy_ = true;
+  RunCommand([this] { vorpane::HintMouseUp(game_); });
+  buttonsBusy_ = false;
+  button.SetUp(true);
+}
+
+void TBoardForm::HelpMouseUp() {
+  ShowHelpTopic(HelpDefaultTopic, 0);
+  buttons_->Button(GameButton::Help).SetUp(true);
+  PlaySound(game_, "WAVE6", false);
+}
+
+void TBoardForm::closeEvent(QCloseEvent *event) {
+  GameState &s = game_.State;
+  if (s.GameInProgress || s.SolveRunning) {
+    event->ignore();
+    shell_.Beep();
+    if (s.GameInProgress && !s.CloseRequested && shell_.Confirm("Game In Progress\r\rAbandon Game ?"))
+      s.CloseRequested = true;
+    return;
+  }
+  FormClose();
+  event->accept();
+}
+
+void TBoardForm::FormClose() {
+  ShowHelp(this, QString::fromLatin1(HelpFileName), HelpCloseAll, 0, {});
+  backdrop_->close();
+}
+
+void TBoardForm::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TBoardForm::changeEvent(QEvent *event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || switchingMode_) return;
+  const Qt::WindowStates old = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+  const Qt::WindowStates now = windowState();
+  if (now & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    // Maximising means full screen; the window itself keeps its size.
+    QTimer::singleShot(0, this, [this] {
+      switchingMode_ = true;
+      backdrop_->EnterFullScreen();
+      switchingMode_ = false;
+    });
+  } else if (now & Qt::WindowMinimized) {
+    backdrop_->AppMinimise();
+  } else if (old & Qt::WindowMinimized) {
+    switchingMode_ = true;
+    backdrop_->AppRestore();
+    switchingMode_ = false;
+  }
+}
+
+void TBoardForm::moveEvent(QMoveEvent *event) {
+  QWidget::moveEvent(event);
+  if (centrePending_ && frameGeometry().size() != size()) {
+    centrePending_ = false;
+    CentreOnScreen();
+    return;
+  }
+  // In full screen the window stays in the middle of the screen.
+  if (backdrop_->IsFullScreen && startupFinished_ && !switchingMode_ && isVisible() &&
+      !(windowState() & Qt::WindowMinimized))
+    QTimer::singleShot(0, this, [this] {
+      if (backdrop_->IsFullScreen) CentreOnScreen();
+    });
+}
+
+bool TBoardForm::event(QEvent *event) {
+  switch (event->type()) {
+    case QEvent::WindowActivate:
+      backdrop_->AppActivate();
+      break;
+    case QEvent::StatusTip:
+      // Hints show in the status line while no game is running.
+      if (statusPanel_ && !game_.State.GameInProgress)
+        statusPanel_->StatusLine->setText(static_cast<QStatusTipEvent *>(event)->tip());
+      return true;
+    default:
+      break;
+  }
+  return QWidget::event(event);
+}
+
+}  // namespace vorpane

@@ -1,0 +1,38 @@
+// Vorpane: the word game. One running game per user; a second start brings the first
+// forward and ends.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPixmap>
+#include <exception>
+
+#include "app/AppIcon.h"
+#include "app/BoardForm.h"
+#include "app/SingleInstance.h"
+#include "engine/Game.h"
+#include "shell/qt/QtShell.h"
+
+int main(int argc, char *argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Vorpane"));
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(vorpane::DrawAppIcon(64))));
+
+  const QString title = QString::fromLatin1(vorpane::ApplicationTitle);
+  vorpane::SingleInstance instance(title);
+  if (!instance.BecomeFirst()) {
+    instance.AskFirstToRaise();
+    return 0;
+  }
+
+  vorpane::QtShell shell;
+  vorpane::Game game(shell);
+  try {
+    vorpane::TBoardForm form(game, shell);
+    if (form.StartupFailed()) return 1;
+    QObject::connect(&instance, &vorpane::SingleInstance::raiseRequested, &form, &vorpane::TBoardForm::BringToFront);
+    return QApplication::exec();
+  } catch (const std::exception &e) {
+    // A resource the build should have embedded is missing: say which.
+    QMessageBox::critical(nullptr, title, QString::fromStdString(e.what()));
+    return 1;
+  }
+}

@@ -1,0 +1,17 @@
+#include "imaging/windows/ProgramFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vorpane {
+
+QString ShippedFilesFolder(const QString &programFolder) {
+  const QDir bin(programFolder);
+  // Installed programs cannot count on writing beside themselves, and the usual Linux
+  // layout keeps data apart from programs.
+  const QString shared = QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../share/vorpane")));
+  if (bin.dirName() == QLatin1String("bin") && QFileInfo(shared).isDir()) return shared;
+  return QDir::cleanPath(bin.absolutePath());
+}
+
+}  // namespace vorpane

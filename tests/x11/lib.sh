@@ -1,0 +1,184 @@
+# Real-X test harness: source it from a scenario script run by CTest (label x11).
+#
+#   x_start [INI]            Xvfb 1024x768x24 + openbox on a free display; private HOME,
+#                            XDG_DATA_HOME, XDG_RUNTIME_DIR; INI (optional) is copied in
+#                            as the game's "Vorpane.ini". Sets DISPLAY, X_HOME, X_DATA
+#                            (the game's data folder), X_TMP. Installs the clean-up trap.
+#   x_run NAME PROGRAM [ARG...]  starts PROGRAM in the background on that display;
+#                            its pid lands in X_PID[NAME], its output in $X_TMP/NAME.log.
+#   x_wait_window TITLE [SECONDS]  prints the id of the visible window whose title is
+#                            exactly TITLE, waiting up to SECONDS (default 20); fails if none.
+#   x_wait_gone WID [SECONDS]      waits until the window is no longer viewable.
+#   x_wait_exit NAME [SECONDS]     waits until X_PID[NAME] exits and sets X_CODE to its
+#                            exit code; fails if it still runs. Call it directly, not in $(...).
+#   x_geometry WID           prints "X Y W H": the client area's origin on the screen and size.
+#   x_click WID X Y [BUTTON] clicks at (X, Y) in WID's client coordinates.
+#   x_drag WID X1 Y1 X2 Y2   presses at (X1, Y1), moves in steps with short pauses, releases.
+#   x_key KEY...             sends keys (xdotool names: Return, alt+F4, a) to the focused window.
+#   x_active                 prints the id of the active window.
+#   x_shot NAME              screenshot of the whole screen to $X_TMP/NAME.png; prints the path.
+#   x_fail MESSAGE           takes a screenshot, keeps every screenshot and log of this test
+#                            in build/x11-failures/<test>/, prints MESSAGE and exits 1.
+#   x_check COND MESSAGE     runs `test COND...` style: x_check "[ $a = $b ]" "msg" -> x_fail
+#
+# X_KEEP=1 in the environment keeps the screenshots of a passing run too, in
+# build/x11-shots/<test>/, for a look by eye.
+#
+# Scenarios use `set -u`, not `set -e`: each step checks and calls x_fail itself.
+# Environment from CTest: X_BUILD (the build folder), X_TEST (the test's name).
+
+X_BUILD="${X_BUILD:-$(pwd)}"
+X_TEST="${X_TEST:-$(basename "${0%.sh}")}"
+declare -gA X_PID=()
+X_XVFB=""
+X_WM=""
+
+_x_cleanup() {
+  local name
+  for name in "${!X_PID[@]}"; do
+    kill "${X_PID[$name]}" 2>/dev/null
+  done
+  [ -n "$X_WM" ] && kill "$X_WM" 2>/dev/null
+  [ -n "$X_XVFB" ] && kill "$X_XVFB" 2>/dev/null
+  wait 2>/dev/null
+  if [ -n "${X_KEEP:-}" ] && [ -n "${X_TMP:-}" ]; then
+    rm -rf "$X_BUILD/x11-shots/$X_TEST"
+    mkdir -p "$X_BUILD/x11-shots/$X_TEST"
+    cp "$X_TMP"/*.png "$X_TMP"/*.log "$X_BUILD/x11-shots/$X_TEST"/ 2>/dev/null
+  fi
+  [ -n "${X_TMP:-}" ] && rm -rf "$X_TMP"
+}
+
+x_start() {
+  local ini="${1:-}"
+  X_TMP="$(mktemp -d "/tmp/x11-${X_TEST}.XXXXXX")"
+  trap _x_cleanup EXIT
+  # -displayfd lets the server pick a free display, so tests run side by side.
+  local fifo="$X_TMP/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>"$X_TMP/xvfb.log" &
+  X_XVFB=$!
+  local i
+  for i in $(seq 100); do
+    [ -s "$fifo" ] && break
+    sleep 0.1
+  done
+  [ -s "$fifo" ] || { echo "Xvfb did not start"; cat "$X_TMP/xvfb.log"; exit 1; }
+  export DISPLAY=":$(head -n1 "$fifo")"
+  export X_HOME="$X_TMP/home"
+  export HOME="$X_HOME"
+  export XDG_DATA_HOME="$X_HOME/.local/share"
+  export XDG_CONFIG_HOME="$X_HOME/.config"
+  export XDG_RUNTIME_DIR="$X_TMP/runtime"
+  export X_DATA="$XDG_DATA_HOME/Plenfor Software/Vorpane"
+  mkdir -p "$X_DATA" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  [ -n "$ini" ] && cp "$ini" "$X_DATA/Vorpane.ini"
+  export QT_QPA_PLATFORM=xcb
+  unset SESSION_MANAGER
+  openbox --sm-disable >"$X_TMP/openbox.log" 2>&1 &
+  X_WM=$!
+  # The manager has taken over once it owns the root window's supporting-check property.
+  for i in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+}
+
+x_run() {
+  local name="$1"; shift
+  "$@" >"$X_TMP/$name.log" 2>&1 &
+  X_PID[$name]=$!
+}
+
+x_wait_window() {
+  local title="$1" seconds="${2:-20}" i wid
+  for i in $(seq $((seconds * 10))); do
+    for wid in $(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$" 2>/dev/null); do
+      echo "$wid"
+      return 0
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+x_wait_gone() {
+  local wid="$1" seconds="${2:-10}" i
+  for i in $(seq $((seconds * 10))); do
+    xwininfo -id "$wid" 2>/dev/null | grep -q 'IsViewable' || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+x_wait_exit() {
+  local name="$1" seconds="${2:-10}" pid="${X_PID[$1]}" i
+  X_CODE=""
+  for i in $(seq $((seconds * 10))); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      X_CODE=$?
+      unset "X_PID[$name]"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+x_geometry() {
+  xwininfo -id "$1" | awk '
+    /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /^  Width/ {w=$NF} /^  Height/ {h=$NF}
+    END {print x, y, w, h}'
+}
+
+x_click() {
+  local wid="$1" x="$2" y="$3" button="${4:-1}" gx gy
+  read -r gx gy _ _ < <(x_geometry "$wid")
+  xdotool mousemove $((gx + x)) $((gy + y)) sleep 0.05 click "$button"
+  sleep 0.1
+}
+
+x_drag() {
+  local wid="$1" x1="$2" y1="$3" x2="$4" y2="$5" gx gy i
+  read -r gx gy _ _ < <(x_geometry "$wid")
+  xdotool mousemove $((gx + x1)) $((gy + y1)) sleep 0.05 mousedown 1
+  for i in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove $((gx + x1 + (x2 - x1) * i / 8)) $((gy + y1 + (y2 - y1) * i / 8))
+    sleep 0.04
+  done
+  sleep 0.05
+  xdotool mouseup 1
+  sleep 0.1
+}
+
+x_key() {
+  xdotool key --delay 60 "$@"
+  sleep 0.1
+}
+
+x_active() {
+  xdotool getactivewindow 2>/dev/null
+}
+
+x_shot() {
+  local path="$X_TMP/$1.png"
+  import -window root "$path" 2>/dev/null
+  echo "$path"
+}
+
+x_fail() {
+  local keep="$X_BUILD/x11-failures/$X_TEST"
+  x_shot failure >/dev/null
+  rm -rf "$keep"
+  mkdir -p "$keep"
+  cp "$X_TMP"/*.png "$X_TMP"/*.log "$keep"/ 2>/dev/null
+  echo "FAILED: $*"
+  echo "screenshots and logs kept in $keep"
+  exit 1
+}
+
+x_check() {
+  eval "$1" || x_fail "$2"
+}

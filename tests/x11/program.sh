@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The game program as a person meets it: it opens after the splash with its title and
+# size, a second start brings the first forward (also from minimised) and ends, the
+# about box opens from the window menu and closes on a key, and Alt+F4 ends the game.
+set -u
+. "$(dirname "$0")/lib.sh"
+x_start "$(dirname "$0")/quiet.ini"
+title="Vorpane - English (UK)"
+started=$(date +%s%N)
+x_run first "$X_BIN/Vorpane"
+sleep 1
+x_shot splash >/dev/null
+wid=$(x_wait_window "$title" 20) || x_fail "the game window did not appear"
+shown_ms=$(( ($(date +%s%N) - started) / 1000000 ))
+x_check "[ $shown_ms -ge 3000 ]" "the window came up after ${shown_ms} ms, before the splash's 3 s"
+sleep 0.5
+read -r x y w h < <(x_geometry "$wid")
+x_check "[ ${w}x${h} = 695x529 ]" "client area is ${w}x${h}"
+x_check "[ \"\$(xdotool getwindowname $wid)\" = \"$title\" ]" "wrong title"
+x_check "[ \"\$(x_active)\" = $wid ]" "the game window does not have the focus after start-up"
+x_shot opened >/dev/null
+
+# Another window in front, then a second start: it ends and the first comes forward.
+mkdir -p "$X_TMP/bin" && cp "$X_BIN/Gildry" "$X_TMP/bin/"
+x_run other "$X_TMP/bin/Gildry"
+other=$(x_wait_window "Gildry - Normal") || x_fail "the other window did not appear"
+xdotool windowactivate --sync "$other" 2>/dev/null
+x_check "[ \"\$(x_active)\" = $other ]" "the other window did not take the focus"
+x_run second "$X_BIN/Vorpane"
+x_wait_exit second 2 || x_fail "the second start did not end within a second or two"
+x_check "[ $X_CODE = 0 ]" "the second start ended with code $X_CODE"
+sleep 0.5
+x_check "[ \"\$(x_active)\" = $wid ]" "the first game did not come to the front"
+x_check "kill -0 ${X_PID[first]}" "the first game ended"
+xdotool windowactivate --sync "$other" 2>/dev/null
+x_key alt+F4
+x_wait_exit other 10 || x_fail "the other window did not close"
+
+# Minimised, a second start restores it.
+xdotool windowminimize --sync "$wid" 2>/dev/null
+x_wait_gone "$wid" 5 || x_fail "the game window did not minimise"
+x_run third "$X_BIN/Vorpane"
+x_wait_exit third 2 || x_fail "the second start (minimised first) did not end"
+wid2=$(x_wait_window "$title" 5) || x_fail "the minimised game was not restored"
+x_check "[ $wid2 = $wid ]" "a different window came up"
+sleep 0.5
+x_check "[ \"\$(x_active)\" = $wid ]" "the restored game does not have the focus"
+
+# The about box from the window menu (a right click on the window's background).
+x_click "$wid" 20 500 3
+sleep 0.3
+x_shot menu >/dev/null
+x_key Down Return
+about=$(x_wait_window "About Vorpane - v1.0.0.0" 5) || x_fail "the about box did not open from the window menu"
+read -r ax ay aw ah < <(x_geometry "$about")
+x_check "[ ${aw}x${ah} = 294x349 ]" "about box is ${aw}x${ah}"
+x_shot about >/dev/null
+x_key space
+x_wait_gone "$about" 5 || x_fail "a key did not close the about box"
+
+# No game runs: Alt+F4 ends the program.
+xdotool windowactivate --sync "$wid" 2>/dev/null
+x_key alt+F4
+x_wait_exit first 10 || x_fail "Alt+F4 did not end the game"
+x_check "[ $X_CODE = 0 ]" "the game ended with code $X_CODE"
+echo "program ok"
