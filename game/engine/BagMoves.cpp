@@ -5,6 +5,7 @@
 #include "engine/Game.h"
 #include "engine/GameTables.h"
 #include "engine/MoveCheck.h"
+#include "engine/OperationGuard.h"
 #include "engine/RackOps.h"
 #include "engine/TableMoves.h"
 #include "engine/TileBag.h"
@@ -121,16 +122,21 @@ bool FillBag(Game &game) {
 
 TBestMove SolvePosition(Game &game) {
   GameState &s = game.State;
-  s.TurnStartLetters = s.BoardLetters;
-  s.SolveRunning = true;
   const int seat = s.CurrentPlayer;
   const TPlayerKind kind = s.PlayerKinds[seat];
-  s.PlayerKinds[seat] = pkHuman;
-  s.FirstMove = true;
+  bool committed = false;
+  {
+    // Held while a blank's letter is asked; the search takes its own at once after.
+    const OperationGuard solving(game, Operation::Solve);
+    if (!solving) return {};
+    s.TurnStartLetters = s.BoardLetters;
+    s.PlayerKinds[seat] = pkHuman;
+    s.FirstMove = true;
+    committed = CommitSetUpTiles(game);
+  }
   TBestMove found;
-  if (CommitSetUpTiles(game)) found = HintSearch(game, true);
+  if (committed) found = HintSearch(game, true);
   s.PlayerKinds[seat] = kind;
-  s.SolveRunning = false;
   return found;
 }
 

@@ -34,8 +34,9 @@ bool FillBag(Game &game);
 
 // SOLVE on a set-up position: the tiles laid from the bag become board tiles (a blank
 // takes the letter the person chooses), then the best word for the current rack is
-// laid as pending tiles. Returns that move (Score 0 when there is none, or when the
-// blank's choice was abandoned).
+// laid as pending tiles. Refused while a game or another long operation runs. Returns
+// that move (Score 0 when there is none, when refused, or when the blank's choice was
+// abandoned).
 TBestMove SolvePosition(Game &game);
 
 }  // namespace vorpane

@@ -6,10 +6,11 @@
 #include "engine/BagMoves.h"
 #include "engine/Game.h"
 #include "engine/GameMessage.h"
+#include "engine/OperationGuard.h"
+#include "engine/Pacing.h"
 #include "engine/SavedGame.h"
 #include "engine/Settings.h"
 #include "engine/TurnLoop.h"
-#include "engine/Pacing.h"
 #include "views/BagGeometry.h"
 
 namespace vorpane {
@@ -197,11 +198,10 @@ void TNoteBook::ShowGameMessage(const std::string &text, bool alert) {
 }
 
 void TNoteBook::SetStartCaption(const std::string &caption) {
+  // "ABORT": the game has begun and ABORT must reach its question; "START": it is over.
   start_->SetCaption(QString::fromStdString(caption));
-  if (caption == "START") {
-    start_->SetUp(true);
-    start_->Locked = false;
-  }
+  start_->SetUp(true);
+  start_->Locked = false;
 }
 
 void TNoteBook::EnableControl(GameControl control, bool enabled) {
@@ -250,49 +250,42 @@ void TNoteBook::SeatNameChanged(int seat) {
 void TNoteBook::StartReleased(Qt::MouseButton button) {
   if (button != Qt::LeftButton || start_->Up()) return;
   GameState &s = game_.State;
-  // Locked for the whole handler: a second press during its sound does nothing.
-  start_->Locked = true;
   if (s.GameInProgress) {
-    game_.shell().Beep();
-    s.AbortRequested = game_.shell().Confirm("Game in progress\r\rAbandon game ?");
+    // ABORT: only the question runs here, nested in the game's waits.
+    start_->Locked = true;
+    vorpane::StartButton(game_);
     if (!s.AbortRequested) start_->SetUp(true);
     start_->Locked = false;
     return;
   }
-  if (CountActivePlayers(game_) == 0) {
+  // A game starting (its first sound) or a solve: the press does nothing.
+  if (!OperationAllowed(game_, Operation::Start)) {
     start_->SetUp(true);
-    PlaySound(game_, "WAVE6", false);
-    vorpane::ShowGameMessage(game_, "No players selected", true);
-    start_->Locked = false;
     return;
   }
-  s.AbortRequested = false;
-  start_->SetCaption(QStringLiteral("ABORT"));
-  start_->SetUp(true);
-  PlaySound(game_, "WAVE6", false);
+  // Locked until the game has begun, so a second press cannot start a second game.
+  start_->Locked = true;
   // The game runs from a queued call, so the button's own press and release handling
   // is not left on the stack under a whole game.
-  QMetaObject::invokeMethod(this, &TNoteBook::RunStartedGame, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &TNoteBook::RunStartButton, Qt::QueuedConnection);
 }
 
-void TNoteBook::RunStartedGame() {
-  // Unlocked as the game starts, so a press of ABORT reaches the question.
+void TNoteBook::RunStartButton() {
+  RunLongWork([this] { vorpane::StartButton(game_); });
+  start_->SetUp(true);
   start_->Locked = false;
-  StartGame(game_);
-  RunGame(game_);
-  start_->Locked = false;
-  CloseIfAsked();
 }
 
 void TNoteBook::RunLoadedGame() {
-  LoadGame(game_);
-  CloseIfAsked();
+  RunLongWork([this] { LoadGame(game_); });
 }
 
-void TNoteBook::CloseIfAsked() {
-  // The window refused to close while the game ran; now it may.
-  if (game_.State.CloseRequested && host_.window)
-    QMetaObject::invokeMethod(host_.window, &QWidget::close, Qt::QueuedConnection);
+void TNoteBook::RunLongWork(const std::function<void()> &work) {
+  if (host_.runCommand) {
+    host_.runCommand(work);
+  } else {
+    work();
+  }
 }
 
 void TNoteBook::SolveReleased(Qt::MouseButton button) {

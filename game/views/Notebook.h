@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <functional>
 #include <vector>
 
 #include "controls/KzImage.h"
@@ -33,6 +34,9 @@ struct NotebookHost {
   const QImage *smallStrip = nullptr;
   const bool *buttonsBusy = nullptr;         // the window's switch that stills every button
   TDragTile *dragTile = nullptr;             // shows a tile picked up from the bag
+  // The window's launcher of long work (a game), which closes the window afterwards
+  // when that was asked meanwhile; unset, the work just runs.
+  std::function<void(const std::function<void()> &)> runCommand;
 };
 
 class TNoteBook : public TKzImage, public Display {
@@ -86,9 +90,9 @@ class TNoteBook : public TKzImage, public Display {
   void ShowNewPage(int page);
   void ShowSolveIfAllowed();
   void StartReleased(Qt::MouseButton button);
-  void RunStartedGame();
+  void RunStartButton();
   void RunLoadedGame();
-  void CloseIfAsked();
+  void RunLongWork(const std::function<void()> &work);
   void SolveReleased(Qt::MouseButton button);
   void FileButtonReleased(FileButton button);
   QColor SeatColour(int seat) const;

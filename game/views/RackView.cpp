@@ -15,7 +15,8 @@ using namespace geometry;
 
 std::uint32_t SeatFrameColour(int seat) {
   if (seat < 1 || seat > MaxPlayers) return NeutralSeatColour;
-  return InitialTabTable()[static_cast<size_t>(seat + 1)].Colour;
+  // Without the palette flag of the tab table.
+  return InitialTabTable()[static_cast<size_t>(seat + 1)].Colour & 0xFFFFFFu;
 }
 
 TRackBack::TRackBack(Game &game, const TableArt &art, TDragTile &dragTile, const QImage *backdrop,
@@ -39,9 +40,9 @@ void TRackBack::PaintRackSlot(int slot, unsigned char code) {
   if (code == ' ') {
     if (Backdrop()) CopyBlock(buffer, at, *Backdrop(), QRect(at + pos(), QSize(TileSize, TileSize)));
   } else if (FaceUp()) {
-    CopyBlock(buffer, at, art_.BoardStrip, QRect(TilePitch * (code - 64), StripRowNormal, TileSize, TileSize));
+    CopyBlock(buffer, at, art_.BoardStrip, QRect(TilePitch * (code - 64), BoardRowNormal, TileSize, TileSize));
   } else {
-    CopyBlock(buffer, at, art_.BoardStrip, QRect(0, StripRowBlank, TileSize, TileSize));
+    CopyBlock(buffer, at, art_.BoardStrip, QRect(0, BoardRowBlank, TileSize, TileSize));
   }
   FrameRect(buffer, at.x(), at.y(), at.x() + TileSize, at.y() + TileSize, Qt::black);
   repaint(QRect(at, QSize(TileSize, TileSize)));

@@ -11,9 +11,9 @@ constexpr int ClientHeight = 529;
 // Board strip cells: 46 pixels square, laid at a pitch of 45 (neighbours share an edge).
 constexpr int TileSize = 46;
 constexpr int TilePitch = 45;
-constexpr int StripRowHot = 0;     // y of the pending-tile row
-constexpr int StripRowBlank = 45;  // y of the committed-blank row
-constexpr int StripRowNormal = 90;
+constexpr int BoardRowHot = 0;    // y of the pending-tile row
+constexpr int BoardRowBlank = 45;  // y of the committed-blank row
+constexpr int BoardRowNormal = 90;
 
 // --- Board view ---
 constexpr int BoardLeft = 0;

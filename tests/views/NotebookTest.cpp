@@ -187,12 +187,12 @@ class NotebookTest : public QObject {
     UseComputerSeats();
     GameState &s = table_->state;
     TNbButton &start = table_->notebook->StartButton();
-    bool pressedDuringSound = false, lockedThen = false;
+    bool pressedDuringSound = false;
     table_->onWait = [&] {
       if (!pressedDuringSound && !s.GameInProgress) {
         pressedDuringSound = true;
-        lockedThen = start.Locked;
         table_->Click(start);
+        QVERIFY(start.Up());
         QVERIFY(table_->shell.messages.empty());
       } else if (s.GameInProgress && !s.FirstMove && !s.AbortRequested) {
         s.AbortRequested = true;
@@ -201,7 +201,7 @@ class NotebookTest : public QObject {
     table_->Click(start);
     Table::Settle();
     QVERIFY(pressedDuringSound);
-    QVERIFY(lockedThen);
+    QCOMPARE(Count(table_->shell.sounds, "WAVE6"), 1);
     QCOMPARE(Count(table_->shell.messages, AbandonQuestion), 0);
     QCOMPARE(start.Caption(), QStringLiteral("START"));
     QVERIFY(!start.Locked);
