@@ -165,13 +165,12 @@ void TBoardForm::BuildTable() {
   host.buttonsBusy = &buttonsBusy_;
   host.dragTile = dragTile_;
   host.runCommand = [this](const std::function<void()> &work) { RunCommand(work); };
-  notebook_ = new TNoteBook(game_, host);
+  notebook_ = new TNoteBook(game_, host, {&pages_});
   notebook_->setObjectName(QStringLiteral("NotebookArea"));
   // The picker shows over the notebook while a blank's letter is chosen.
   blankPicker_->raise();
 
-  const TDictionaryEntry &dictionary = s.DictionaryTable[static_cast<std::size_t>(s.SelectedDictionary)];
-  setWindowTitle(QStringLiteral("Vorpane - ") + QString::fromStdString(dictionary.Caption));
+  ShowDictionaryCaption();
   const LexiconLoadResult loaded = LoadSelectedLexicon(game_);
   if (!loaded.ok) shell_.ShowError(loaded.message);
 
@@ -192,10 +191,12 @@ void TBoardForm::BuildTable() {
   adapter_.AddPart(statusDisplay_.get());
   adapter_.AddPart(buttons_.get());
   adapter_.AddPart(&cursorDisplay_);
+  adapter_.AddPart(&captionDisplay_);
   adapter_.AddPart(boardView_);
   adapter_.AddPart(rackView_);
   adapter_.AddPart(blankPicker_);
   for (Display *part : notebook_->DisplayParts()) adapter_.AddPart(part);
+  for (Display *part : pages_.DisplayParts()) adapter_.AddPart(part);
   connect(notebook_, &TNoteBook::backgroundChanged, this, [this] {
     blankPicker_->RefreshBackdrop();
     statusPanel_->RefreshBackdrop();
@@ -220,6 +221,12 @@ TBoardForm::~TBoardForm() {
   shell_.SetWindow(nullptr);
   hide();
   splash_.reset();
+}
+
+void TBoardForm::ShowDictionaryCaption() {
+  const GameState &s = game_.State;
+  const TDictionaryEntry &dictionary = s.DictionaryTable[static_cast<std::size_t>(s.SelectedDictionary)];
+  setWindowTitle(QStringLiteral("Vorpane - ") + QString::fromStdString(dictionary.Caption));
 }
 
 QMenu &TBoardForm::Menu() { return WindowMenu(*this); }

@@ -27,6 +27,7 @@
 #include "views/DragProtocol.h"
 #include "views/DragTile.h"
 #include "views/Notebook.h"
+#include "views/NotebookPages.h"
 #include "views/RackView.h"
 #include "views/TableArt.h"
 
@@ -82,6 +83,7 @@ class TBoardForm : public QWidget {
   TBoardBack &BoardView() { return *boardView_; }
   TRackBack &RackView() { return *rackView_; }
   TNoteBook &Notebook() { return *notebook_; }
+  NotebookPages &Pages() { return pages_; }
   TBlankPicker &BlankPicker() { return *blankPicker_; }
   DragProtocol &Drags() { return *dragProtocol_; }
   TKzStatusPanel &StatusPanel() { return *statusPanel_; }
@@ -109,6 +111,7 @@ class TBoardForm : public QWidget {
   void HintMouseUp();
   void HelpMouseUp();
   void FormClose();
+  void ShowDictionaryCaption();
 
   Game &game_;
   QtShell &shell_;
@@ -135,6 +138,8 @@ class TBoardForm : public QWidget {
   TBoardBack *boardView_ = nullptr;
   TBlankPicker *blankPicker_ = nullptr;
   TRackBack *rackView_ = nullptr;
+  // The seat, dictionary and tools pages; the notebook builds their widgets and owns them.
+  NotebookPages pages_;
   // The control notebook beside the board, created after the rack.
   TNoteBook *notebook_ = nullptr;
 
@@ -153,6 +158,17 @@ class TBoardForm : public QWidget {
     TBoardForm &form_;
   };
   CursorDisplay cursorDisplay_{*this};
+
+  // The caption names the lexicon in play, whichever page or saved game switched it.
+  class CaptionDisplay : public Display {
+   public:
+    explicit CaptionDisplay(TBoardForm &form) : form_(form) {}
+    void DictionaryChanged() override { form_.ShowDictionaryCaption(); }
+
+   private:
+    TBoardForm &form_;
+  };
+  CaptionDisplay captionDisplay_{*this};
 
   // Last: attached to the game at the end of construction, detached first.
   DisplayAdapter adapter_;

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The Dictionary and player pages by hand: a word typed with the letter buttons and
+# added with a double-click and Yes is in the lexicon file and still listed after a
+# restart; seat 2 set to Computer at Hard with the mouse lands in "Vorpane.ini".
+set -u
+. "$(dirname "$0")/lib.sh"
+x_start "$(dirname "$0")/pages.ini"
+
+word=ZOVKAR
+title="Vorpane - English (UK)"
+dialog="Vorpane - Plenfor Software"
+lexicon="$X_DATA/English(UK).vr1"
+
+# Notebook controls in the window's client coordinates: the notebook starts at x 469;
+# a tab is clicked where no neighbour overlaps it.
+tab() {
+  local tops=(0 9 47 85 123 161 199 237 275 314)
+  x_click "$wid" 678 $((tops[$1] + 28))
+  sleep 0.3
+}
+letter() {  # LETTER: its button on the letter pad (A is button 1)
+  local i=$(($(printf '%d' "'$1") - 64))
+  x_click "$wid" $((469 + 29 + 19 * ((i - 1) % 8) + 8)) $((222 + 18 * ((i - 1) / 8) + 8))
+}
+typed_word="573 315"
+double_click() {
+  local gx gy
+  read -r gx gy _ _ < <(x_geometry "$wid")
+  xdotool mousemove $((gx + $1)) $((gy + $2)) sleep 0.05 click --repeat 2 --delay 80 1
+  sleep 0.2
+}
+crop() {  # SHOT OUT W H X Y: prints the path of OUT.png
+  local gx gy
+  read -r gx gy _ _ < <(x_geometry "$wid")
+  convert "$X_TMP/$1.png" -crop "$3x$4+$((gx + $5))+$((gy + $6))" +repage "$X_TMP/$2.png"
+  echo "$X_TMP/$2.png"
+}
+same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
+count_area="57 23 594 191"      # the value panel: the number of words
+top_line="150 14 497 58"        # the word list's first line
+settings_area="156 77 495 219"  # seat 2's kind chooser and strength bars
+in_lexicon() { "$X_BIN/vorpane-cli" lexicon check "$lexicon" "$word"; }
+type_word() {
+  local c
+  for c in $(grep -o . <<<"$word"); do letter "$c"; done
+}
+start_game() {
+  x_run "$1" "$X_BIN/Vorpane"
+  wid=$(x_wait_window "$title" 20) || x_fail "the game window did not appear"
+  sleep 0.5
+}
+
+# ---- First run: add the word, set seat 2 up, save the preferences.
+start_game first
+x_check "[ -f \"$lexicon\" ]" "no lexicon file in the data folder"
+x_check "[ \"$(in_lexicon)\" = \"$word 0\" ]" "$word is a word before the test added it"
+
+tab 6
+x_shot dictionary >/dev/null
+count_before=$(crop dictionary count-before $count_area)
+type_word
+x_shot typed >/dev/null
+double_click $typed_word
+question=$(x_wait_window "$dialog" 5) || x_fail "no question after a double-click on the typed word"
+x_key alt+y
+x_wait_gone "$question" 5 || x_fail "Yes did not close the question"
+sleep 0.5
+x_shot added >/dev/null
+x_check "[ \"$(in_lexicon)\" = \"$word 1\" ]" "the lexicon file lacks $word after Yes"
+count_after=$(crop added count-after $count_area)
+x_check "! same $count_before $count_after" "the number of words did not change"
+listed=$(crop added listed $top_line)
+
+tab 3
+x_shot seat2-none >/dev/null
+none_face=$(crop seat2-none none-face $settings_area)
+x_click "$wid" 573 230   # the kind chooser
+sleep 0.3
+x_shot dropped >/dev/null
+# The drop-down's rows are 18 pixels high under the chooser; row 2 is "Computer".
+x_click "$wid" 573 268
+sleep 0.3
+x_shot computer >/dev/null
+x_check "! same $none_face $(crop computer computer-face $settings_area)" "the settings panel did not change for Computer"
+# The third bar runs from "Easy" to "Hard": its thumb starts in the middle.
+x_drag "$wid" 570 283 630 283
+sleep 0.3
+x_shot hard >/dev/null
+hard_face=$(crop hard hard-face $settings_area)
+
+tab 7
+x_click "$wid" 510 276   # "Save preferences"
+sleep 0.5
+x_shot saved >/dev/null
+ini="$X_DATA/Vorpane.ini"
+player2=$(sed -n '/^\[Player2\]/,/^\[/p' "$ini")
+x_check "grep -qx 'Sort=2' <<<\"$player2\"" "seat 2 is not saved as Computer: $player2"
+x_check "grep -qx 'Easy=4' <<<\"$player2\"" "seat 2 is not saved at Hard: $player2"
+
+xdotool windowactivate --sync "$wid" 2>/dev/null
+x_key alt+F4
+x_wait_exit first 10 || x_fail "Alt+F4 did not end the first run"
+
+# ---- Second run: the word and the seat come back.
+start_game second
+tab 6
+x_shot dictionary2 >/dev/null
+x_check "same $count_after $(crop dictionary2 count-again $count_area)" "the number of words differs after the restart"
+type_word
+double_click $typed_word
+info=$(x_wait_window "$dialog" 5) || x_fail "no answer to a double-click on a listed word"
+x_shot known >/dev/null
+# An information box has OK; were it the question, Return would answer its default No.
+x_key Return
+x_wait_gone "$info" 5 || x_fail "Return did not close the box"
+sleep 0.3
+x_shot known-listed >/dev/null
+x_check "same $listed $(crop known-listed listed-again $top_line)" "$word is not at the top of the list after the restart"
+
+tab 3
+x_shot seat2-again >/dev/null
+x_check "same $hard_face $(crop seat2-again seat2-face $settings_area)" "seat 2 does not show Computer at Hard after the restart"
+x_check "[ \"$(in_lexicon)\" = \"$word 1\" ]" "the lexicon file lost $word"
+echo "pages ok"
