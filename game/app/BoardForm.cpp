@@ -102,8 +102,8 @@ void TBoardForm::BuildTable() {
 
   renderer_ = std::make_unique<imaging::TKzTileMaker>(imaging::TTileMakerVariant::Game,
                                                       QString::fromStdString(game_.Paths.ProgramFolder));
-  renderer_->SetBoardTileSize(imaging::kGameBoardTileSize);
-  const QImage &smallStrip = renderer_->SetSmallTileSize(imaging::kGameSmallTileSize);
+  renderer_->SetBoardTileSize(BoardCellSize);
+  const QImage &smallStrip = renderer_->SetSmallTileSize(SmallCellSize);
   renderer_->BoardTiles();
   // The skin dresses the standard windows (message boxes, file dialogs, the about box,
   // help). Never the main window: a style sheet above the views would stop their own

@@ -89,7 +89,7 @@ void TDComboBox::DrawChooser(int index, const QString &caption) {
 
 void TDComboBox::DrawChooserButton(bool pressed) {
   CopyBlock(Image->Buffer(), QPoint(134, 0), smallStrip_,
-            QRect(0, pressed ? StripRowPressed : StripRowNormal, SmallCellSize, SmallCellSize));
+            QRect(0, CellTop(SmallCellSize, pressed ? SmallRowPressed : SmallRowNormal), SmallCellSize, SmallCellSize));
   Image->update();
 }
 

@@ -1,12 +1,13 @@
 #include "views/PageContext.h"
 
 #include "controls/Canvas.h"
+#include "imaging/WinColor.h"
 
 namespace vorpane {
 
-QColor PageColour(int page) { return WinColour(InitialTabTable()[static_cast<std::size_t>(page)].Colour); }
+QColor PageColour(int page) { return imaging::ToQColor(InitialTabTable()[static_cast<std::size_t>(page)].Colour); }
 
-QColor PageFontColour(int page) { return WinColour(InitialTabTable()[static_cast<std::size_t>(page)].FontColour); }
+QColor PageFontColour(int page) { return imaging::ToQColor(InitialTabTable()[static_cast<std::size_t>(page)].FontColour); }
 
 QFont PageFont(int pixels, bool bold) {
   QFont font(QStringLiteral("Arial"));

@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "controls/Canvas.h"
+#include "imaging/WinColor.h"
 #include "controls/StripButton.h"
 #include "engine/Pacing.h"
 
@@ -92,7 +93,7 @@ PlayerPage::~PlayerPage() {
 void PlayerPage::BuildSettingsPanel() {
   settings_ = new TNoteControlPanel(background_);
   settings_->setGeometry(26, 219, 156, kSettingsFull);
-  settings_->SetColour(WinColour(0xE4EBEB));
+  settings_->SetColour(imaging::ToQColor(0xE4EBEB));
   settings_->SetBevelOuter(TKzPanel::Bevel::Lowered);
   settings_->hide();
 
@@ -208,7 +209,7 @@ void PlayerPage::PaintMiniRackCell(int slot, unsigned char code) {
   const GameState &s = game_.State;
   if (code >= BlankTile && code <= 'Z') {
     const bool faceDown = !s.GameOptions.SeeTiles && s.GameInProgress && seat_ != 0 && s.PlayerKinds[seat_] != pkHuman;
-    const QPoint source = faceDown ? QPoint(432, StripRowHot) : QPoint(SmallCellPitch * (code - 64), StripRowNormal);
+    const QPoint source = faceDown ? QPoint(432, CellTop(SmallCellSize, SmallRowHot)) : QPoint(SmallCellPitch * (code - 64), CellTop(SmallCellSize, SmallRowNormal));
     CopyBlock(image, at, *resources_.smallStrip, QRect(source, QSize(SmallCellSize, SmallCellSize)));
   } else {
     // Empty, or any mark that is not a tile: the backdrop under the cell, outlined.

@@ -7,6 +7,7 @@
 
 #include "BoardTableSupport.h"
 #include "controls/Canvas.h"
+#include "imaging/WinColor.h"
 #include "engine/TableMoves.h"
 #include "engine/TurnLoop.h"
 #include "views/ViewGeometry.h"
