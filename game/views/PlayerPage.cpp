@@ -106,7 +106,9 @@ void PlayerPage::BuildSettingsPanel() {
     const int top = 28 + 13 * i;
     for (const auto &[x, text] : {std::pair{4, row.left}, std::pair{120, row.right}}) {
       auto *label = new QLabel(QString::fromLatin1(text), settings_);
-      label->setGeometry(x, top, 32, 13);
+      // "Closed" needs a pixel or two more than 32 here: the right captions may run to
+      // the bevel.
+      label->setGeometry(x, top, x == 4 ? 32 : 34, 13);
       label->setFont(PageFont(11, false));
       label->setAttribute(Qt::WA_TranslucentBackground);
     }

@@ -67,9 +67,15 @@ x_wait_gone "$question" 5 || x_fail "Yes did not close the question"
 sleep 0.5
 x_shot added >/dev/null
 x_check "[ \"$(in_lexicon)\" = \"$word 1\" ]" "the lexicon file lacks $word after Yes"
-count_after=$(crop added count-after $count_area)
-x_check "! same $count_before $count_after" "the number of words did not change"
 listed=$(crop added listed $top_line)
+# The list shows the letter's words and their number; the page shows the whole count
+# when it is opened again.
+tab 1
+x_shot summary >/dev/null
+tab 6
+x_shot recount >/dev/null
+count_after=$(crop recount count-after $count_area)
+x_check "! same $count_before $count_after" "the number of words did not change"
 
 tab 3
 x_shot seat2-none >/dev/null
@@ -88,14 +94,16 @@ sleep 0.3
 x_shot hard >/dev/null
 hard_face=$(crop hard hard-face $settings_area)
 
+tab 9
+x_shot tools >/dev/null
 tab 7
 x_click "$wid" 510 276   # "Save preferences"
 sleep 0.5
 x_shot saved >/dev/null
 ini="$X_DATA/Vorpane.ini"
 player2=$(sed -n '/^\[Player2\]/,/^\[/p' "$ini")
-x_check "grep -qx 'Sort=2' <<<\"$player2\"" "seat 2 is not saved as Computer: $player2"
-x_check "grep -qx 'Easy=4' <<<\"$player2\"" "seat 2 is not saved at Hard: $player2"
+x_check "grep -qE '^Sort *= *2$' <<<\"$player2\"" "seat 2 is not saved as Computer: $player2"
+x_check "grep -qE '^Easy *= *4$' <<<\"$player2\"" "seat 2 is not saved at Hard: $player2"
 
 xdotool windowactivate --sync "$wid" 2>/dev/null
 x_key alt+F4
