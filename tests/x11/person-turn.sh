@@ -47,7 +47,22 @@ cell "$turn" $centre_x $centre_y "$X_TMP/centre-empty.png"
 cell "$turn" $slot_x $slot_y "$X_TMP/slot-full.png"
 frame_before=$(convert "$turn" -format "%[pixel:p{$((gx + 74)),$((gy + 500))}]" info:)
 
-x_drag "$wid" $((slot_x + 23)) $((slot_y + 23)) $((centre_x + 23)) $((centre_y + 23))
+# Held over square (3, 3) on the way, the tile in hand shows centred on the pointer.
+hold_x=$((99 + 23)); hold_y=$((99 + 23))
+xdotool mousemove $((gx + slot_x + 23)) $((gy + slot_y + 23)) sleep 0.05 mousedown 1
+for i in 1 2 3 4 5 6; do
+  xdotool mousemove $((gx + slot_x + 23 + (hold_x - slot_x - 23) * i / 6)) $((gy + slot_y + 23 + (hold_y - slot_y - 23) * i / 6))
+  sleep 0.04
+done
+sleep 0.3
+held=$(x_shot held)
+convert "$held" -crop "44x44+$((gx + hold_x - 22))+$((gy + hold_y - 22))" +repage "$X_TMP/held-cell.png"
+for i in 1 2 3 4 5 6; do
+  xdotool mousemove $((gx + hold_x + (centre_x + 23 - hold_x) * i / 6)) $((gy + hold_y + (centre_y + 23 - hold_y) * i / 6))
+  sleep 0.04
+done
+sleep 0.05
+xdotool mouseup 1
 sleep 0.3
 dropped=$(x_shot dropped)
 cell "$dropped" $centre_x $centre_y "$X_TMP/centre-dropped.png"
@@ -55,6 +70,9 @@ cell "$dropped" $slot_x $slot_y "$X_TMP/slot-emptied.png"
 letter=$(laid_letter "$X_TMP/centre-dropped.png")
 x_check "[ -n \"$letter\" ]" "the centre square does not show a tile laid this turn"
 x_check "differ $X_TMP/slot-full.png $X_TMP/slot-emptied.png" "the rack slot still shows its tile"
+letters="@ABCDEFGHIJKLMNOPQRSTUVWXYZ"; index=${letters%%"$letter"*}
+convert "$X_TMP/strips/board-strip.png" -crop "44x44+$((45 * ${#index} + 1))+91" +repage "$X_TMP/normal.png"
+x_check "! differ $X_TMP/held-cell.png $X_TMP/normal.png" "the tile in hand did not show under the pointer during the drag"
 
 x_click "$wid" $((centre_x + 23)) $((centre_y + 23)) 3
 sleep 0.3
