@@ -191,6 +191,7 @@ void TBoardForm::BuildTable() {
   dragProtocol_ = std::make_unique<DragProtocol>(game_, *dragTile_, *this);
   dragProtocol_->AddDropTarget(boardView_, [this](const QPoint &at) { boardView_->DropOnBoard(at); });
   dragProtocol_->AddDropTarget(rackView_, [this](const QPoint &at) { rackView_->DropOnRack(at); });
+  adapter_.AddPart(dragProtocol_.get());
 
   // Built and drawn unseen: a window manager pulls a window placed off the screen back
   // onto it, so the window is created here and shown by the second half of start-up.
@@ -200,6 +201,7 @@ void TBoardForm::BuildTable() {
 TBoardForm::~TBoardForm() {
   // First: no display call may reach a view that is going away, no drop either.
   game_.AttachDisplay(nullptr);
+  adapter_.RemovePart(dragProtocol_.get());
   dragProtocol_.reset();
   shell_.SetWindow(nullptr);
   hide();

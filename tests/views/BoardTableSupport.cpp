@@ -30,6 +30,10 @@ unsigned char QtTestShell::ChooseBlankLetter(const std::function<bool()> &abando
   return letter ? static_cast<unsigned char>(std::tolower(letter)) : 0;
 }
 
+void FanOut::SetScreenCursor(int c) {
+  cursor = c;
+  for (Display *d : parts) d->SetScreenCursor(c);
+}
 void FanOut::PaintSquare(int row, int col) {
   for (Display *d : parts) d->PaintSquare(row, col);
 }
@@ -74,6 +78,7 @@ Table::Table() {
   protocol = std::make_unique<DragProtocol>(game, *dragTile, *window);
   protocol->AddDropTarget(board, [this](const QPoint &at) { board->DropOnBoard(at); });
   protocol->AddDropTarget(rack, [this](const QPoint &at) { rack->DropOnRack(at); });
+  display.parts.push_back(protocol.get());
 
   board->BoardTimer().stop();
   shell.onTimer = [this] { board->Tick(); };

@@ -51,7 +51,7 @@ class FanOut : public vorpane::Display {
   void ShowSeatColour(int seat) override;
   void EnableControl(vorpane::GameControl control, bool enabled) override;
   void ShowBlankPicker(bool visible) override;
-  void SetScreenCursor(int c) override { cursor = c; }
+  void SetScreenCursor(int c) override;
 };
 
 class Table {
