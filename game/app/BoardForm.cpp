@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
-#include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -119,9 +118,11 @@ void TBoardForm::BuildTable() {
   menu.setStyleSheet(shell_.Skin());
   AddSystemMenuItem(menu, QStringLiteral("-"), 0);
   AddSystemMenuItem(menu, QStringLiteral("About Vorpane"), AboutCommand);
+  // A fixed-size window has no maximise and restore on this desktop: the menu switches.
+  QAction *fullScreen = AddSystemMenuItem(menu, QStringLiteral("Full Screen"), FullScreenCommand);
+  fullScreen->setCheckable(true);
+  connect(&menu, &QMenu::aboutToShow, this, [this, fullScreen] { fullScreen->setChecked(backdrop_->IsFullScreen); });
   connect(&menu, &QMenu::triggered, this, [this](QAction *action) { MenuCommand(action->data().toInt()); });
-  auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(helpKey, &QShortcut::activated, this, [this] { ShowHelpTopic(HelpDefaultTopic, 0); });
 #ifndef QT_NO_SESSIONMANAGER
   // Logging out asks the same question as closing; a running game cancels the logout
   // and ends the program itself once it has unwound.
@@ -220,9 +221,7 @@ void TBoardForm::FinishStartup() {
   }
   if (splash_) splash_->hide();
   if (backdrop_->IsFullScreen) {
-    switchingMode_ = true;
-    backdrop_->EnterFullScreen();
-    switchingMode_ = false;
+    SwitchFullScreen(true);
   } else {
     CentreOnScreen();
     show();
@@ -270,6 +269,14 @@ int TBoardForm::ShowHelpTopic(int command, int data) {
 
 void TBoardForm::MenuCommand(int command) {
   if (command == AboutCommand) ShowAbout();
+  if (command == FullScreenCommand) SwitchFullScreen(!backdrop_->IsFullScreen);
+}
+
+void TBoardForm::SwitchFullScreen(bool on) {
+  switchingMode_ = true;
+  if (on) backdrop_->EnterFullScreen();
+  else backdrop_->LeaveFullScreen();
+  switchingMode_ = false;
 }
 
 void TBoardForm::DoneMouseUp(Qt::KeyboardModifiers shift) {
@@ -325,6 +332,10 @@ void TBoardForm::keyPressEvent(QKeyEvent *event) {
     close();
     return;
   }
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    ShowHelpTopic(HelpDefaultTopic, 0);
+    return;
+  }
   QWidget::keyPressEvent(event);
 }
 
@@ -335,11 +346,7 @@ void TBoardForm::changeEvent(QEvent *event) {
   const Qt::WindowStates now = windowState();
   if (now & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
     // Maximising means full screen; the window itself keeps its size.
-    QTimer::singleShot(0, this, [this] {
-      switchingMode_ = true;
-      backdrop_->EnterFullScreen();
-      switchingMode_ = false;
-    });
+    QTimer::singleShot(0, this, [this] { SwitchFullScreen(true); });
   } else if (now & Qt::WindowMinimized) {
     backdrop_->AppMinimise();
   } else if (old & Qt::WindowMinimized) {
@@ -351,11 +358,6 @@ void TBoardForm::changeEvent(QEvent *event) {
 
 void TBoardForm::moveEvent(QMoveEvent *event) {
   QWidget::moveEvent(event);
-  if (centrePending_ && frameGeometry().size() != size()) {
-    centrePending_ = false;
-    CentreOnScreen();
-    return;
-  }
   // In full screen the window stays in the middle of the screen.
   if (backdrop_->IsFullScreen && startupFinished_ && !switchingMode_ && isVisible() &&
       !(windowState() & Qt::WindowMinimized))
@@ -365,6 +367,10 @@ void TBoardForm::moveEvent(QMoveEvent *event) {
 }
 
 bool TBoardForm::event(QEvent *event) {
+  if (centrePending_ && frameGeometry().size() != size()) {
+    centrePending_ = false;
+    CentreOnScreen();
+  }
   switch (event->type()) {
     case QEvent::WindowActivate:
       backdrop_->AppActivate();

@@ -39,6 +39,8 @@ extern const char *const ApplicationTitle;
 extern const char *const HelpFileName;
 // The window menu's command of the about box.
 constexpr int AboutCommand = 100;
+// The window menu's switch between full screen and a window.
+constexpr int FullScreenCommand = 101;
 
 struct BoardFormOptions {
   // Where the shipped lexicons and the tile style file are; empty: the program's own.
@@ -66,6 +68,8 @@ class TBoardForm : public QWidget {
   void ShowAbout();
   // Opens help at command/data; the help window's result (0 without help pages).
   int ShowHelpTopic(int command, int data);
+  // Full screen over the backdrop, or back to a window in the middle of the screen.
+  void SwitchFullScreen(bool on);
 
   Game &GameObject() { return game_; }
   DisplayAdapter &Adapter() { return adapter_; }

@@ -1,0 +1,43 @@
+// Shared pieces of the window tests: private folders for one game, and a shell that
+// answers questions from a script and counts beeps.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "shell/qt/QtShell.h"
+
+namespace apptest {
+
+// A data folder (through XDG_DATA_HOME) and a program folder holding the UK lexicon;
+// settings, when given, become the data folder's "Vorpane.ini".
+class Folders {
+ public:
+  explicit Folders(const QString &settings = {}, bool withLexicon = true);
+  QString ProgramFolder() const;
+  QString DataFolder() const;
+
+ private:
+  QTemporaryDir root_;
+};
+
+// Sounds off and the computer's moves fast, so a game runs in seconds.
+extern const char *const QuietSettings;
+
+class ScriptedShell : public vorpane::QtShell {
+ public:
+  ScriptedShell() : QtShell(0) {}
+  bool Confirm(const std::string &text) override;
+  void Inform(const std::string &text) override { informed.push_back(text); }
+  void ShowError(const std::string &text) override { errors.push_back(text); }
+  void Beep() override { ++beeps; }
+
+  std::deque<bool> answers;  // Confirm takes the next one; No when none is left
+  std::vector<std::string> questions, informed, errors;
+  int beeps = 0;
+};
+
+}  // namespace apptest

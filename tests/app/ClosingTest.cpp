@@ -1,0 +1,110 @@
+// Closing the window: refused with a beep while a game or a solve runs, with the abandon
+// question during a game; Yes ends the game and then the program, No lets it go on.
+#include <QApplication>
+#include <QtTest>
+
+#include "AppTestSupport.h"
+#include "app/BoardForm.h"
+#include "engine/Game.h"
+#include "engine/TurnLoop.h"
+
+using namespace vorpane;
+
+namespace {
+
+const std::string AbandonQuestion = "Game In Progress\r\rAbandon Game ?";
+
+void WaitForStart(TBoardForm &form) {
+  QSignalSpy finished(&form, &TBoardForm::startupFinished);
+  if (!form.StartupFinished()) QVERIFY(finished.wait(5000));
+}
+
+// Alt+F4 as a person presses it, once the given time has passed.
+void PressAltF4Later(TBoardForm &form, int ms) {
+  QTimer::singleShot(ms, &form, [&form] { QTest::keyClick(&form, Qt::Key_F4, Qt::AltModifier); });
+}
+
+}  // namespace
+
+class ClosingTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void altF4WithNoGameEndsTheProgram();
+  void closeDuringAComputerGame_data();
+  void closeDuringAComputerGame();
+  void closeDuringASolveIsRefusedWithoutAQuestion();
+};
+
+void ClosingTest::altF4WithNoGameEndsTheProgram() {
+  apptest::Folders folders(QString::fromLatin1(apptest::QuietSettings));
+  apptest::ScriptedShell shell;
+  Game game(shell);
+  TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
+  WaitForStart(form);
+  QTest::keyClick(&form, Qt::Key_F4, Qt::AltModifier);
+  QVERIFY(!form.isVisible());
+  QVERIFY(shell.questions.empty());
+  QVERIFY(!form.Backdrop().isVisible());
+}
+
+void ClosingTest::closeDuringAComputerGame_data() {
+  QTest::addColumn<bool>("answer");
+  QTest::newRow("Yes ends the game, then the program") << true;
+  QTest::newRow("No lets the game go on") << false;
+}
+
+void ClosingTest::closeDuringAComputerGame() {
+  QFETCH(bool, answer);
+  apptest::Folders folders(QString::fromLatin1(apptest::QuietSettings) +
+                           QStringLiteral("[Player1]\nSort=2\n[Player2]\nSort=2\n"));
+  apptest::ScriptedShell shell;
+  Game game(shell);
+  TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
+  WaitForStart(form);
+  QCOMPARE(game.State.PlayerKinds[1], pkComputer);
+  shell.answers = {answer};
+
+  bool stillRunningAfterNo = false;
+  PressAltF4Later(form, 1500);
+  if (!answer) {
+    // After No the game goes on for a while; then ABORT, answered Yes, ends it.
+    QTimer::singleShot(3000, &form, [&] {
+      stillRunningAfterNo = game.State.GameInProgress && form.isVisible();
+      game.State.AbortRequested = true;
+    });
+  }
+  // START, as the notebook's button runs it: the whole game inside the handler.
+  form.RunCommand([&] { StartButton(game); });
+
+  QCOMPARE(shell.questions, std::vector<std::string>{AbandonQuestion});
+  QCOMPARE(shell.beeps, 1);
+  QVERIFY(!game.State.GameInProgress);
+  QCOMPARE(game.State.CloseRequested, answer);
+  if (answer) {
+    // The window goes once the game's handler has returned, not from inside it.
+    QVERIFY(form.isVisible());
+    QTRY_VERIFY(!form.isVisible());
+  } else {
+    QVERIFY(stillRunningAfterNo);
+    QTest::qWait(100);
+    QVERIFY(form.isVisible());
+  }
+}
+
+void ClosingTest::closeDuringASolveIsRefusedWithoutAQuestion() {
+  apptest::Folders folders(QString::fromLatin1(apptest::QuietSettings));
+  apptest::ScriptedShell shell;
+  Game game(shell);
+  TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
+  WaitForStart(form);
+  game.State.SolveRunning = true;
+  QTest::keyClick(&form, Qt::Key_F4, Qt::AltModifier);
+  QVERIFY(form.isVisible());
+  QCOMPARE(shell.beeps, 1);
+  QVERIFY(shell.questions.empty());
+  QVERIFY(!game.State.CloseRequested);
+  game.State.SolveRunning = false;
+}
+
+QTEST_MAIN(ClosingTest)
+#include "ClosingTest.moc"
