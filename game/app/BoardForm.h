@@ -26,6 +26,7 @@
 #include "views/BoardView.h"
 #include "views/DragProtocol.h"
 #include "views/DragTile.h"
+#include "views/Notebook.h"
 #include "views/RackView.h"
 #include "views/TableArt.h"
 
@@ -80,6 +81,7 @@ class TBoardForm : public QWidget {
   TKzImage &Background() { return *background_; }
   TBoardBack &BoardView() { return *boardView_; }
   TRackBack &RackView() { return *rackView_; }
+  TNoteBook &Notebook() { return *notebook_; }
   TBlankPicker &BlankPicker() { return *blankPicker_; }
   DragProtocol &Drags() { return *dragProtocol_; }
   TKzStatusPanel &StatusPanel() { return *statusPanel_; }
@@ -133,8 +135,8 @@ class TBoardForm : public QWidget {
   TBoardBack *boardView_ = nullptr;
   TBlankPicker *blankPicker_ = nullptr;
   TRackBack *rackView_ = nullptr;
-  // Notebook slot (469, 0, 226 x 379), created after the rack.
-  TKzImage *notebookView_ = nullptr;
+  // The control notebook beside the board, created after the rack.
+  TNoteBook *notebook_ = nullptr;
 
   bool buttonsBusy_ = false;
   std::unique_ptr<GameButtons> buttons_;

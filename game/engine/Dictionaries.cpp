@@ -90,4 +90,27 @@ LexiconLoadResult LoadSelectedLexicon(Game &game) {
   return game.Lexicon.LoadLexicon(DictionaryPath(game, selected));
 }
 
+void InstallShippedLexicons(Game &game) {
+  namespace fs = std::filesystem;
+  const Folders &paths = game.Paths;
+  if (paths.ProgramFolder.empty() || paths.DataFolder.empty() || paths.ProgramFolder == paths.DataFolder)
+    return;
+  std::error_code ec;
+  fs::create_directories(paths.DataFolder, ec);
+  // A file missing because an edit was cut off gets its own words back, not the shipped list.
+  RecoverInterruptedEdits(game);
+  for (const TDictionaryEntry &entry : game.State.DictionaryTable) {
+    const fs::path shipped = fs::path(paths.ProgramFolder) / entry.FileName;
+    const fs::path installed = fs::path(paths.DataFolder) / entry.FileName;
+    if (fs::exists(installed, ec) || !fs::exists(shipped, ec)) continue;
+    // Copy under another name and rename, so a stopped copy never looks installed.
+    fs::path part = installed;
+    part += ".part";
+    std::error_code copyError;
+    fs::copy_file(shipped, part, fs::copy_options::overwrite_existing, copyError);
+    if (!copyError) fs::rename(part, installed, copyError);
+    if (copyError) fs::remove(part, ec);
+  }
+}
+
 }  // namespace vorpane

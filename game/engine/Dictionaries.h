@@ -17,6 +17,10 @@ std::string DictionaryPath(const Game &game, int index);
 // dictionary it came from. Returns true when a file was restored.
 bool RecoverInterruptedEdits(Game &game);
 
+// Copies any lexicon shipped beside the program into the data folder when it is missing
+// there (after mending interrupted edits, so a cut-off edit keeps its own words).
+void InstallShippedLexicons(Game &game);
+
 // Marks every dictionary whose file is missing with the caption "Missing File"; when
 // none is present, beeps, shows "All Dictionaries Missing" and returns false. When the
 // selected dictionary is missing it selects entry 2 if present, else the first present.

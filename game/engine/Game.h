@@ -11,6 +11,7 @@
 
 #include "engine/Display.h"
 #include "engine/GameState.h"
+#include "engine/OperationGuard.h"
 #include "lexicon/LexiconStore.h"
 #include "shell/Shell.h"
 
@@ -33,6 +34,9 @@ struct MoveCheckState {
   std::string BadWord;
   std::string BadWordCandidate;  // the last cross word built
   std::string LineWord;  // the word CheckLine read; a blank's chosen letter in lower case
+  // Letters chosen for the pending blanks of the line CheckLine reads, in reading order:
+  // asked before the board is turned, so no event ever sees it transposed.
+  std::string BlankLetters;
   bool Connected = false;
   bool Abandoned = false;  // the window closed while a blank's letter was chosen
 };
@@ -78,6 +82,8 @@ class Game {
   MoveCheckState Check;
   WordFinderState Finder;
   Folders Paths;
+  // The long operations running now (see OperationGuard).
+  RunningOperations Running;
 
   Shell &shell() { return *shell_; }
   Display &display() { return display_ ? *display_ : nullDisplay_; }

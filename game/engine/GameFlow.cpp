@@ -1,11 +1,12 @@
 // Starting a game and handing the window back when it is over.
 #include "engine/Game.h"
 #include "engine/GameMessage.h"
+#include "engine/OperationGuard.h"
 #include "engine/RackOps.h"
 #include "engine/TileBag.h"
 #include "engine/TurnLoop.h"
 #include "engine/WordFinder.h"
-#include "shell/ShellServices.h"
+#include "engine/Pacing.h"
 
 namespace vorpane {
 
@@ -54,10 +55,7 @@ int DrawForStart(Game &game, bool &restart) {
       // The person drags a tile from the bag view into the pick slot.
       game.display().EnableControl(GameControl::TileBagView, true);
       const std::string &rack = s.PlayerRacks[s.CurrentPlayer];
-      while (rack[static_cast<size_t>(pickSlot - 1)] == ' ' && !s.Abandoning() && !s.GameOptions.AutoTile) {
-        game.shell().Sleep(5);
-        game.shell().ProcessMessages();
-      }
+      WaitUntil(game, [&] { return rack[static_cast<size_t>(pickSlot - 1)] != ' ' || s.GameOptions.AutoTile; });
       game.display().EnableControl(GameControl::TileBagView, false);
       game.display().SetScreenCursor(0);
       if (s.GameOptions.AutoTile) {
@@ -96,6 +94,9 @@ void StartButton(Game &game) {
     s.AbortRequested = game.shell().Confirm("Game in progress\r\rAbandon game ?");
     return;
   }
+  // Held before the first sound: a second START inside it must not start a nested game.
+  const OperationGuard starting(game, Operation::Start);
+  if (!starting) return;
   if (CountActivePlayers(game) == 0) {
     PlaySound(game, "WAVE6", false);
     ShowGameMessage(game, "No players selected", true);

@@ -1,7 +1,7 @@
 #include "engine/GameMessage.h"
 
 #include "engine/Game.h"
-#include "shell/ShellServices.h"
+#include "engine/Pacing.h"
 
 namespace vorpane {
 

@@ -2,9 +2,10 @@
 #include "engine/Game.h"
 #include "engine/GameMessage.h"
 #include "engine/MoveCheck.h"
+#include "engine/OperationGuard.h"
 #include "engine/TurnLoop.h"
 #include "engine/WordFinder.h"
-#include "shell/ShellServices.h"
+#include "engine/Pacing.h"
 
 namespace vorpane {
 
@@ -24,15 +25,6 @@ void EnableTurnButtons(Game &game, bool enabled) {
   view.EnableControl(GameControl::Hint, enabled);
 }
 
-// Sleeps in 5 ms steps, letting the window run, while keepWaiting holds.
-template <typename Condition>
-void WaitWhile(Game &game, Condition keepWaiting) {
-  while (keepWaiting()) {
-    game.shell().Sleep(5);
-    game.shell().ProcessMessages();
-  }
-}
-
 }  // namespace
 
 void HumanTurn(Game &game) {
@@ -46,7 +38,7 @@ void HumanTurn(Game &game) {
   EnableTurnButtons(game, true);
   s.TurnDone = false;
 
-  WaitWhile(game, [&s] { return !s.TurnDone && !s.CloseRequested && !s.AbortRequested && !s.TimeOut; });
+  WaitUntil(game, [&s] { return s.TurnDone || s.TimeOut; });
 
   EnableTurnButtons(game, false);
   view.EnableControl(GameControl::Rack, false);
@@ -58,13 +50,15 @@ void HumanTurn(Game &game) {
   if (s.TurnDone && s.BestMove.Score > 0) s.TimeOut = false;
   if (s.TimeOut) {
     // A tile in hand must land before the pending tiles can go home.
-    WaitWhile(game, [&s] { return s.DragActive && !s.Abandoning(); });
+    WaitUntil(game, [&s] { return !s.DragActive; });
     TakeBackPendingTiles(game);
   }
 }
 
 void PassMouseUp(Game &game) {
   GameState &s = game.State;
+  const OperationGuard running(game, Operation::Pass);
+  if (!running) return;
   if (!TurnWaiting(s)) return;
   Display &view = game.display();
   view.EnableControl(GameControl::SaveGame, false);
@@ -84,6 +78,8 @@ void PassMouseUp(Game &game) {
 
 void DoneMouseUp(Game &game, bool ctrlHeld) {
   GameState &s = game.State;
+  const OperationGuard running(game, Operation::Done);
+  if (!running) return;
   if (!TurnWaiting(s)) return;
   if (s.ExchangeMode) {
     s.TurnDone = true;
@@ -95,6 +91,8 @@ void DoneMouseUp(Game &game, bool ctrlHeld) {
 
 void HintMouseUp(Game &game) {
   GameState &s = game.State;
+  const OperationGuard running(game, Operation::Hint);
+  if (!running) return;
   if (!TurnWaiting(s) || s.ExchangeMode || s.HintsLeft <= 0) return;
   --s.HintsLeft;
   game.display().ShowControl(GameControl::Hint, s.GameOptions.HintsOn && s.HintsLeft > 0);

@@ -7,7 +7,7 @@
 #include "engine/GameTables.h"
 #include "engine/TransposedBoard.h"
 #include "lexicon/LexiconWords.h"
-#include "shell/ShellServices.h"
+#include "engine/Pacing.h"
 
 namespace vorpane {
 
@@ -45,11 +45,34 @@ void RefuseWord(Game &game, const std::string &word) {
   game.display().SetDictionaryWord(game.Check.BadWord);
 }
 
-const GameControl kBlankPickerLocks[] = {GameControl::BoardView, GameControl::Notebook,
-                                         GameControl::Rack,      GameControl::Done,
-                                         GameControl::Pass,      GameControl::Hint};
+// Saving is locked too: a game saved while its move is half checked would hold the
+// pending tiles' letters unchosen.
+const GameControl kBlankPickerLocks[] = {GameControl::BoardView, GameControl::Notebook, GameControl::Rack,
+                                         GameControl::Done,      GameControl::Pass,     GameControl::Hint,
+                                         GameControl::SaveGame};
 
 }  // namespace
+
+bool AskLineBlanks(Game &game, int line, int first, int last, bool down) {
+  GameState &s = game.State;
+  MoveCheckState &ck = game.Check;
+  const auto at = [&](int i) { return down ? s.BoardLetters[i][line] : s.BoardLetters[line][i]; };
+  ck.BlankLetters.clear();
+  // The same run CheckLine reads; where it reads no word, no letter is asked.
+  int start = first;
+  while (start > 1 && at(start - 1) != ' ') --start;
+  int end = start;
+  while (end < BoardSize && at(end + 1) != ' ') ++end;
+  if (end < last || end == start) return true;
+  for (int i = start; i <= end; ++i) {
+    const unsigned char square = at(i);
+    if (!IsPending(square) || square - PendingOffset != BlankTile) continue;
+    const unsigned char chosen = AskBlankLetter(game);
+    if (chosen == 0 || s.Abandoning()) return false;
+    ck.BlankLetters += static_cast<char>(chosen);
+  }
+  return true;
+}
 
 void CheckLine(Game &game, int row, int firstCol, int lastCol) {
   GameState &s = game.State;
@@ -68,6 +91,7 @@ void CheckLine(Game &game, int row, int firstCol, int lastCol) {
   for (int c = start; c <= end; ++c) word += static_cast<char>(s.BoardLetters[row][c]);
   if (word.size() < 2) return;
 
+  std::size_t blanksUsed = 0;
   for (int c = start; c <= end; ++c) {
     char &letter = word[static_cast<size_t>(c - start)];
     const unsigned char square = s.BoardLetters[row][c];
@@ -79,11 +103,11 @@ void CheckLine(Game &game, int row, int firstCol, int lastCol) {
       ck.Connected = true;
     }
     if (static_cast<unsigned char>(letter) == BlankTile) {
-      const unsigned char chosen = AskBlankLetter(game);
-      if (chosen == 0 || s.Abandoning()) {
-        ck.Abandoned = true;
+      if (blanksUsed >= ck.BlankLetters.size()) {
+        ck.Abandoned = true;  // no letter was chosen for it
         return;
       }
+      const auto chosen = static_cast<unsigned char>(ck.BlankLetters[blanksUsed++]);
       letter = static_cast<char>(chosen);
       if (UpperByte(chosen) == UpperByte(before)) s.MoveErrorCode = 8;
     }
@@ -128,11 +152,20 @@ void CheckMove(Game &game, bool ctrlHeld) {
   if (s.MoveErrorCode != 0) {
     ShowMoveError(game);
   } else {
-    if (scan.oneRow) CheckLine(game, scan.firstRow, scan.firstCol, scan.lastCol);
+    if (scan.oneRow) {
+      if (AskLineBlanks(game, scan.firstRow, scan.firstCol, scan.lastCol, false))
+        CheckLine(game, scan.firstRow, scan.firstCol, scan.lastCol);
+      else
+        ck.Abandoned = true;
+    }
     if (!ck.Abandoned && scan.oneCol && s.MoveErrorCode == 0 && ck.LineWord.size() < 2) {
-      TransposedBoard columns(game);
-      columnWord = true;
-      CheckLine(game, scan.firstCol, scan.firstRow, scan.lastRow);
+      if (AskLineBlanks(game, scan.firstCol, scan.firstRow, scan.lastRow, true)) {
+        TransposedBoard columns(game);
+        columnWord = true;
+        CheckLine(game, scan.firstCol, scan.firstRow, scan.lastRow);
+      } else {
+        ck.Abandoned = true;
+      }
     }
     if (ck.Abandoned) {
       s.TurnDone = false;
@@ -180,9 +213,13 @@ unsigned char AskBlankLetter(Game &game) {
   view.HideErrorLine();
   PlaySound(game, "WAVE4", true);
   s.PickedLetter = 0;
-  const unsigned char picked =
-      game.shell().ChooseBlankLetter([&s] { return s.Abandoning(); });
-  const unsigned char letter = LowerByte(picked);
+  // The picker reports through the shell or sets PickedLetter itself.
+  Shell &shell = game.shell();
+  const bool picked = WaitUntil(game, [&] {
+    if (s.PickedLetter == 0) s.PickedLetter = shell.TakePickedBlankLetter();
+    return s.PickedLetter != 0;
+  });
+  const unsigned char letter = picked ? LowerByte(s.PickedLetter) : 0;
   s.PickedLetter = letter >= 'a' && letter <= 'z' ? letter : 0;
   for (GameControl control : kBlankPickerLocks) view.EnableControl(control, true);
   view.ShowStatus(StatusField::StatusText, "");

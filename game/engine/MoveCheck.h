@@ -13,7 +13,13 @@ struct TBestMove;
 // either records BestMove and sets TurnDone or sets MoveErrorCode and shows it.
 // ctrlHeld shows the move instead of ending the turn.
 void CheckMove(Game &game, bool ctrlHeld = false);
-// Reads the word through pending columns a..b of row r (board as currently oriented).
+// Asks the letter of each pending blank of the word through pending squares first..last
+// of a line of the upright board (row `line`, or column `line` when down), in the order
+// the player reads them, into Check.BlankLetters. False when the game was abandoned
+// meanwhile.
+bool AskLineBlanks(Game &game, int line, int first, int last, bool down);
+// Reads the word through pending columns a..b of row r (board as currently oriented),
+// taking the blanks' letters from Check.BlankLetters; never lets events run.
 void CheckLine(Game &game, int row, int firstCol, int lastCol);
 // For a word at (Check.CheckRow, Check.CheckCol) along the row: fills Check.CrossWords,
 // CrossCount, CrossTotal, CrossFormed; false when a cross word is not in the lexicon

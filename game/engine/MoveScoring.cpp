@@ -7,7 +7,7 @@
 #include "engine/MoveCheck.h"
 #include "engine/TransposedBoard.h"
 #include "lexicon/LexiconWords.h"
-#include "shell/ShellServices.h"
+#include "lexicon/Text.h"
 
 namespace vorpane {
 

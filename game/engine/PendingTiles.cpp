@@ -4,7 +4,7 @@
 #include "engine/RackOps.h"
 #include "engine/TableMoves.h"
 #include "engine/TileBag.h"
-#include "shell/ShellServices.h"
+#include "engine/Pacing.h"
 
 namespace vorpane {
 

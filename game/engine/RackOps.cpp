@@ -3,7 +3,8 @@
 
 #include "engine/Game.h"
 #include "engine/TileBag.h"
-#include "shell/ShellServices.h"
+#include "engine/Pacing.h"
+#include "lexicon/Text.h"
 
 namespace vorpane {
 
@@ -17,10 +18,7 @@ void WaitForHandDrawing(Game &game) {
   Display &view = game.display();
   view.EnableControl(GameControl::TileBagView, true);
   if (FindInRack(game, ' ') > 0 && s.BagCount > 0) view.ShowPage(TileBagPage);
-  while (FindInRack(game, ' ') > 0 && s.BagCount >= 1 && !s.Abandoning() && !s.GameOptions.AutoTile) {
-    game.shell().Sleep(5);
-    game.shell().ProcessMessages();
-  }
+  WaitUntil(game, [&] { return FindInRack(game, ' ') == 0 || s.BagCount < 1 || s.GameOptions.AutoTile; });
   view.EnableControl(GameControl::TileBagView, false);
   view.SetScreenCursor(0);
 }

@@ -10,9 +10,10 @@
 
 #include "engine/Dictionaries.h"
 #include "engine/Game.h"
+#include "engine/OperationGuard.h"
 #include "engine/MoveCheck.h"
 #include "engine/TurnLoop.h"
-#include "shell/ShellServices.h"
+#include "lexicon/Text.h"
 
 namespace vorpane {
 
@@ -395,6 +396,8 @@ bool LoadGameFile(Game &game, const std::string &path, std::string &error, bool 
 }
 
 void SaveGame(Game &game) {
+  const OperationGuard saving(game, Operation::Save);
+  if (!saving) return;
   const std::string path = game.shell().SaveFileDialog("Save game", "", SavedGameFilter, SavedGameExtension,
                                                        game.Paths.DataFolder);
   if (path.empty()) return;
@@ -407,7 +410,9 @@ void SaveGame(Game &game) {
 
 bool LoadGame(Game &game) {
   GameState &s = game.State;
-  if (s.GameInProgress) return false;
+  // Held through the resumed game, so its turns run inside it like a started game's.
+  const OperationGuard loading(game, Operation::Load);
+  if (!loading) return false;
   const std::string path = game.shell().OpenFileDialog("Open saved game", "", SavedGameFilter, SavedGameExtension,
                                                        game.Paths.DataFolder);
   if (path.empty()) return false;

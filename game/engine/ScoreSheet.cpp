@@ -5,7 +5,7 @@
 #include "engine/Game.h"
 #include "engine/MoveCheck.h"
 #include "lexicon/LexiconWords.h"
-#include "shell/ShellServices.h"
+#include "lexicon/Text.h"
 
 namespace vorpane {
 

@@ -5,7 +5,8 @@
 #include "engine/RackOps.h"
 #include "engine/TileBag.h"
 #include "lexicon/LexiconStore.h"
-#include "shell/ShellServices.h"
+#include "engine/Pacing.h"
+#include "lexicon/Text.h"
 
 namespace vorpane {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Game.h"
 #include "engine/GameTables.h"
-#include "shell/ShellServices.h"
+#include "lexicon/Text.h"
 
 namespace vorpane {
 

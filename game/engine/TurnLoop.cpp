@@ -10,7 +10,7 @@
 #include "engine/ScoreSheet.h"
 #include "engine/TileBag.h"
 #include "engine/WordFinder.h"
-#include "shell/ShellServices.h"
+#include "engine/Pacing.h"
 
 namespace vorpane {
 

@@ -4,7 +4,7 @@
 #include "engine/Game.h"
 #include "engine/RackOps.h"
 #include "engine/WordFinder.h"
-#include "shell/ShellServices.h"
+#include "engine/Pacing.h"
 
 namespace vorpane {
 

@@ -3,14 +3,17 @@
 #include <cstddef>
 #include <utility>
 
+#include <optional>
+
 #include "engine/Game.h"
+#include "engine/OperationGuard.h"
 #include "engine/GameMessage.h"
 #include "engine/MoveCheck.h"
 #include "engine/RackOps.h"
 #include "engine/TileBag.h"
 #include "engine/WordFinder.h"
 #include "lexicon/LexiconWords.h"
-#include "shell/ShellServices.h"
+#include "engine/Pacing.h"
 
 namespace vorpane {
 
@@ -142,6 +145,9 @@ bool BoardEmpty(const Game &game) {
 
 TBestMove HintSearch(Game &game, bool asSolve) {
   GameState &s = game.State;
+  // HINT holds its own guard around this; SOLVE runs on its own.
+  std::optional<OperationGuard> solving;
+  if (asSolve && !solving.emplace(game, Operation::Solve)) return {};
   Display &display = game.display();
   display.EnableControl(GameControl::BoardView, false);
   display.EnableControl(GameControl::Rack, false);

@@ -7,7 +7,8 @@
 #include "engine/MoveCheck.h"
 #include "engine/WordFinder.h"
 #include "lexicon/LexiconWords.h"
-#include "shell/ShellServices.h"
+#include "engine/Pacing.h"
+#include "lexicon/Text.h"
 
 namespace vorpane {
 

@@ -124,18 +124,6 @@ std::string StripQu(const std::string &text) {
   return out;
 }
 
-std::string UpperWord(const std::string &word) {
-  std::string out = word;
-  for (char &ch : out) ch = static_cast<char>(UpperByte(static_cast<Byte>(ch)));
-  return out;
-}
-
-std::string LowerWord(const std::string &word) {
-  std::string out = word;
-  for (char &ch : out) ch = static_cast<char>(LowerByte(static_cast<Byte>(ch)));
-  return out;
-}
-
 void WriteLexiconWord(std::string &out, const std::string &word, const std::string &previous) {
   std::size_t p = 0;  // 0-based position of the first difference
   while (p < 10 && p < word.size() && p < previous.size() && word[p] == previous[p]) ++p;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lexicon/LexiconStore.h"
+#include "lexicon/Text.h"
 
 namespace vorpane {
 
@@ -14,8 +15,6 @@ extern const char *const TempFileName;  // "temp.$$$"
 bool IsWord(const LexiconStore &store, const std::string &word);
 std::string ExpandQu(const std::string &word);
 std::string StripQu(const std::string &text);
-std::string UpperWord(const std::string &word);
-std::string LowerWord(const std::string &word);
 
 // Appends one prefix-coded entry for word against previous to out.
 void WriteLexiconWord(std::string &out, const std::string &word, const std::string &previous);

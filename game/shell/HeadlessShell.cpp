@@ -51,12 +51,9 @@ std::string HeadlessShell::SaveFileDialog(const std::string &title, const std::s
   return OpenFileDialog(title, fileName, filter, defaultExt, initialFolder);
 }
 
-unsigned char HeadlessShell::ChooseBlankLetter(const std::function<bool()> &abandoned) {
-  // Give a scripted person the chance to close the window first.
-  ProcessMessages();
-  if (abandoned()) return 0;
+unsigned char HeadlessShell::TakePickedBlankLetter() {
   if (blankLetters.empty()) return defaultBlankLetter;
-  unsigned char letter = blankLetters.front();
+  const unsigned char letter = blankLetters.front();
   blankLetters.pop_front();
   return letter;
 }

@@ -23,6 +23,7 @@ class HeadlessShell : public Shell {
   void ProcessMessages() override;
   void PlayWave(const std::string &name, bool asynchronous) override;
   void Beep() override { ++beeps; }
+  bool ApplicationMinimised() override { return minimised; }
   int Random(int n) override;
   void Randomize() override;
   bool Confirm(const std::string &text) override;
@@ -34,7 +35,8 @@ class HeadlessShell : public Shell {
   std::string SaveFileDialog(const std::string &title, const std::string &fileName,
                              const std::string &filter, const std::string &defaultExt,
                              const std::string &initialFolder) override;
-  unsigned char ChooseBlankLetter(const std::function<bool()> &abandoned) override;
+  // The next scripted letter, else defaultBlankLetter.
+  unsigned char TakePickedBlankLetter() override;
 
   // Runs on every ProcessMessages: where a test plays the person at the window.
   std::function<void()> onMessages;
@@ -45,6 +47,7 @@ class HeadlessShell : public Shell {
   std::deque<unsigned char> blankLetters;   // letters chosen for blanks
   unsigned char defaultBlankLetter = 'e';
   bool confirmAnswer = true;
+  bool minimised = false;
 
   std::vector<std::string> sounds;          // "WAVE1".. in order played
   std::vector<std::string> messages;        // message boxes shown

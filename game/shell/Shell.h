@@ -1,10 +1,10 @@
 // What the engine asks of the platform: time, sounds, the random source, message
 // boxes, file dialogs and the blank-letter choice. The GUI implements it with Qt;
-// HeadlessShell runs the same engine with a virtual clock and scripted answers.
+// HeadlessShell runs the same engine with a virtual clock and scripted answers. Every
+// call is required, so no implementation can miss one silently.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace vorpane {
@@ -17,15 +17,17 @@ class Shell {
   virtual std::int64_t TickCount() = 0;
   // Wall-clock time in days (whole and fractional), for the game clock.
   virtual double Now() = 0;
+  // Lets ms pass. A window shell sleeps inside its event dispatcher, so the window
+  // keeps painting and answering meanwhile.
   virtual void Sleep(int ms) = 0;
   // Lets pending window events (clicks, drags, timers) run.
   virtual void ProcessMessages() = 0;
 
   // Starts a WAVE resource playing; never blocks on the device.
   virtual void PlayWave(const std::string &name, bool asynchronous) = 0;
-  virtual void Beep() {}
+  virtual void Beep() = 0;
   // The turn countdown stands still while the program is minimised.
-  virtual bool ApplicationMinimised() { return false; }
+  virtual bool ApplicationMinimised() = 0;
 
   // Uniform integer in 0..n-1.
   virtual int Random(int n) = 0;
@@ -44,8 +46,10 @@ class Shell {
                                      const std::string &filter, const std::string &defaultExt,
                                      const std::string &initialFolder) = 0;
 
-  // Lower-case letter for a blank, or 0 when abandoned() turned true first.
-  virtual unsigned char ChooseBlankLetter(const std::function<bool()> &abandoned) = 0;
+  // The letter the person picked for a blank since the last call ('A'..'Z' or
+  // 'a'..'z'), or 0 while none is picked. The engine asks it while it waits for a
+  // blank's letter; a scripted shell answers at once.
+  virtual unsigned char TakePickedBlankLetter() = 0;
 };
 
 }  // namespace vorpane

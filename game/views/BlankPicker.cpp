@@ -1,7 +1,7 @@
 #include "views/BlankPicker.h"
 
 #include "engine/Game.h"
-#include "shell/ShellServices.h"
+#include "engine/Pacing.h"
 #include "views/ViewGeometry.h"
 
 namespace vorpane {

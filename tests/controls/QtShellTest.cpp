@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -11,7 +12,10 @@
 
 #include "controls/SharedResources.h"
 #include "engine/Game.h"
-#include "shell/ShellServices.h"
+#include "engine/MoveCheck.h"
+#include "engine/Pacing.h"
+#include "engine/TurnLoop.h"
+#include "lexicon/Text.h"
 #include "shell/qt/QtShell.h"
 
 using namespace vorpane;
@@ -217,23 +221,57 @@ class QtShellTest : public QObject {
     QCOMPARE(QString::fromStdString(chosen), folder.filePath(QStringLiteral("evening.vr2")));
   }
 
+  void sleepKeepsHandlingEvents() {
+    QtShell shell(0);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 ranAt = -1;
+    QTimer::singleShot(10, qApp, [&] { ranAt = clock.elapsed(); });
+    shell.Sleep(150);
+    QVERIFY(clock.elapsed() >= 150);
+    // Handled while the sleep went on, not after it.
+    QVERIFY(ranAt >= 0 && ranAt < 150);
+  }
+
+  void minimisedWindowStopsTheTurnCountdown() {
+    QtShell shell(0);
+    Game game(shell);
+    QWidget window;
+    window.resize(200, 100);
+    shell.SetWindow(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    game.State.TurnClockRunning = true;
+    game.State.TurnTicks = 10;
+    window.showMinimized();
+    QTRY_VERIFY(shell.ApplicationMinimised());
+    BoardTimerTick(game);
+    QCOMPARE(game.State.TurnTicks, 10);
+    window.showNormal();
+    QTRY_VERIFY(!shell.ApplicationMinimised());
+    BoardTimerTick(game);
+    QCOMPARE(game.State.TurnTicks, 9);
+  }
+
   void blankLetterComesFromThePicker() {
     QtShell shell(0);
+    Game game(shell);
     QTimer::singleShot(20, qApp, [&] { shell.PickBlankLetter('Q'); });
-    QCOMPARE(shell.ChooseBlankLetter([] { return false; }), static_cast<unsigned char>('q'));
+    QCOMPARE(AskBlankLetter(game), static_cast<unsigned char>('q'));
   }
 
   void blankLetterWaitEndsWhenAbandoned() {
     QtShell shell(0);
-    bool closing = false;
-    QTimer::singleShot(20, qApp, [&] { closing = true; });
-    QCOMPARE(shell.ChooseBlankLetter([&] { return closing; }), static_cast<unsigned char>(0));
+    Game game(shell);
+    QTimer::singleShot(20, qApp, [&] { game.State.CloseRequested = true; });
+    QCOMPARE(AskBlankLetter(game), static_cast<unsigned char>(0));
   }
 
-  void blankLetterHookReplacesTheWait() {
+  void pickerMaySetThePickedLetterItself() {
     QtShell shell(0);
-    shell.blankLetterChooser = [](const std::function<bool()> &) { return static_cast<unsigned char>('e'); };
-    QCOMPARE(shell.ChooseBlankLetter([] { return false; }), static_cast<unsigned char>('e'));
+    Game game(shell);
+    QTimer::singleShot(20, qApp, [&] { game.State.PickedLetter = 'E'; });
+    QCOMPARE(AskBlankLetter(game), static_cast<unsigned char>('e'));
   }
 };
 

@@ -6,7 +6,8 @@
 #include "engine/GameTables.h"
 #include "engine/TileBag.h"
 #include "shell/HeadlessShell.h"
-#include "shell/ShellServices.h"
+#include "engine/Pacing.h"
+#include "lexicon/Text.h"
 
 using namespace vorpane;
 

@@ -5,7 +5,7 @@
 
 #include "GameTestSupport.h"
 #include "engine/TileBag.h"
-#include "shell/ShellServices.h"
+#include "lexicon/Text.h"
 
 namespace vorpane::testing {
 namespace {

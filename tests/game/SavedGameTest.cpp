@@ -17,7 +17,7 @@
 #include "engine/SelfPlay.h"
 #include "lexicon/LexiconBuilder.h"
 #include "lexicon/LexiconWords.h"
-#include "shell/ShellServices.h"
+#include "lexicon/Text.h"
 
 namespace vorpane::testing {
 namespace {

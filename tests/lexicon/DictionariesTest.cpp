@@ -5,7 +5,6 @@
 #include "engine/Game.h"
 #include "lexicon/LexiconWords.h"
 #include "shell/HeadlessShell.h"
-#include "shell/ShellServices.h"
 
 using namespace vorpane;
 using namespace lexicon_test;

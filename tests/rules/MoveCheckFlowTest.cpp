@@ -62,14 +62,15 @@ TEST_F(MoveCheckFlow, BlankLetterIsAskedWithTheGameLockedAndReleasedAfter) {
   EXPECT_EQ(game.State.PickedLetter, 'a');
   const std::vector<std::string> expected = {
       "disable board", "disable notebook", "disable rack", "disable done", "disable pass",
-      "disable hint", "cursor 3", "picker shown", "status \"Select blank tile letter\"",
-      "hide error", "enable board", "enable notebook", "enable rack", "enable done",
-      "enable pass", "enable hint", "status \"\"", "picker hidden", "cursor 0"};
+      "disable hint", "disable save game", "cursor 3", "picker shown",
+      "status \"Select blank tile letter\"", "hide error", "enable board", "enable notebook",
+      "enable rack", "enable done", "enable pass", "enable hint", "enable save game", "status \"\"",
+      "picker hidden", "cursor 0"};
   EXPECT_EQ(Between(view.log, "disable board", "cursor 0"), expected);
   EXPECT_NE(std::find(shell.sounds.begin(), shell.sounds.end(), "WAVE4"), shell.sounds.end());
 }
 
-TEST_F(MoveCheckFlow, ClosingTheWindowWhileChoosingAbandonsTheCheckWithTheBoardInPlace) {
+TEST_F(MoveCheckFlow, ClosingWhileChoosingAbandonsTheCheckOnAnUprightBoard) {
   Place(3, 5, "CA", true);
   Place(7, 2, "ZOO", false, 3);
   StartTurn();
@@ -79,15 +80,15 @@ TEST_F(MoveCheckFlow, ClosingTheWindowWhileChoosingAbandonsTheCheckWithTheBoardI
 
   bool sawTransposed = false;
   shell.onMessages = [&] {
-    // The column word is read on the transposed board: the blank sits at (5,5) either
-    // way, so look at the stack of Z instead.
-    if (game.State.BoardLetters[2][7] == 'Z') sawTransposed = true;
+    // The column word is read on the transposed board; its blank is asked before the
+    // board turns. The blank sits at (5,5) either way, so look at the stack of Z.
+    if (game.State.BoardLetters[2][7] == 'Z' || game.State.BoardLetters[7][2] != 'Z') sawTransposed = true;
     if (std::find(view.log.begin(), view.log.end(), "picker shown") != view.log.end())
       game.State.CloseRequested = true;
   };
   CheckMove(game);
 
-  EXPECT_TRUE(sawTransposed);
+  EXPECT_FALSE(sawTransposed);
   EXPECT_TRUE(game.Check.Abandoned);
   EXPECT_FALSE(game.State.TurnDone);
   EXPECT_EQ(game.State.BestMove.Score, 0);

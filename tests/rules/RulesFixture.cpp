@@ -20,6 +20,7 @@ const char *ControlName(GameControl control) {
     case GameControl::Done: return "done";
     case GameControl::Pass: return "pass";
     case GameControl::Hint: return "hint";
+    case GameControl::SaveGame: return "save game";
     default: return "other";
   }
 }

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QThread>
-#include <cctype>
+#include <QTimer>
+#include <algorithm>
 
 namespace vorpane {
 
@@ -69,7 +71,20 @@ double QtShell::Now() {
 }
 
 void QtShell::Sleep(int ms) {
-  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+  if (ms <= 0) return;
+  if (!QCoreApplication::instance()) {
+    QThread::msleep(static_cast<unsigned long>(ms));
+    return;
+  }
+  // The timer wakes the dispatcher at the deadline when no other event does.
+  const QDeadlineTimer deadline(ms, Qt::PreciseTimer);
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.setTimerType(Qt::PreciseTimer);
+  while (!deadline.hasExpired()) {
+    if (!wake.isActive()) wake.start(std::max<qint64>(1, deadline.remainingTime()));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
 }
 
 void QtShell::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
@@ -79,6 +94,8 @@ void QtShell::PlayWave(const std::string &name, bool asynchronous) {
 }
 
 void QtShell::Beep() { QApplication::beep(); }
+
+bool QtShell::ApplicationMinimised() { return window_ && window_->isMinimized(); }
 
 int QtShell::Random(int n) {
   if (n <= 1) return 0;
@@ -138,15 +155,8 @@ std::string QtShell::SaveFileDialog(const std::string &title, const std::string 
   return ChosenPath(dialog.selectedFiles().first());
 }
 
-unsigned char QtShell::ChooseBlankLetter(const std::function<bool()> &abandoned) {
-  if (blankLetterChooser) return blankLetterChooser(abandoned);
-  pickedLetter_ = 0;
-  while (pickedLetter_ == 0 && !abandoned()) {
-    Sleep(5);
-    ProcessMessages();
-  }
-  if (pickedLetter_ == 0) return 0;
-  const unsigned char letter = static_cast<unsigned char>(std::tolower(pickedLetter_));
+unsigned char QtShell::TakePickedBlankLetter() {
+  const unsigned char letter = pickedLetter_;
   pickedLetter_ = 0;
   return letter;
 }

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QWidget>
 #include <QElapsedTimer>
-#include <functional>
 #include <memory>
 #include <random>
 
@@ -38,10 +37,14 @@ class QtShell : public Shell {
   std::int64_t TickCount() override;
   // Local time as days since 30 December 1899, the game clock's unit.
   double Now() override;
+  // Sleeps inside the event dispatcher: events are handled as they come until ms have
+  // passed, so the window never freezes for the length of a pause.
   void Sleep(int ms) override;
   void ProcessMessages() override;
   void PlayWave(const std::string &name, bool asynchronous) override;
   void Beep() override;
+  // True while the window set by SetWindow is minimised.
+  bool ApplicationMinimised() override;
   int Random(int n) override;
   void Randomize() override;
   bool Confirm(const std::string &text) override;
@@ -53,14 +56,12 @@ class QtShell : public Shell {
   std::string SaveFileDialog(const std::string &title, const std::string &fileName,
                              const std::string &filter, const std::string &defaultExt,
                              const std::string &initialFolder) override;
-  // Waits, keeping the window alive, until the blank-letter picker reports a letter
-  // through PickBlankLetter or abandoned() turns true (then 0).
-  unsigned char ChooseBlankLetter(const std::function<bool()> &abandoned) override;
+  // The letter PickBlankLetter reported, once; 0 while none.
+  unsigned char TakePickedBlankLetter() override;
 
-  // The picker's buttons call this with the chosen letter ('A'..'Z').
+  // The picker's buttons call this with the chosen letter ('A'..'Z'); the engine's wait
+  // for the letter takes it.
   void PickBlankLetter(unsigned char letter) { pickedLetter_ = letter; }
-  // Replaces the built-in blank-letter wait (the views may run their own).
-  std::function<unsigned char(const std::function<bool()> &)> blankLetterChooser;
 
   WavePlayer &Sounds() { return *sounds_; }
 

@@ -1,0 +1,43 @@
+// The long operations of the game let window events run while they work (sounds,
+// waits, dialogs, searches), so a second request can arrive from inside one. Each holds
+// an OperationGuard for its whole run, taken before its first event processing; a
+// request the running ones exclude is refused, whatever the views have enabled.
+//
+// A game (Start, or Load, which resumes play) runs for many turns, and the moves of a
+// turn run inside it: Done, Pass, Hint and Save are refused only while another of them
+// or a Solve runs. Start, Load and Solve are refused while anything runs.
+#pragma once
+
+namespace vorpane {
+
+class Game;
+
+enum class Operation { Start, Load, Solve, Done, Pass, Hint, Save };
+
+// What runs now; one per Game.
+struct RunningOperations {
+  bool GameRunning = false;    // Start or Load, until the game loop has returned
+  bool ActionRunning = false;  // Done, Pass, Hint, Save or Solve
+};
+
+// Whether operation would begin now (for views that grey a control or beep).
+bool OperationAllowed(const Game &game, Operation operation);
+
+class OperationGuard {
+ public:
+  // Begins operation unless it is refused; check Began() (or the guard itself).
+  OperationGuard(Game &game, Operation operation);
+  ~OperationGuard();
+  OperationGuard(const OperationGuard &) = delete;
+  OperationGuard &operator=(const OperationGuard &) = delete;
+
+  bool Began() const { return began_; }
+  explicit operator bool() const { return began_; }
+
+ private:
+  Game &game_;
+  Operation operation_;
+  bool began_ = false;
+};
+
+}  // namespace vorpane

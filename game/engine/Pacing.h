@@ -1,0 +1,24 @@
+// The game's sense of time over the shell: sounds that pace the play, pauses, and the
+// one wait for a person. Each lets window events run and gives way at once when the
+// game is being abandoned.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace vorpane {
+
+class Game;
+
+// Plays a WAVE resource with the game's rules: nothing at all once the game is being
+// abandoned; asynchronous for a computer seat under PlayFast; a synchronous play lasts
+// at least 120 ms even with sound effects off.
+void PlaySound(Game &game, const std::string &name, bool asynchronous);
+// Sleeps ms in 100 ms steps, letting window events run before each step; ends early
+// once the game is being abandoned.
+void Wait(Game &game, int ms);
+// Lets window events run, in 5 ms sleeps, until done() holds (true) or the game is being
+// abandoned (false). Abandoning is tested first, so done() never runs after it.
+bool WaitUntil(Game &game, const std::function<bool()> &done);
+
+}  // namespace vorpane

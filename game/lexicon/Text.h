@@ -1,0 +1,19 @@
+// Text helpers every layer shares: case of words, numbers as text and text as numbers.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vorpane {
+
+std::string UpperWord(const std::string &word);
+std::string LowerWord(const std::string &word);
+
+// Decimal text, with a leading "-" for a negative number.
+std::string IntToText(int n);
+
+// A decimal integer and nothing else: spaces and tabs around it, an optional sign, then
+// digits. False (value untouched) for anything else, including a number too big.
+bool ParseInteger(std::string_view text, long long &value);
+
+}  // namespace vorpane
