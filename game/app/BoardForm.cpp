@@ -20,9 +20,11 @@
 #include "engine/GameTables.h"
 #include "engine/TurnLoop.h"
 #include "imaging/windows/ProgramFiles.h"
-#include "shell/ShellServices.h"
+#include "engine/Dictionaries.h"
+#include "engine/Pacing.h"
 #include "shell/qt/AboutBox.h"
 #include "shell/qt/HelpViewer.h"
+#include "views/ViewGeometry.h"
 
 namespace vorpane {
 
@@ -137,35 +139,41 @@ void TBoardForm::BuildTable() {
   s.CurrentPlayer = 1;
   for (int seat = 1; seat <= MaxPlayers; ++seat) s.PlayerRacks[seat] = std::string(RackSize, ' ');
 
+  // The board shows the start-up position; a turn starts from what the board shows.
+  s.TurnStartLetters = s.BoardLetters;
   const QImage *backdrop = &background_->BackBuffer();
-  // ---- Board view slot: the board view is created and drawn here. ----
-  boardView_ = new TKzImage(this);
+  const imaging::TTileStyle &style = renderer_->Style;
+  tableArt_.reset(new TableArt{renderer_->BoardTiles(), smallStrip, shared_.BoardSquares,
+                               imaging::MakeTileFont(style.ValueFontName, style.ValueFontStyle,
+                                                     geometry::HeightPixels),
+                               imaging::ToQColor(style.ValueFontColor)});
+  dragTile_ = new TDragTile(tableArt_->BoardStrip, this);
+  boardView_ = new TBoardBack(game_, *tableArt_, *dragTile_, this);
   boardView_->setObjectName(QStringLiteral("BoardArea"));
-  boardView_->SetBounds(BoardArea.x(), BoardArea.y(), BoardArea.width(), BoardArea.height());
-  boardView_->SetBackdrop(backdrop);
-  boardView_->SetFrameStyle(2);
-  boardView_->RefreshBackdrop();
-  // ---- Rack view slot. ----
-  rackView_ = new TKzImage(this);
+  boardView_->PaintBoard();
+  blankPicker_ = new TBlankPicker(game_, smallStrip, backdrop, this,
+                                  [this](unsigned char letter) { shell_.PickBlankLetter(letter); });
+  rackView_ = new TRackBack(game_, *tableArt_, *dragTile_, backdrop, this);
   rackView_->setObjectName(QStringLiteral("RackArea"));
-  rackView_->SetBounds(RackArea.x(), RackArea.y(), RackArea.width(), RackArea.height());
-  rackView_->SetBackdrop(backdrop);
-  rackView_->SetFrameStyle(2);
-  rackView_->RefreshBackdrop();
-  // ---- Notebook slot: the notebook builds its pages here. ----
-  notebookView_ = new TKzImage(this);
-  notebookView_->setObjectName(QStringLiteral("NotebookArea"));
-  notebookView_->SetBounds(NotebookArea.x(), NotebookArea.y(), NotebookArea.width(), NotebookArea.height());
-  notebookView_->SetBackdrop(backdrop);
-  notebookView_->SetFrameStyle(2);
-  notebookView_->RefreshBackdrop();
+  NotebookHost host;
+  host.window = this;
+  host.windowBackground = background_;
+  host.preferences = &preferences_;
+  host.smallStrip = &smallStrip;
+  host.buttonsBusy = &buttonsBusy_;
+  host.dragTile = dragTile_;
+  host.runCommand = [this](const std::function<void()> &work) { RunCommand(work); };
+  notebook_ = new TNoteBook(game_, host);
+  notebook_->setObjectName(QStringLiteral("NotebookArea"));
+  // The picker shows over the notebook while a blank's letter is chosen.
+  blankPicker_->raise();
 
   const TDictionaryEntry &dictionary = s.DictionaryTable[static_cast<std::size_t>(s.SelectedDictionary)];
   setWindowTitle(QStringLiteral("Vorpane - ") + QString::fromStdString(dictionary.Caption));
   const LexiconLoadResult loaded = LoadSelectedLexicon(game_);
   if (!loaded.ok) shell_.ShowError(loaded.message);
 
-  statusPanel_ = new TKzStatusPanel(*this, *notebookView_, *boardView_);
+  statusPanel_ = new TKzStatusPanel(*this, *notebook_, *boardView_);
   statusPanel_->setObjectName(QStringLiteral("StatusPanel"));
   statusDisplay_ = std::make_unique<StatusDisplay>(*statusPanel_);
   buttons_ = std::make_unique<GameButtons>(*this, smallStrip, buttonsBusy_);
@@ -182,7 +190,22 @@ void TBoardForm::BuildTable() {
   adapter_.AddPart(statusDisplay_.get());
   adapter_.AddPart(buttons_.get());
   adapter_.AddPart(&cursorDisplay_);
+  adapter_.AddPart(boardView_);
+  adapter_.AddPart(rackView_);
+  adapter_.AddPart(blankPicker_);
+  for (Display *part : notebook_->DisplayParts()) adapter_.AddPart(part);
+  connect(notebook_, &TNoteBook::backgroundChanged, this, [this] {
+    blankPicker_->RefreshBackdrop();
+    statusPanel_->RefreshBackdrop();
+  });
   adapter_.ShowSeatColour(0);
+  adapter_.PaintRack();
+  dragProtocol_ = std::make_unique<DragProtocol>(game_, *dragTile_, *this);
+  dragProtocol_->AddDropTarget(boardView_, [this](const QPoint &at) { boardView_->DropOnBoard(at); });
+  dragProtocol_->AddDropTarget(rackView_, [this](const QPoint &at) { rackView_->DropOnRack(at); });
+  adapter_.AddPart(dragProtocol_.get());
+  TNoteTileBag *bag = &notebook_->TileBag();
+  dragProtocol_->AddDropTarget(bag, [bag](const QPoint &at) { bag->DropInBag(at); });
 
   // Built and drawn unseen: a window manager pulls a window placed off the screen back
   // onto it, so the window is created here and shown by the second half of start-up.
@@ -190,8 +213,10 @@ void TBoardForm::BuildTable() {
 }
 
 TBoardForm::~TBoardForm() {
-  // First: no display call may reach a view that is going away.
+  // First: no display call may reach a view that is going away, no drop either.
   game_.AttachDisplay(nullptr);
+  adapter_.RemovePart(dragProtocol_.get());
+  dragProtocol_.reset();
   shell_.SetWindow(nullptr);
   hide();
   splash_.reset();

@@ -22,6 +22,13 @@
 #include "imaging/windows/KzFsBack.h"
 #include "imaging/windows/KzSplash.h"
 #include "shell/qt/QtShell.h"
+#include "views/BlankPicker.h"
+#include "views/BoardView.h"
+#include "views/DragProtocol.h"
+#include "views/DragTile.h"
+#include "views/Notebook.h"
+#include "views/RackView.h"
+#include "views/TableArt.h"
 
 class QMenu;
 
@@ -72,6 +79,11 @@ class TBoardForm : public QWidget {
   imaging::TKzTileMaker &Renderer() { return *renderer_; }
   const SharedResources &Shared() const { return shared_; }
   TKzImage &Background() { return *background_; }
+  TBoardBack &BoardView() { return *boardView_; }
+  TRackBack &RackView() { return *rackView_; }
+  TNoteBook &Notebook() { return *notebook_; }
+  TBlankPicker &BlankPicker() { return *blankPicker_; }
+  DragProtocol &Drags() { return *dragProtocol_; }
   TKzStatusPanel &StatusPanel() { return *statusPanel_; }
   TNbButton &Button(GameButton which) { return buttons_->Button(which); }
   QMenu &Menu();
@@ -114,13 +126,17 @@ class TBoardForm : public QWidget {
   // Children of the window from here on (Qt parent ownership).
   TKzImage *background_ = nullptr;
 
+  // The strips, squares and numeral font the table views draw from.
+  std::unique_ptr<TableArt> tableArt_;
+
   // ---- Views -----------------------------------------------------------------------
-  // Board view slot (0, 0, 469 x 469): a plain framed area until the board view lands.
-  TKzImage *boardView_ = nullptr;
-  // Rack view slot (68, 468, 332 x 62), created after the board view.
-  TKzImage *rackView_ = nullptr;
-  // Notebook slot (469, 0, 226 x 379), created after the rack.
-  TKzImage *notebookView_ = nullptr;
+  // The tile in hand: one window for the life of the main window.
+  TDragTile *dragTile_ = nullptr;
+  TBoardBack *boardView_ = nullptr;
+  TBlankPicker *blankPicker_ = nullptr;
+  TRackBack *rackView_ = nullptr;
+  // The control notebook beside the board, created after the rack.
+  TNoteBook *notebook_ = nullptr;
 
   bool buttonsBusy_ = false;
   std::unique_ptr<GameButtons> buttons_;
@@ -140,6 +156,8 @@ class TBoardForm : public QWidget {
 
   // Last: attached to the game at the end of construction, detached first.
   DisplayAdapter adapter_;
+  // Ends drags over the views; gone before any view it drops into.
+  std::unique_ptr<DragProtocol> dragProtocol_;
 
   bool skinReady_ = false;
   bool startupFailed_ = false;

@@ -35,6 +35,17 @@ using PerSeat = std::array<T, MaxPlayers + 1>;
 
 enum TPlayerKind : std::int32_t { pkOff = 1, pkComputer = 2, pkHuman = 3 };
 
+// Where the tile in hand was picked up, so that a refused drop can put it back there.
+enum TDragSource : std::uint8_t { dsNone = 0, dsBoard = 1, dsRack = 2, dsBag = 3 };
+
+struct TileInHand {
+  unsigned char Letter = 0;  // 'A'..'Z', or '@' for a blank
+  TDragSource Source = dsNone;
+  std::int32_t Row = 0;   // the board square, for dsBoard
+  std::int32_t Col = 0;
+  std::int32_t Slot = 0;  // the rack slot 1..7 (dsRack) or bag slot 1..110 (dsBag)
+};
+
 struct TGameOptions {
   bool SoundEffects = true;
   bool PlayFast = false;
@@ -127,6 +138,7 @@ struct GameState {
   bool TurnDone = false;
   bool TimeOut = false;
   bool DragActive = false;
+  TileInHand Hand;  // meaningful while DragActive
   bool TakingBack = false;
   bool KeepBagOrder = false;
   bool SolveRunning = false;

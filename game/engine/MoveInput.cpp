@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Game.h"
+#include "engine/TableMoves.h"
 #include "lexicon/LexiconStore.h"
 #include "lexicon/Text.h"
 
@@ -71,22 +72,21 @@ bool LayPendingTiles(Game &game, const std::vector<TilePlacement> &placements, s
   LetterGrid board = s.BoardLetters;
   std::string rack = s.PlayerRacks[s.CurrentPlayer];
   for (const TilePlacement &p : placements) {
-    if (p.Row < 1 || p.Row > BoardSize || p.Col < 1 || p.Col > BoardSize) {
-      error = Describe(p) + ": the square is off the board";
-      return false;
-    }
-    const unsigned char square = board[p.Row][p.Col];
-    if (IsPending(square)) {
-      error = Describe(p) + ": a tile is already laid there this turn";
-      return false;
-    }
-    if (s.BoardHeights[p.Row][p.Col] >= MaxStackHeight) {
-      error = Describe(p) + ": the stack is already five high";
-      return false;
-    }
-    if (UpperByte(square) == p.Tile) {
-      error = Describe(p) + ": the top tile there is the same letter";
-      return false;
+    switch (BoardDropRefusal(board, s.BoardHeights, p.Row, p.Col, p.Tile)) {
+      case DropRefusal::None:
+        break;
+      case DropRefusal::OffBoard:
+        error = Describe(p) + ": the square is off the board";
+        return false;
+      case DropRefusal::PendingTile:
+        error = Describe(p) + ": a tile is already laid there this turn";
+        return false;
+      case DropRefusal::StackFull:
+        error = Describe(p) + ": the stack is already five high";
+        return false;
+      case DropRefusal::SameLetter:
+        error = Describe(p) + ": the top tile there is the same letter";
+        return false;
     }
     const size_t slot = rack.find(static_cast<char>(p.Tile));
     if (slot == std::string::npos) {

@@ -2,6 +2,7 @@
 #include "engine/Game.h"
 #include "engine/MoveCheck.h"
 #include "engine/RackOps.h"
+#include "engine/TableMoves.h"
 #include "engine/TileBag.h"
 #include "engine/Pacing.h"
 
@@ -28,24 +29,8 @@ void CommitPendingTiles(Game &game) {
 void TakeBackPendingTiles(Game &game) {
   GameState &s = game.State;
   s.TakingBack = true;
-  for (int r = 1; r <= BoardSize; ++r) {
-    for (int c = 1; c <= BoardSize; ++c) {
-      const unsigned char square = s.BoardLetters[r][c];
-      if (!IsPending(square)) continue;
-      const auto tile = static_cast<unsigned char>(square - PendingOffset);
-      s.BoardLetters[r][c] = s.TurnStartLetters[r][c];
-      game.display().PaintSquare(r, c);
-      const int slot = FindInRack(game, ' ');
-      if (slot > 0) {
-        s.PlayerRacks[s.CurrentPlayer][static_cast<size_t>(slot - 1)] = static_cast<char>(tile);
-        game.display().PaintRackSlot(slot, tile, true);
-        PlaySound(game, "WAVE3", true);
-      } else {
-        ReturnTile(game, tile);
-        PlaySound(game, "WAVE4", true);
-      }
-    }
-  }
+  for (int r = 1; r <= BoardSize; ++r)
+    for (int c = 1; c <= BoardSize; ++c) TakeBackSquare(game, r, c);
   s.TakingBack = false;
 }
 

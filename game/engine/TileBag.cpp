@@ -71,6 +71,8 @@ void NewGame(Game &game) {
     SetRowText(s.BoardLetters, r, EmptyRow);
     for (int c = 1; c <= BoardSize; ++c) s.BoardHeights[r][c] = 0;
   }
+  // The board view's full repaint must not be what resets the turn's start position.
+  s.TurnStartLetters = s.BoardLetters;
   view.ShowStatus(StatusField::TilesLeft, IntToText(s.TotalTiles));
   view.ShowStatus(StatusField::GameClock, "00:00:00");
   s.BestMoveText.clear();

@@ -1,0 +1,95 @@
+// Board repaint costs: what a dropped tile or a computer's laid tile costs until it is
+// on the widget, and a full redraw after a new or loaded game.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <memory>
+
+#include "controls/SharedResources.h"
+#include "engine/Game.h"
+#include "imaging/TileMaker.h"
+#include "shell/HeadlessShell.h"
+#include "views/BoardView.h"
+#include "views/DragTile.h"
+#include "views/TableArt.h"
+#include "views/ViewGeometry.h"
+
+namespace {
+
+using namespace vorpane;
+
+struct BoardBench {
+  BoardBench()
+      : maker(imaging::TTileMakerVariant::Game, folder.path() + QLatin1Char('/')),
+        shared(LoadSharedResources()),
+        art{maker.BoardTiles(), maker.SmallTiles(), shared.BoardSquares,
+            imaging::MakeTileFont(maker.Style.ValueFontName, maker.Style.ValueFontStyle, geometry::HeightPixels),
+            imaging::ToQColor(maker.Style.ValueFontColor)} {
+    window.setFixedSize(geometry::ClientWidth, geometry::ClientHeight);
+    dragTile = new TDragTile(art.BoardStrip, &window);
+    board = new TBoardBack(game, art, *dragTile, &window);
+    board->BoardTimer().stop();
+    // A busy board: every square holds a stack, some laid this turn.
+    for (int r = 1; r <= BoardSize; ++r)
+      for (int c = 1; c <= BoardSize; ++c) {
+        const auto letter = static_cast<unsigned char>('A' + (r * 7 + c) % 26);
+        game.State.BoardLetters[r][c] = (r + c) % 5 == 0 ? static_cast<unsigned char>(letter + 64) : letter;
+        game.State.BoardHeights[r][c] = 1 + (r + c) % 4;
+      }
+    window.show();
+    QApplication::processEvents();
+    board->PaintBoard();
+    board->repaint();
+  }
+
+  QTemporaryDir folder;
+  imaging::TKzTileMaker maker;
+  SharedResources shared;
+  TableArt art;
+  HeadlessShell shell;
+  Game game{shell};
+  QWidget window;
+  TDragTile *dragTile = nullptr;
+  TBoardBack *board = nullptr;
+};
+
+// Made after the application object and gone before it.
+std::unique_ptr<BoardBench> bench;
+BoardBench &Bench() {
+  if (!bench) bench = std::make_unique<BoardBench>();
+  return *bench;
+}
+
+void BM_RepaintOneSquare(benchmark::State &state) {
+  BoardBench &b = Bench();
+  int i = 0;
+  for (auto _ : state) {
+    const int r = 1 + i % 10, c = 1 + (i / 10) % 10;
+    ++i;
+    b.board->PaintSquare(r, c);
+  }
+}
+BENCHMARK(BM_RepaintOneSquare);
+
+void BM_RepaintWholeBoard(benchmark::State &state) {
+  BoardBench &b = Bench();
+  for (auto _ : state) {
+    b.board->PaintBoard();
+    b.board->repaint();
+  }
+}
+BENCHMARK(BM_RepaintWholeBoard);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  bench.reset();
+  return 0;
+}

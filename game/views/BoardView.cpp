@@ -1,0 +1,129 @@
+#include "views/BoardView.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "controls/Canvas.h"
+#include "engine/Game.h"
+#include "engine/TableMoves.h"
+#include "engine/TurnLoop.h"
+#include "views/DragTile.h"
+#include "views/ViewGeometry.h"
+
+namespace vorpane {
+
+using namespace geometry;
+
+TBoardBack::TBoardBack(Game &game, const TableArt &art, TDragTile &dragTile, QWidget *parent)
+    : TKzImage(parent), game_(game), art_(art), dragTile_(dragTile), timer_(this) {
+  SetBounds(BoardLeft, BoardTop, BoardWidth, BoardHeight);
+  SetFrameStyle(2);
+  setMouseTracking(true);
+  timer_.setInterval(500);
+  connect(&timer_, &QTimer::timeout, this, &TBoardBack::Tick);
+  timer_.start();
+}
+
+void TBoardBack::Tick() { BoardTimerTick(game_); }
+
+void TBoardBack::DrawSquare(int row, int col, unsigned char code, int height) {
+  QRect from(0, 0, TileSize, TileSize);
+  const QImage *source = &art_.BoardStrip;
+  if (code == ' ') {
+    source = &art_.BoardSquares;
+    if (IsCentreSquare(row, col)) from.moveTop(TilePitch);
+  } else if (code >= 'A' && code <= 'Z') {
+    from.moveTo(TilePitch * (code - 64), BoardRowNormal);
+  } else if (code >= 'a' && code <= 'z') {
+    from.moveTo(TilePitch * (code - 96), BoardRowBlank);
+  } else if (IsPending(code)) {
+    from.moveTo(TilePitch * (code - 128), BoardRowHot);
+  } else {
+    return;
+  }
+  CopyBlock(BackBuffer(), QPoint(SquareLeft(col), SquareTop(row)), *source, from);
+  if (code != ' ') PaintHeight(row, col, height);
+}
+
+void TBoardBack::PaintSquare(int row, int col, int height, bool updateNow, unsigned char code) {
+  if (row < 1 || row > BoardSize || col < 1 || col > BoardSize) return;
+  DrawSquare(row, col, code, height);
+  const QRect square(SquareLeft(col), SquareTop(row), TileSize, TileSize);
+  if (updateNow)
+    repaint(square);
+  else
+    Invalidate(square);
+}
+
+void TBoardBack::PaintHeight(int row, int col, int height) {
+  if (height <= 0) return;
+  QPainter painter(&BackBuffer());
+  painter.setFont(art_.ValueFont);
+  painter.setPen(art_.ValueColour);
+  const QString text = QString::number(height);
+  const QFontMetrics metrics(art_.ValueFont);
+  const int x = SquareLeft(col) + HeightCentreX - metrics.horizontalAdvance(text) / 2;
+  painter.drawText(QPoint(x, SquareTop(row) + HeightTop + metrics.ascent()), text);
+}
+
+void TBoardBack::PaintSquare(int row, int col) {
+  const GameState &s = game_.State;
+  const unsigned char code = s.BoardLetters[row][col];
+  const int height = code == ' ' ? 0 : s.BoardHeights[row][col] + (IsPending(code) ? 1 : 0);
+  PaintSquare(row, col, height, true, code);
+}
+
+void TBoardBack::PaintBoard() {
+  const GameState &s = game_.State;
+  for (int r = 1; r <= BoardSize; ++r)
+    for (int c = 1; c <= BoardSize; ++c) {
+      const unsigned char code = s.BoardLetters[r][c];
+      const int height = code == ' ' ? 0 : s.BoardHeights[r][c] + (IsPending(code) ? 1 : 0);
+      DrawSquare(r, c, code, height);
+    }
+  update();
+}
+
+void TBoardBack::EnableControl(GameControl control, bool enabled) {
+  if (control == GameControl::BoardView) setEnabled(enabled);
+}
+
+void TBoardBack::DropOnBoard(const QPoint &at) {
+  int row = 0, col = 0;
+  if (!BoardSquareAt(at.x(), at.y(), row, col)) return;
+  vorpane::DropOnBoard(game_, row, col);
+}
+
+void TBoardBack::mousePressEvent(QMouseEvent *event) {
+  boardPressed_ = true;
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = PixelUnder(event->position());
+  int row = 0, col = 0;
+  if (!BoardSquareAt(at.x(), at.y(), row, col)) return;
+  if (!PickUpFromBoard(game_, row, col)) return;
+  dragTile_.ShowTile(StripIndexOf(game_.State.Hand.Letter), event->globalPosition().toPoint());
+  game_.display().SetScreenCursor(2);
+}
+
+void TBoardBack::mouseMoveEvent(QMouseEvent *event) {
+  if (dragTile_.isVisible()) dragTile_.FollowMouse(event->globalPosition().toPoint());
+  if (game_.State.DragActive) return;
+  const QPoint at = PixelUnder(event->position());
+  int row = 0, col = 0;
+  if (!BoardSquareAt(at.x(), at.y(), row, col)) return;
+  game_.display().SetScreenCursor(IsPending(game_.State.BoardLetters[row][col]) ? 1 : 0);
+}
+
+void TBoardBack::mouseReleaseEvent(QMouseEvent *event) {
+  if (!boardPressed_) return;
+  boardPressed_ = false;
+  if (event->button() != Qt::RightButton) return;
+  const QPoint at = PixelUnder(event->position());
+  int row = 0, col = 0;
+  if (!BoardSquareAt(at.x(), at.y(), row, col)) return;
+  game_.display().SetScreenCursor(0);
+  RightClickSquare(game_, row, col);
+}
+
+}  // namespace vorpane

@@ -1,0 +1,57 @@
+// The 10x10 board in the top-left corner of the main window. It draws each square from
+// the game state (top letter and stack height), lets a person pick up the tiles laid this
+// turn and take them back with a right click, receives dropped tiles, and owns the
+// half-second board timer that drives the engine's message timeout and clocks.
+#pragma once
+
+#include <QPoint>
+#include <QTimer>
+
+#include "controls/KzImage.h"
+#include "engine/Display.h"
+#include "views/TableArt.h"
+
+namespace vorpane {
+
+class Game;
+class TDragTile;
+
+class TBoardBack : public TKzImage, public Display {
+  Q_OBJECT
+ public:
+  // Placed at the board's place on parent, which must be the main window's client area.
+  TBoardBack(Game &game, const TableArt &art, TDragTile &dragTile, QWidget *parent);
+
+  // Draws one square from a code (space, 'A'..'Z', 'a'..'z', or pending 128..154) and,
+  // unless empty, its stack height; updateNow puts it on screen before returning.
+  void PaintSquare(int row, int col, int height, bool updateNow, unsigned char code);
+  void PaintHeight(int row, int col, int height);
+  // The drag protocol's drop, at a point in this view's coordinates.
+  void DropOnBoard(const QPoint &at);
+
+  // What the engine asks of the board.
+  void PaintSquare(int row, int col) override;
+  void PaintBoard() override;
+  void EnableControl(GameControl control, bool enabled) override;
+
+  QTimer &BoardTimer() { return timer_; }
+ public slots:
+  // One half-second tick (the timer calls it; tests stop the timer and call it).
+  void Tick();
+
+ protected:
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+
+ private:
+  void DrawSquare(int row, int col, unsigned char code, int height);
+
+  Game &game_;
+  const TableArt &art_;
+  TDragTile &dragTile_;
+  QTimer timer_;
+  bool boardPressed_ = false;
+};
+
+}  // namespace vorpane

@@ -1,0 +1,80 @@
+#include "views/DragProtocol.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "engine/Game.h"
+#include "engine/TableMoves.h"
+#include "views/DragTile.h"
+
+namespace vorpane {
+
+DragProtocol::DragProtocol(Game &game, TDragTile &dragTile, QWidget &window)
+    : game_(game), dragTile_(dragTile), window_(window) {
+  qApp->installEventFilter(this);
+}
+
+DragProtocol::~DragProtocol() { qApp->removeEventFilter(this); }
+
+void DragProtocol::AddDropTarget(QWidget *view, std::function<void(const QPoint &)> drop) {
+  targets_.push_back({view, std::move(drop)});
+}
+
+bool DragProtocol::InTarget(const QWidget *widget) const {
+  for (; widget; widget = widget->parentWidget())
+    for (const Target &target : targets_)
+      if (target.view == widget) return true;
+  return false;
+}
+
+bool DragProtocol::eventFilter(QObject *watched, QEvent *event) {
+  if (!game_.State.DragActive) {
+    // Choosing a blank's letter keeps its own cursor.
+    if (event->type() == QEvent::MouseMove && (cursor_ == 1 || cursor_ == 2) && watched->isWidgetType()) {
+      const auto *widget = static_cast<QWidget *>(watched);
+      if (widget->window() == &window_ && !InTarget(widget)) game_.display().SetScreenCursor(0);
+    }
+    return false;
+  }
+  switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+      const auto *mouse = static_cast<QMouseEvent *>(event);
+      if (mouse->button() == Qt::LeftButton) Release(mouse->globalPosition().toPoint());
+      break;
+    }
+    case QEvent::ApplicationDeactivate:
+      SendHome();
+      break;
+    case QEvent::WindowDeactivate:
+      if (watched == &window_) SendHome();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+const DragProtocol::Target *DragProtocol::TargetAt(const QPoint &globalPos) const {
+  if (!window_.isVisible()) return nullptr;
+  for (QWidget *w = window_.childAt(window_.mapFromGlobal(globalPos)); w && w != &window_; w = w->parentWidget())
+    for (const Target &target : targets_)
+      if (target.view == w) return &target;
+  return nullptr;
+}
+
+void DragProtocol::Release(const QPoint &globalPos) {
+  dragTile_.hide();
+  if (const Target *target = TargetAt(globalPos)) {
+    game_.display().SetScreenCursor(1);
+    target->drop(target->view->mapFromGlobal(globalPos));
+  }
+  if (game_.State.DragActive) SendHome();
+}
+
+void DragProtocol::SendHome() {
+  dragTile_.hide();
+  game_.display().SetScreenCursor(0);
+  ReturnToSource(game_);
+}
+
+}  // namespace vorpane

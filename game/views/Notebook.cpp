@@ -1,0 +1,348 @@
+#include "views/Notebook.h"
+
+#include <QMetaObject>
+
+#include "controls/Canvas.h"
+#include "engine/BagMoves.h"
+#include "engine/Game.h"
+#include "engine/GameMessage.h"
+#include "engine/OperationGuard.h"
+#include "engine/Pacing.h"
+#include "engine/SavedGame.h"
+#include "engine/Settings.h"
+#include "engine/TurnLoop.h"
+#include "views/BagGeometry.h"
+
+namespace vorpane {
+
+namespace {
+
+constexpr int SummaryPage = 1;
+constexpr int DictionaryPage = 6;
+constexpr int OptionsPageNumber = 7;
+constexpr int ToolsPage = 9;
+
+bool SeatPage(int page) { return page >= 2 && page <= 5; }
+bool ValuePage(int page) { return page >= 2 && page <= DictionaryPage; }
+bool ListPage(int page) { return ValuePage(page) || page == ToolsPage; }
+
+QFont ArialPixels(int pixels, bool bold) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+TNoteBook::TNoteBook(Game &game, const NotebookHost &host, std::vector<NotebookParts *> parts)
+    : TKzImage(host.window), game_(game), host_(host), parts_(std::move(parts)) {
+  Build();
+}
+
+void TNoteBook::BuildParts(NotebookStep step) {
+  for (NotebookParts *part : parts_) part->Build(step, *this);
+}
+
+void TNoteBook::Build() {
+  const QRect bounds = notebook::BackgroundBounds;
+  SetBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
+  SetFrameStyle(2);
+  if (host_.windowBackground) TKzImage::SetBackdrop(&host_.windowBackground->BackBuffer());
+
+  tabs_ = new TkzTabPage(this);
+  tabs_->move(notebook::TabLeft, tabs_->y());
+  connect(tabs_, &TkzTabPage::mouseDown, this, [this] { ShowPage(tabs_->CurrentTab()); });
+
+  pageFrame_ = new TFrameBevel(notebook::PageFrame, this);
+
+  title_ = new TKzPanel(this);
+  title_->setGeometry(notebook::Title);
+  title_->SetBevelOuter(TKzPanel::Bevel::Lowered);
+  title_->setFont(ArialPixels(13, true));
+  BuildParts(NotebookStep::TitleEditor);
+  BuildParts(NotebookStep::SeatRows);
+
+  listFrame_ = new TFrameBevel(notebook::ListFrame, this);
+  listFrame_->hide();
+  BuildParts(NotebookStep::ScoreSheets);
+  BuildParts(NotebookStep::WordList);
+  BuildParts(NotebookStep::ToolsPanels);
+
+  valueLabel_ = new QLabel(this);
+  valueLabel_->setGeometry(notebook::ValueLabel);
+  valueLabel_->setFont(ArialPixels(11, true));
+  valueLabel_->setAttribute(Qt::WA_TranslucentBackground);
+  QPalette white = valueLabel_->palette();
+  white.setColor(QPalette::WindowText, Qt::white);
+  valueLabel_->setPalette(white);
+  valueLabel_->hide();
+  valuePanel_ = new TKzPanel(this);
+  valuePanel_->setGeometry(notebook::ValuePanel);
+  valuePanel_->SetBevelOuter(TKzPanel::Bevel::Lowered);
+  valuePanel_->SetCaption(QStringLiteral("0"));
+  valuePanel_->SetFontColour(Qt::white);
+  valuePanel_->setFont(ArialPixels(13, true));
+  valuePanel_->hide();
+  BuildParts(NotebookStep::PlayerSettings);
+
+  bag_ = new TNoteTileBag(game_, *host_.smallStrip, *host_.dragTile, this);
+  bag_->SetBackdrop(Backdrop(), pos() + bag::ViewBounds.topLeft());
+  BuildParts(NotebookStep::MiniRack);
+
+  options_ = new TOptionsPage(game_, *host_.smallStrip, *host_.buttonsBusy, *this);
+  connect(options_, &TOptionsPage::fileButtonReleased, this, &TNoteBook::FileButtonReleased);
+  BuildParts(NotebookStep::TypedWord);
+  BuildParts(NotebookStep::LetterButtons);
+  BuildParts(NotebookStep::DictionaryChooser);
+
+  start_ = new TNbButton(*host_.smallStrip, *host_.buttonsBusy, this);
+  start_->SetCaption(QStringLiteral("START"));
+  start_->setToolTip(QStringLiteral("Start new game"));
+  start_->move(notebook::StartButton);
+  start_->hide();
+  connect(start_, &TNbButton::mouseUp, this, &TNoteBook::StartReleased);
+  solve_ = new TNbButton(*host_.smallStrip, *host_.buttonsBusy, this);
+  solve_->SetCaption(QStringLiteral("SOLVE"));
+  solve_->setToolTip(QStringLiteral("Solve for best word score"));
+  solve_->move(notebook::SolveButton);
+  solve_->hide();
+  connect(solve_, &TNbButton::mouseUp, this, &TNoteBook::SolveReleased);
+
+  RefreshBackdrop();
+  ShowPage(SummaryPage);
+}
+
+void TNoteBook::ShowPage(int page) {
+  if (page < 1 || page > TabCount || page == page_) return;
+  const int old = page_;
+  page_ = page;
+  // The engine switches pages too (drawing by hand); the tab follows.
+  if (tabs_->CurrentTab() != page) tabs_->SelectTab(page);
+  SetTitle(page);
+  if (old != 0) HideOldPage(old, page);
+  for (NotebookParts *part : parts_) part->HidePage(old, page);
+  ShowNewPage(page);
+  for (NotebookParts *part : parts_) part->ShowPage(page);
+}
+
+void TNoteBook::HideOldPage(int old, int page) {
+  if (SeatPage(old) && !SeatPage(page)) title_->setToolTip(QString());
+  if ((SeatPage(old) || old == DictionaryPage) && !ValuePage(page)) {
+    valueLabel_->hide();
+    valuePanel_->hide();
+  }
+  if (ListPage(old)) listFrame_->setVisible(ListPage(page));
+  switch (old) {
+    case SummaryPage:
+      start_->hide();
+      break;
+    case OptionsPageNumber:
+      ShowOptions(false);
+      break;
+    case TileBagPage:
+      bag_->hide();
+      solve_->hide();
+      break;
+    default:
+      break;
+  }
+}
+
+void TNoteBook::ShowNewPage(int page) {
+  if (ValuePage(page)) {
+    valueLabel_->show();
+    valuePanel_->show();
+  }
+  if (ListPage(page)) listFrame_->show();
+  switch (page) {
+    case SummaryPage:
+      start_->show();
+      break;
+    case OptionsPageNumber:
+      ShowOptions(true);
+      break;
+    case TileBagPage:
+      bag_->show();
+      ShowSolveIfAllowed();
+      break;
+    default:
+      break;
+  }
+}
+
+void TNoteBook::ShowSolveIfAllowed() {
+  solve_->setVisible(page_ == TileBagPage && !game_.State.GameInProgress && bag_->isEnabled());
+}
+
+QColor TNoteBook::SeatColour(int seat) const {
+  if (seat < 1 || seat > MaxPlayers) return WinColour(NeutralSeatColour);
+  return WinColour(tabs_->Tabs()[static_cast<size_t>(seat + 1)].Colour);
+}
+
+void TNoteBook::SetTitle(int page) {
+  const TabRow &tab = tabs_->Tabs()[static_cast<size_t>(page)];
+  title_->SetFontColour(WinColour(tab.FontColour));
+  title_->SetColour(WinColour(tab.Colour));
+  const GameState &s = game_.State;
+  title_->SetCaption(page == DictionaryPage
+                         ? QString::fromStdString(s.DictionaryTable[static_cast<size_t>(s.SelectedDictionary)].Caption)
+                         : tab.Caption());
+}
+
+void TNoteBook::ShowGameMessage(const std::string &text, bool alert) {
+  if (!messageStrip_) return;
+  messageStrip_->SetColour(alert ? QColor(Qt::red) : SeatColour(game_.State.CurrentPlayer));
+  messageStrip_->show();
+  messageStrip_->SetTextNow(QStringLiteral(" ") + QString::fromStdString(text));
+}
+
+void TNoteBook::SetStartCaption(const std::string &caption) {
+  // "ABORT": the game has begun and ABORT must reach its question; "START": it is over.
+  start_->SetCaption(QString::fromStdString(caption));
+  start_->SetUp(true);
+  start_->Locked = false;
+}
+
+void TNoteBook::EnableControl(GameControl control, bool enabled) {
+  switch (control) {
+    case GameControl::LoadGame:
+      options_->EnableFileButton(FileButton::LoadGame, enabled);
+      break;
+    case GameControl::SaveGame:
+      options_->EnableFileButton(FileButton::SaveGame, enabled);
+      break;
+    case GameControl::SavePreferences:
+      options_->EnableFileButton(FileButton::SavePreferences, enabled);
+      break;
+    case GameControl::TileBagView:
+      // The bag view enables itself; SOLVE follows it.
+      bag_->setEnabled(enabled);
+      ShowSolveIfAllowed();
+      break;
+    case GameControl::Solve:
+      solve_->setEnabled(enabled);
+      break;
+    default:
+      break;
+  }
+}
+
+void TNoteBook::ShowControl(GameControl control, bool visible) {
+  if (control != GameControl::Solve) return;
+  if (visible) {
+    ShowSolveIfAllowed();
+  } else {
+    solve_->hide();
+  }
+}
+
+void TNoteBook::OptionsChanged() { options_->ShowOptionValues(); }
+
+void TNoteBook::DictionaryChanged() {
+  if (page_ == DictionaryPage) SetTitle(page_);
+}
+
+void TNoteBook::SeatNameChanged(int seat) {
+  if (page_ == seat + 1) SetTitle(page_);
+}
+
+void TNoteBook::StartReleased(Qt::MouseButton button) {
+  if (button != Qt::LeftButton || start_->Up()) return;
+  GameState &s = game_.State;
+  if (s.GameInProgress) {
+    // ABORT: only the question runs here, nested in the game's waits.
+    start_->Locked = true;
+    vorpane::StartButton(game_);
+    if (!s.AbortRequested) start_->SetUp(true);
+    start_->Locked = false;
+    return;
+  }
+  // A game starting (its first sound) or a solve: the press does nothing.
+  if (!OperationAllowed(game_, Operation::Start)) {
+    start_->SetUp(true);
+    return;
+  }
+  // Locked until the game has begun, so a second press cannot start a second game.
+  start_->Locked = true;
+  // The game runs from a queued call, so the button's own press and release handling
+  // is not left on the stack under a whole game.
+  QMetaObject::invokeMethod(this, &TNoteBook::RunStartButton, Qt::QueuedConnection);
+}
+
+void TNoteBook::RunStartButton() {
+  RunLongWork([this] { vorpane::StartButton(game_); });
+  start_->SetUp(true);
+  start_->Locked = false;
+}
+
+void TNoteBook::RunLoadedGame() {
+  RunLongWork([this] { LoadGame(game_); });
+}
+
+void TNoteBook::RunLongWork(const std::function<void()> &work) {
+  if (host_.runCommand) {
+    host_.runCommand(work);
+  } else {
+    work();
+  }
+}
+
+void TNoteBook::SolveReleased(Qt::MouseButton button) {
+  if (button != Qt::LeftButton) return;
+  if (game_.State.TakingBack) {
+    solve_->SetUp(true);
+    PlaySound(game_, "WAVE5", false);
+    return;
+  }
+  solve_->Locked = true;
+  SolvePosition();
+  solve_->SetUp(true);
+  PlaySound(game_, "WAVE6", false);
+  solve_->Locked = false;
+}
+
+void TNoteBook::SolvePosition() { vorpane::SolvePosition(game_); }
+
+void TNoteBook::FileButtonReleased(FileButton button) {
+  PlaySound(game_, "WAVE6", false);
+  switch (button) {
+    case FileButton::LoadGame:
+      // A loaded game plays on; like START's, it runs from a queued call.
+      QMetaObject::invokeMethod(this, &TNoteBook::RunLoadedGame, Qt::QueuedConnection);
+      break;
+    case FileButton::SaveGame:
+      SaveGame(game_);
+      break;
+    case FileButton::SavePreferences: {
+      if (!host_.preferences) break;
+      std::string error;
+      if (SaveSettings(game_, *host_.preferences, error)) {
+        vorpane::ShowGameMessage(game_, "Preferences saved");
+      } else {
+        game_.shell().ShowError(error);
+      }
+      break;
+    }
+    case FileButton::ChangeBackground:
+      ChangeBackground();
+      break;
+  }
+}
+
+void TNoteBook::ChangeBackground() {
+  const std::string path =
+      game_.shell().OpenFileDialog("Open background tile", "Default", "Background tiles (*.bmp)|*.bmp", "bmp", "");
+  if (path.empty() || !host_.windowBackground) return;
+  TKzImage &background = *host_.windowBackground;
+  background.LoadBackground(QString::fromStdString(path));
+  background.update();
+  // An unreadable file left the built-in picture, which is saved by its name.
+  if (host_.preferences) host_.preferences->Background = background.BackgroundName().toStdString();
+  RefreshBackdrop();
+  bag_->PaintBag();
+  game_.display().PaintRack();
+  emit backgroundChanged();
+}
+
+}  // namespace vorpane

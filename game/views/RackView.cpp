@@ -1,0 +1,93 @@
+#include "views/RackView.h"
+
+#include <QMouseEvent>
+
+#include "controls/Canvas.h"
+#include "controls/KzTabPage.h"
+#include "engine/Game.h"
+#include "engine/TableMoves.h"
+#include "views/DragTile.h"
+#include "views/ViewGeometry.h"
+
+namespace vorpane {
+
+using namespace geometry;
+
+std::uint32_t SeatFrameColour(int seat) {
+  if (seat < 1 || seat > MaxPlayers) return NeutralSeatColour;
+  // Without the palette flag of the tab table.
+  return InitialTabTable()[static_cast<size_t>(seat + 1)].Colour & 0xFFFFFFu;
+}
+
+TRackBack::TRackBack(Game &game, const TableArt &art, TDragTile &dragTile, const QImage *backdrop,
+                     QWidget *parent)
+    : TKzImage(parent), game_(game), art_(art), dragTile_(dragTile) {
+  SetBounds(RackLeft, RackTop, RackWidth, RackHeight);
+  SetBackdrop(backdrop);
+  SetFrameStyle(2);
+  setMouseTracking(true);
+}
+
+bool TRackBack::FaceUp() const {
+  const GameState &s = game_.State;
+  return s.GameOptions.SeeTiles || s.PlayerKinds[s.CurrentPlayer] == pkHuman || !s.GameInProgress;
+}
+
+void TRackBack::PaintRackSlot(int slot, unsigned char code) {
+  if (code == '.' || slot < 1 || slot > RackSize) return;
+  const QPoint at(RackSlotLeft(slot), RackSlotTop);
+  QImage &buffer = BackBuffer();
+  if (code == ' ') {
+    if (Backdrop()) CopyBlock(buffer, at, *Backdrop(), QRect(at + pos(), QSize(TileSize, TileSize)));
+  } else if (FaceUp()) {
+    CopyBlock(buffer, at, art_.BoardStrip, QRect(TilePitch * (code - 64), BoardRowNormal, TileSize, TileSize));
+  } else {
+    CopyBlock(buffer, at, art_.BoardStrip, QRect(0, BoardRowBlank, TileSize, TileSize));
+  }
+  FrameRect(buffer, at.x(), at.y(), at.x() + TileSize, at.y() + TileSize, Qt::black);
+  repaint(QRect(at, QSize(TileSize, TileSize)));
+}
+
+void TRackBack::PaintRackSlot(int slot, unsigned char tile, bool) { PaintRackSlot(slot, tile); }
+
+void TRackBack::PaintRack() {
+  const std::string &rack = game_.State.PlayerRacks[game_.State.CurrentPlayer];
+  for (int slot = 1; slot <= RackSize && slot <= static_cast<int>(rack.size()); ++slot)
+    PaintRackSlot(slot, static_cast<unsigned char>(rack[static_cast<size_t>(slot - 1)]));
+  update();
+}
+
+// The seat to move changed: its colour and its tiles come up together.
+void TRackBack::ShowSeatColour(int seat) {
+  SetFrameColour(SeatFrameColour(seat));
+  PaintRack();
+}
+
+void TRackBack::EnableControl(GameControl control, bool enabled) {
+  if (control == GameControl::Rack) setEnabled(enabled);
+}
+
+void TRackBack::DropOnRack(const QPoint &at) {
+  const int slot = RackSlotAt(at.x(), at.y());
+  if (slot > 0) vorpane::DropOnRack(game_, slot);
+}
+
+void TRackBack::mousePressEvent(QMouseEvent *event) {
+  if (event->button() != Qt::LeftButton || game_.State.DragActive) return;
+  const QPoint at = PixelUnder(event->position());
+  if (PressRackSlot(game_, RackSlotAt(at.x(), at.y())) != RackPress::PickedUp) return;
+  dragTile_.ShowTile(StripIndexOf(game_.State.Hand.Letter), event->globalPosition().toPoint());
+  game_.display().SetScreenCursor(2);
+}
+
+void TRackBack::mouseMoveEvent(QMouseEvent *event) {
+  if (dragTile_.isVisible()) dragTile_.FollowMouse(event->globalPosition().toPoint());
+  if (game_.State.DragActive) return;
+  const QPoint at = PixelUnder(event->position());
+  const int slot = RackSlotAt(at.x(), at.y());
+  if (slot == 0) return;
+  const std::string &rack = game_.State.PlayerRacks[game_.State.CurrentPlayer];
+  game_.display().SetScreenCursor(rack[static_cast<size_t>(slot - 1)] != ' ' ? 1 : 0);
+}
+
+}  // namespace vorpane

@@ -1,0 +1,50 @@
+// The seven tiles of the seat to move, centred under the board. A person picks tiles up
+// from it, drops tiles into it (the neighbours slide toward the nearest gap) and, while
+// exchanging, clicks tiles away. A computer seat's tiles lie face down during a game
+// unless "See player tiles" is on.
+#pragma once
+
+#include <QPoint>
+
+#include "controls/KzImage.h"
+#include "engine/Display.h"
+#include "views/TableArt.h"
+
+namespace vorpane {
+
+class Game;
+class TDragTile;
+
+class TRackBack : public TKzImage, public Display {
+  Q_OBJECT
+ public:
+  // parent is the main window's client area and backdrop its picture in parent's coordinates.
+  TRackBack(Game &game, const TableArt &art, TDragTile &dragTile, const QImage *backdrop, QWidget *parent);
+
+  // Draws one slot from a code (space: the window background shows) and puts it on screen.
+  void PaintRackSlot(int slot, unsigned char code);
+  // The drag protocol's drop, at a point in this view's coordinates.
+  void DropOnRack(const QPoint &at);
+
+  // What the engine asks of the rack.
+  void PaintRackSlot(int slot, unsigned char tile, bool alsoMini) override;
+  void PaintRack() override;
+  void ShowSeatColour(int seat) override;
+  void EnableControl(GameControl control, bool enabled) override;
+
+ protected:
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+
+ private:
+  bool FaceUp() const;
+
+  Game &game_;
+  const TableArt &art_;
+  TDragTile &dragTile_;
+};
+
+// The rack's frame colour for a seat 1..4 (its notebook page's colour), 0 the neutral grey.
+std::uint32_t SeatFrameColour(int seat);
+
+}  // namespace vorpane

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Two computer seats on "Play fast": START turns into ABORT while they play, and the
+# button reads START again when the game is over, with words on the board.
+set -u
+. "$(dirname "$0")/lib.sh"
+x_start "$(dirname "$0")/computers.ini"
+x_run game "$X_BIN/Vorpane"
+wid=$(x_wait_window "Vorpane - English (UK)" 20) || x_fail "the game window did not appear"
+sleep 0.5
+read -r gx gy _ _ < <(x_geometry "$wid")
+
+# Crops of the screen in the window's client coordinates.
+crop() {  # SHOT OUT W H X Y: prints the path of OUT.png
+  convert "$X_TMP/$1.png" -crop "$3x$4+$((gx + $5))+$((gy + $6))" +repage "$X_TMP/$2.png"
+  echo "$X_TMP/$2.png"
+}
+differ() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != "0" ]; }
+
+# START sits on the Summary page at (62, 304) of the notebook, which starts at x 469.
+button="85 21 531 304"
+x_shot before >/dev/null
+start_face=$(crop before start-face $button)
+board_before=$(crop before board-before 469 469 0 0)
+
+x_click "$wid" 573 314
+sleep 1.5
+x_shot playing >/dev/null
+x_check "differ $(crop playing abort-face $button) $start_face" "the button did not change from START while the game runs"
+
+# The game ends by itself; the button reads START again.
+ended=""
+for i in $(seq 90); do
+  sleep 0.5
+  x_shot poll >/dev/null
+  if ! differ "$(crop poll poll-face $button)" "$start_face"; then ended=1; break; fi
+done
+x_check "[ -n \"$ended\" ]" "the button did not read START again within about 75 s"
+x_shot ended >/dev/null
+x_check "differ $(crop ended board-after 469 469 0 0) $board_before" "the board did not change during the game"
+x_check "kill -0 ${X_PID[game]}" "the game ended"
+echo "notebook start ok"
