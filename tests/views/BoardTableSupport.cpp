@@ -18,16 +18,10 @@ void QtTestShell::ProcessMessages() {
   HeadlessShell::ProcessMessages();
 }
 
-unsigned char QtTestShell::ChooseBlankLetter(const std::function<bool()> &abandoned) {
-  picked = 0;
-  // A minute of virtual time is far beyond any scripted choice.
-  for (int i = 0; i < 12000 && picked == 0 && !abandoned(); ++i) {
-    Sleep(5);
-    ProcessMessages();
-  }
+unsigned char QtTestShell::TakePickedBlankLetter() {
   const unsigned char letter = picked;
   picked = 0;
-  return letter ? static_cast<unsigned char>(std::tolower(letter)) : 0;
+  return letter;
 }
 
 void FanOut::PaintSquare(int row, int col) {

@@ -33,7 +33,8 @@ namespace boardtest {
 class QtTestShell : public vorpane::HeadlessShell {
  public:
   void ProcessMessages() override;
-  unsigned char ChooseBlankLetter(const std::function<bool()> &abandoned) override;
+  // The letter the picker reported, once; 0 until it has.
+  unsigned char TakePickedBlankLetter() override;
   unsigned char picked = 0;
 };
 
