@@ -2,11 +2,13 @@
 #include <QApplication>
 
 #include "editor/EditorWindow.h"
+#include "imaging/windows/ProgramFiles.h"
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Gildry"));
-  gildry::TForm1 form(QCoreApplication::applicationDirPath());
+  // The style file lives with the game's shipped files, where the game reads it.
+  gildry::TForm1 form(vorpane::ShippedFilesFolder(QCoreApplication::applicationDirPath()));
   form.ShowCentred();
   return QApplication::exec();
 }

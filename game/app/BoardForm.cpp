@@ -205,6 +205,7 @@ void TBoardForm::BuildTable() {
   dragProtocol_ = std::make_unique<DragProtocol>(game_, *dragTile_, *this);
   dragProtocol_->AddDropTarget(boardView_, [this](const QPoint &at) { boardView_->DropOnBoard(at); });
   dragProtocol_->AddDropTarget(rackView_, [this](const QPoint &at) { rackView_->DropOnRack(at); });
+  adapter_.AddPart(dragProtocol_.get());
   TNoteTileBag *bag = &notebook_->TileBag();
   dragProtocol_->AddDropTarget(bag, [bag](const QPoint &at) { bag->DropInBag(at); });
 
@@ -216,6 +217,7 @@ void TBoardForm::BuildTable() {
 TBoardForm::~TBoardForm() {
   // First: no display call may reach a view that is going away, no drop either.
   game_.AttachDisplay(nullptr);
+  adapter_.RemovePart(dragProtocol_.get());
   dragProtocol_.reset();
   shell_.SetWindow(nullptr);
   hide();
@@ -371,11 +373,6 @@ void TBoardForm::changeEvent(QEvent *event) {
 
 void TBoardForm::moveEvent(QMoveEvent *event) {
   QWidget::moveEvent(event);
-  if (centrePending_ && frameGeometry().size() != size()) {
-    centrePending_ = false;
-    CentreOnScreen();
-    return;
-  }
   // In full screen the window stays in the middle of the screen.
   if (backdrop_->IsFullScreen && startupFinished_ && !switchingMode_ && isVisible() &&
       !(windowState() & Qt::WindowMinimized))
@@ -385,6 +382,10 @@ void TBoardForm::moveEvent(QMoveEvent *event) {
 }
 
 bool TBoardForm::event(QEvent *event) {
+  if (centrePending_ && frameGeometry().size() != size()) {
+    centrePending_ = false;
+    CentreOnScreen();
+  }
   switch (event->type()) {
     case QEvent::WindowActivate:
       backdrop_->AppActivate();

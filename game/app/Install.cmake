@@ -22,3 +22,7 @@ install(FILES ${CMAKE_BINARY_DIR}/game/app/vorpane.png DESTINATION ${CMAKE_INSTA
 if(TARGET lexicons)
   add_dependencies(Vorpane lexicons)
 endif()
+
+# The editor edits the game's style when the game sits beside the style file.
+install(CODE "file(CREATE_LINK ../../${CMAKE_INSTALL_BINDIR}/Vorpane
+  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${vorpane_share}/Vorpane\" SYMBOLIC)")

@@ -22,7 +22,10 @@ QScreen *ScreenOf(const QWidget *widget) {
 }  // namespace
 
 TKzFsBack::TKzFsBack()
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+    // Below every other window: X11 window managers honour a transient only for dialogs,
+    // and this keeps the game above the backdrop all the same.
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                           Qt::WindowStaysOnBottomHint) {
   setObjectName(QStringLiteral("FullScreenBackdrop"));
   setWindowTitle(QStringLiteral("Vorpane"));
   setAttribute(Qt::WA_ShowWithoutActivating);

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QtTest>
-#include <cctype>
 
 #include "engine/TableMoves.h"
 #include "views/ViewGeometry.h"
@@ -24,6 +23,10 @@ unsigned char QtTestShell::TakePickedBlankLetter() {
   return letter;
 }
 
+void FanOut::SetScreenCursor(int c) {
+  cursor = c;
+  for (Display *d : parts) d->SetScreenCursor(c);
+}
 void FanOut::PaintSquare(int row, int col) {
   for (Display *d : parts) d->PaintSquare(row, col);
 }
@@ -68,6 +71,7 @@ Table::Table() {
   protocol = std::make_unique<DragProtocol>(game, *dragTile, *window);
   protocol->AddDropTarget(board, [this](const QPoint &at) { board->DropOnBoard(at); });
   protocol->AddDropTarget(rack, [this](const QPoint &at) { rack->DropOnRack(at); });
+  display.parts.push_back(protocol.get());
 
   board->BoardTimer().stop();
   shell.onTimer = [this] { board->Tick(); };
