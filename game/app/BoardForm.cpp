@@ -96,6 +96,8 @@ void TBoardForm::BuildTable() {
 
   LoadSettings(game_, preferences_);
   background_->LoadBackground(QString::fromStdString(preferences_.Background));
+  // A picture that cannot be read fell back to the built-in one, and is saved as such.
+  preferences_.Background = background_->BackgroundName().toStdString();
   shared_ = LoadSharedResources();
 
   renderer_ = std::make_unique<imaging::TKzTileMaker>(imaging::TTileMakerVariant::Game,
