@@ -206,6 +206,7 @@ void TBoardForm::BuildTable() {
   dragProtocol_ = std::make_unique<DragProtocol>(game_, *dragTile_, *this);
   dragProtocol_->AddDropTarget(boardView_, [this](const QPoint &at) { boardView_->DropOnBoard(at); });
   dragProtocol_->AddDropTarget(rackView_, [this](const QPoint &at) { rackView_->DropOnRack(at); });
+  adapter_.AddPart(dragProtocol_.get());
   TNoteTileBag *bag = &notebook_->TileBag();
   dragProtocol_->AddDropTarget(bag, [bag](const QPoint &at) { bag->DropInBag(at); });
 
@@ -217,6 +218,7 @@ void TBoardForm::BuildTable() {
 TBoardForm::~TBoardForm() {
   // First: no display call may reach a view that is going away, no drop either.
   game_.AttachDisplay(nullptr);
+  adapter_.RemovePart(dragProtocol_.get());
   dragProtocol_.reset();
   shell_.SetWindow(nullptr);
   hide();

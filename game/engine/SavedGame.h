@@ -51,7 +51,9 @@ struct SavedGameRecord {
 // The file text of the game as it stands (pending tiles must already be off the board).
 std::string SavedGameText(Game &game);
 // Parses and checks a file's text. On failure returns false with a message naming the
-// line (for example "line 14: height 7 is outside 0..5").
+// line (for example "line 14: height 7 is outside 0..5"). Refused too: more tiles of a
+// letter than the tile set holds, a pass count outside 0..1000, lines after the last.
+// A name longer than ten characters is cut to ten, as the settings file does.
 bool ParseSavedGame(const std::string &text, SavedGameRecord &record, std::string &error);
 
 // Takes any pending tiles back to the rack and writes the game to path (through a

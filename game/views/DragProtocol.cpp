@@ -20,8 +20,22 @@ void DragProtocol::AddDropTarget(QWidget *view, std::function<void(const QPoint 
   targets_.push_back({view, std::move(drop)});
 }
 
+bool DragProtocol::InTarget(const QWidget *widget) const {
+  for (; widget; widget = widget->parentWidget())
+    for (const Target &target : targets_)
+      if (target.view == widget) return true;
+  return false;
+}
+
 bool DragProtocol::eventFilter(QObject *watched, QEvent *event) {
-  if (!game_.State.DragActive) return false;
+  if (!game_.State.DragActive) {
+    // Choosing a blank's letter keeps its own cursor.
+    if (event->type() == QEvent::MouseMove && (cursor_ == 1 || cursor_ == 2) && watched->isWidgetType()) {
+      const auto *widget = static_cast<QWidget *>(watched);
+      if (widget->window() == &window_ && !InTarget(widget)) game_.display().SetScreenCursor(0);
+    }
+    return false;
+  }
   switch (event->type()) {
     case QEvent::MouseButtonRelease: {
       const auto *mouse = static_cast<QMouseEvent *>(event);

@@ -5,7 +5,8 @@
 // in hand after that (no target, or refused) goes back where it came from; so does a
 // tile in hand when the window loses the focus. It never consumes an event, so the
 // views see every release too. Qt's drag-and-drop is not used: tiles must never fall
-// into other programs.
+// into other programs. With nothing in hand, a move off the tile views drops the pick-up
+// cursor, so it never lingers over the rest of the window.
 #pragma once
 
 #include <QObject>
@@ -15,12 +16,14 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Display.h"
+
 namespace vorpane {
 
 class Game;
 class TDragTile;
 
-class DragProtocol : public QObject {
+class DragProtocol : public QObject, public Display {
   Q_OBJECT
  public:
   // window holds the drop targets; the protocol filters the application's events while
@@ -31,6 +34,9 @@ class DragProtocol : public QObject {
   // drop receives the point in view's coordinates.
   void AddDropTarget(QWidget *view, std::function<void(const QPoint &)> drop);
 
+  // Follows the screen cursor the window shows.
+  void SetScreenCursor(int cursor) override { cursor_ = cursor; }
+
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -40,6 +46,7 @@ class DragProtocol : public QObject {
     std::function<void(const QPoint &)> drop;
   };
   const Target *TargetAt(const QPoint &globalPos) const;
+  bool InTarget(const QWidget *widget) const;
   void Release(const QPoint &globalPos);
   void SendHome();
 
@@ -47,6 +54,7 @@ class DragProtocol : public QObject {
   TDragTile &dragTile_;
   QWidget &window_;
   std::vector<Target> targets_;
+  int cursor_ = 0;
 };
 
 }  // namespace vorpane

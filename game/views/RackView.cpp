@@ -57,9 +57,10 @@ void TRackBack::PaintRack() {
   update();
 }
 
+// The seat to move changed: its colour and its tiles come up together.
 void TRackBack::ShowSeatColour(int seat) {
   SetFrameColour(SeatFrameColour(seat));
-  update();
+  PaintRack();
 }
 
 void TRackBack::EnableControl(GameControl control, bool enabled) {

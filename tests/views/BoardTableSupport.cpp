@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QtTest>
-#include <cctype>
 
 #include "engine/TableMoves.h"
 #include "views/ViewGeometry.h"
@@ -18,18 +17,16 @@ void QtTestShell::ProcessMessages() {
   HeadlessShell::ProcessMessages();
 }
 
-unsigned char QtTestShell::ChooseBlankLetter(const std::function<bool()> &abandoned) {
-  picked = 0;
-  // A minute of virtual time is far beyond any scripted choice.
-  for (int i = 0; i < 12000 && picked == 0 && !abandoned(); ++i) {
-    Sleep(5);
-    ProcessMessages();
-  }
+unsigned char QtTestShell::TakePickedBlankLetter() {
   const unsigned char letter = picked;
   picked = 0;
-  return letter ? static_cast<unsigned char>(std::tolower(letter)) : 0;
+  return letter;
 }
 
+void FanOut::SetScreenCursor(int c) {
+  cursor = c;
+  for (Display *d : parts) d->SetScreenCursor(c);
+}
 void FanOut::PaintSquare(int row, int col) {
   for (Display *d : parts) d->PaintSquare(row, col);
 }
@@ -74,6 +71,7 @@ Table::Table() {
   protocol = std::make_unique<DragProtocol>(game, *dragTile, *window);
   protocol->AddDropTarget(board, [this](const QPoint &at) { board->DropOnBoard(at); });
   protocol->AddDropTarget(rack, [this](const QPoint &at) { rack->DropOnRack(at); });
+  display.parts.push_back(protocol.get());
 
   board->BoardTimer().stop();
   shell.onTimer = [this] { board->Tick(); };

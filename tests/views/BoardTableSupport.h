@@ -29,11 +29,11 @@
 
 namespace boardtest {
 
-// Lets Qt run inside every wait; the blank-letter choice waits for the picker.
+// Lets Qt run inside every wait; a blank's letter is what the picker reported.
 class QtTestShell : public vorpane::HeadlessShell {
  public:
   void ProcessMessages() override;
-  unsigned char ChooseBlankLetter(const std::function<bool()> &abandoned) override;
+  unsigned char TakePickedBlankLetter() override;
   unsigned char picked = 0;
 };
 
@@ -51,7 +51,7 @@ class FanOut : public vorpane::Display {
   void ShowSeatColour(int seat) override;
   void EnableControl(vorpane::GameControl control, bool enabled) override;
   void ShowBlankPicker(bool visible) override;
-  void SetScreenCursor(int c) override { cursor = c; }
+  void SetScreenCursor(int c) override;
 };
 
 class Table {

@@ -186,6 +186,27 @@ class BoardViewTest : public QObject {
     QVERIFY(SamePixels(t->BoardCell(3, 3), t->EmptySquare(false)));
   }
 
+  void cursorsOverTheBoardAndOffIt() {
+    t->StartTurn();
+    t->SetTop(3, 3, 'B' + 64, 0);
+    t->SetTop(3, 4, 'C', 1);
+    auto moveTo = [&](QWidget *w, QPoint p) {
+      QMouseEvent move(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(w, &move);
+    };
+    moveTo(t->board, Table::Square(3, 3));
+    QCOMPARE(t->display.cursor, 1);
+    moveTo(t->board, Table::Square(3, 4));
+    QCOMPARE(t->display.cursor, 0);
+    moveTo(t->board, Table::Square(3, 3));
+    moveTo(t->background, QPoint(600, 60));
+    QCOMPARE(t->display.cursor, 0);
+    // The blank-letter cursor stays wherever the mouse goes.
+    t->game.display().SetScreenCursor(3);
+    moveTo(t->background, QPoint(600, 70));
+    QCOMPARE(t->display.cursor, 3);
+  }
+
   void aDisabledBoardIgnoresTheMouse() {
     t->StartTurn();
     t->SetTop(3, 3, 'B' + 64, 0);

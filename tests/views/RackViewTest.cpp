@@ -65,9 +65,14 @@ class RackViewTest : public QObject {
     QVERIFY(SamePixels(t->rack->grab().toImage().copy(RackSlotLeft(1), RackSlotTop, 46, 46), t->RackCell(1)));
   }
 
-  void seatColourFramesTheRack() {
+  void theSeatToMoveBringsItsColourAndTiles() {
+    t->SetRack("ABC    ");
+    t->s.PlayerRacks[2] = "XY     ";
+    t->s.CurrentPlayer = 2;
     t->game.display().ShowSeatColour(2);
     QCOMPARE(ToWinColour(t->rack->BackBuffer().pixel(6, 30)), SeatFrameColour(2));
+    QVERIFY(ShowsFaceUp(1, 'X'));
+    QVERIFY(ShowsEmpty(3));
     t->game.display().ShowSeatColour(0);
     QCOMPARE(ToWinColour(t->rack->BackBuffer().pixel(6, 30)), static_cast<std::uint32_t>(NeutralSeatColour));
   }
