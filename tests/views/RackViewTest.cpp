@@ -27,7 +27,7 @@ class RackViewTest : public QObject {
     return static_cast<int>(std::count(t->shell.sounds.begin(), t->shell.sounds.end(), name));
   }
   bool ShowsFaceUp(int slot, unsigned char tile) const {
-    return SamePixels(Table::Inside(t->RackCell(slot)), Table::Inside(t->StripCell(tile, BoardRowNormal)));
+    return SamePixels(Table::Inside(t->RackCell(slot)), Table::Inside(t->StripCell(tile, geometry::BoardRowNormal)));
   }
   bool ShowsEmpty(int slot) const {
     return SamePixels(Table::Inside(t->RackCell(slot)), Table::Inside(t->BackdropUnderSlot(slot)));
@@ -57,7 +57,7 @@ class RackViewTest : public QObject {
       t->s.GameOptions.SeeTiles = k.seeTiles;
       t->SetRack("K      ");
       QCOMPARE(ShowsFaceUp(1, 'K'), k.faceUp);
-      if (!k.faceUp) QVERIFY(SamePixels(Table::Inside(t->RackCell(1)), Table::Inside(t->StripCell('@', BoardRowBlank))));
+      if (!k.faceUp) QVERIFY(SamePixels(Table::Inside(t->RackCell(1)), Table::Inside(t->StripCell('@', geometry::BoardRowBlank))));
       QVERIFY(ShowsEmpty(3));
     }
     // Each slot is framed in black, and the widget shows its buffer.
@@ -70,11 +70,11 @@ class RackViewTest : public QObject {
     t->s.PlayerRacks[2] = "XY     ";
     t->s.CurrentPlayer = 2;
     t->game.display().ShowSeatColour(2);
-    QCOMPARE(ToWinColour(t->rack->BackBuffer().pixel(6, 30)), SeatFrameColour(2));
+    QCOMPARE(static_cast<std::uint32_t>(imaging::FromQColor(QColor(t->rack->BackBuffer().pixel(6, 30)))), SeatFrameColour(2));
     QVERIFY(ShowsFaceUp(1, 'X'));
     QVERIFY(ShowsEmpty(3));
     t->game.display().ShowSeatColour(0);
-    QCOMPARE(ToWinColour(t->rack->BackBuffer().pixel(6, 30)), static_cast<std::uint32_t>(NeutralSeatColour));
+    QCOMPARE(static_cast<std::uint32_t>(imaging::FromQColor(QColor(t->rack->BackBuffer().pixel(6, 30)))), static_cast<std::uint32_t>(NeutralSeatColour));
   }
 
   void slidingInsertBothWays() {
