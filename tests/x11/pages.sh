@@ -44,6 +44,19 @@ type_word() {
   local c
   for c in $(grep -o . <<<"$word"); do letter "$c"; done
 }
+known_word() {  # NAME: types the word, double-clicks, closes the box; prints the list's top line
+  type_word
+  double_click $typed_word
+  local box
+  box=$(x_wait_window "$dialog" 5) || x_fail "no answer to a double-click on a listed word"
+  x_shot "$1-box" >/dev/null
+  # An information box has OK; were it the question, Return would answer its default No.
+  x_key Return
+  x_wait_gone "$box" 5 || x_fail "Return did not close the box"
+  sleep 0.3
+  x_shot "$1" >/dev/null
+  crop "$1" "$1-top" $top_line
+}
 start_game() {
   x_run "$1" "$X_BIN/Vorpane"
   wid=$(x_wait_window "$title" 20) || x_fail "the game window did not appear"
@@ -67,7 +80,9 @@ x_wait_gone "$question" 5 || x_fail "Yes did not close the question"
 sleep 0.5
 x_shot added >/dev/null
 x_check "[ \"$(in_lexicon)\" = \"$word 1\" ]" "the lexicon file lacks $word after Yes"
-listed=$(crop added listed $top_line)
+# Typed again, the word is known: the list scrolls to it and selects it.
+listed=$(known_word known1)
+x_check "! same $listed $(crop dictionary empty-top $top_line)" "the list does not show $word"
 # The list shows the letter's words and their number; the page shows the whole count
 # when it is opened again.
 tab 1
@@ -114,16 +129,7 @@ start_game second
 tab 6
 x_shot dictionary2 >/dev/null
 x_check "same $count_after $(crop dictionary2 count-again $count_area)" "the number of words differs after the restart"
-type_word
-double_click $typed_word
-info=$(x_wait_window "$dialog" 5) || x_fail "no answer to a double-click on a listed word"
-x_shot known >/dev/null
-# An information box has OK; were it the question, Return would answer its default No.
-x_key Return
-x_wait_gone "$info" 5 || x_fail "Return did not close the box"
-sleep 0.3
-x_shot known-listed >/dev/null
-x_check "same $listed $(crop known-listed listed-again $top_line)" "$word is not at the top of the list after the restart"
+x_check "same $listed $(known_word known2)" "$word is not at the top of the list after the restart"
 
 tab 3
 x_shot seat2-again >/dev/null
