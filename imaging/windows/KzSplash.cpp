@@ -88,6 +88,8 @@ TfrmKzSplash::TfrmKzSplash(int minimumMs)
   }
 
   timer_.setSingleShot(true);
+  // A coarse timer may fire up to 5% early: the splash would leave before its time.
+  timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, [this] {
     timerDone_ = true;
     emit shownLongEnough();
