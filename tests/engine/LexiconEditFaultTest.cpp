@@ -7,7 +7,7 @@
 #include <csignal>
 #include <memory>
 
-#include "LexiconTestSupport.h"
+#include "lexicon/LexiconTestSupport.h"
 #include "engine/Dictionaries.h"
 #include "engine/Game.h"
 #include "lexicon/LexiconStore.h"
