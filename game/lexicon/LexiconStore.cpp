@@ -277,7 +277,7 @@ void LexiconStore::RebuildWordIndex() {
   const int n = count_;
   std::size_t slots = 16;
   const std::size_t words = static_cast<std::size_t>(LexiconWordCount) + 1;
-  while (slots < words + words / 2) slots *= 2;  // at most two thirds full
+  while (slots < words + words / 3) slots *= 2;  // at most three quarters full
   int bits = 0;
   while ((std::size_t{1} << bits) < slots) ++bits;
   wordIndex_.assign(slots, 0);
