@@ -20,8 +20,8 @@
 #include "engine/GameTables.h"
 #include "engine/TurnLoop.h"
 #include "imaging/windows/ProgramFiles.h"
-#include "engine/Dictionaries.h"
 #include "engine/Pacing.h"
+#include "imaging/StripGeometry.h"
 #include "shell/qt/AboutBox.h"
 #include "shell/qt/HelpViewer.h"
 #include "views/ViewGeometry.h"
@@ -102,8 +102,8 @@ void TBoardForm::BuildTable() {
 
   renderer_ = std::make_unique<imaging::TKzTileMaker>(imaging::TTileMakerVariant::Game,
                                                       QString::fromStdString(game_.Paths.ProgramFolder));
-  renderer_->SetBoardTileSize(imaging::kGameBoardTileSize);
-  const QImage &smallStrip = renderer_->SetSmallTileSize(imaging::kGameSmallTileSize);
+  renderer_->SetBoardTileSize(BoardCellSize);
+  const QImage &smallStrip = renderer_->SetSmallTileSize(SmallCellSize);
   renderer_->BoardTiles();
   // The skin dresses the standard windows (message boxes, file dialogs, the about box,
   // help). Never the main window: a style sheet above the views would stop their own

@@ -3,6 +3,7 @@
 #include <QMetaObject>
 
 #include "controls/Canvas.h"
+#include "imaging/WinColor.h"
 #include "engine/BagMoves.h"
 #include "engine/Game.h"
 #include "engine/GameMessage.h"
@@ -176,14 +177,14 @@ void TNoteBook::ShowSolveIfAllowed() {
 }
 
 QColor TNoteBook::SeatColour(int seat) const {
-  if (seat < 1 || seat > MaxPlayers) return WinColour(NeutralSeatColour);
-  return WinColour(tabs_->Tabs()[static_cast<size_t>(seat + 1)].Colour);
+  if (seat < 1 || seat > MaxPlayers) return imaging::ToQColor(NeutralSeatColour);
+  return imaging::ToQColor(tabs_->Tabs()[static_cast<size_t>(seat + 1)].Colour);
 }
 
 void TNoteBook::SetTitle(int page) {
   const TabRow &tab = tabs_->Tabs()[static_cast<size_t>(page)];
-  title_->SetFontColour(WinColour(tab.FontColour));
-  title_->SetColour(WinColour(tab.Colour));
+  title_->SetFontColour(imaging::ToQColor(tab.FontColour));
+  title_->SetColour(imaging::ToQColor(tab.Colour));
   const GameState &s = game_.State;
   title_->SetCaption(page == DictionaryPage
                          ? QString::fromStdString(s.DictionaryTable[static_cast<size_t>(s.SelectedDictionary)].Caption)

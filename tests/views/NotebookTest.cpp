@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "ViewsTestSupport.h"
 #include "controls/Canvas.h"
+#include "imaging/WinColor.h"
 #include "engine/BagMoves.h"
 #include "engine/TileBag.h"
 #include "views/BagGeometry.h"
@@ -88,8 +89,8 @@ class NotebookTest : public QObject {
     QCOMPARE(nb.Tabs().CurrentTab(), to);
     QCOMPARE(nb.Title().Caption(), title);
     const TabRow &tab = nb.Tabs().Tabs()[static_cast<size_t>(to)];
-    QCOMPARE(nb.Title().Colour(), WinColour(tab.Colour));
-    QCOMPARE(nb.Title().FontColour(), WinColour(tab.FontColour));
+    QCOMPARE(nb.Title().Colour(), imaging::ToQColor(tab.Colour));
+    QCOMPARE(nb.Title().FontColour(), imaging::ToQColor(tab.FontColour));
     const QString seen = QString(nb.StartButton().isVisible() ? "S" : "-") + (nb.TileBag().isVisible() ? "B" : "-") +
                          (nb.SolveButton().isVisible() ? "S" : "-") +
                          (nb.Options().OptionButton(7).isVisible() ? "O" : "-") +
@@ -369,7 +370,7 @@ class NotebookTest : public QObject {
     table_->Click(table_->notebook->Options().FileButtonAt(FileButton::SavePreferences));
     QVERIFY(QFile::exists(folder.filePath(QStringLiteral("Vorpane.ini"))));
     QCOMPARE(table_->messageStrip->Caption(), QStringLiteral(" Preferences saved"));
-    QCOMPARE(table_->messageStrip->Colour(), WinColour(table_->notebook->Tabs().Tabs()[2].Colour));
+    QCOMPARE(table_->messageStrip->Colour(), imaging::ToQColor(table_->notebook->Tabs().Tabs()[2].Colour));
     QCOMPARE(table_->state.MessageTicks, 10);
     QVERIFY(table_->notebook->Options().FileButtonAt(FileButton::SavePreferences).Up());
   }

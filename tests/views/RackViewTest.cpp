@@ -7,6 +7,7 @@
 
 #include "BoardTableSupport.h"
 #include "controls/Canvas.h"
+#include "imaging/WinColor.h"
 #include "engine/TableMoves.h"
 #include "engine/TurnLoop.h"
 #include "views/ViewGeometry.h"
@@ -69,11 +70,11 @@ class RackViewTest : public QObject {
     t->s.PlayerRacks[2] = "XY     ";
     t->s.CurrentPlayer = 2;
     t->game.display().ShowSeatColour(2);
-    QCOMPARE(ToWinColour(t->rack->BackBuffer().pixel(6, 30)), SeatFrameColour(2));
+    QCOMPARE(static_cast<std::uint32_t>(imaging::FromQColor(QColor(t->rack->BackBuffer().pixel(6, 30)))), SeatFrameColour(2));
     QVERIFY(ShowsFaceUp(1, 'X'));
     QVERIFY(ShowsEmpty(3));
     t->game.display().ShowSeatColour(0);
-    QCOMPARE(ToWinColour(t->rack->BackBuffer().pixel(6, 30)), static_cast<std::uint32_t>(NeutralSeatColour));
+    QCOMPARE(static_cast<std::uint32_t>(imaging::FromQColor(QColor(t->rack->BackBuffer().pixel(6, 30)))), static_cast<std::uint32_t>(NeutralSeatColour));
   }
 
   void slidingInsertBothWays() {
