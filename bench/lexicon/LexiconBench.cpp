@@ -4,12 +4,39 @@
 #include <memory>
 #include <random>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "lexicon/LexiconStore.h"
 #include "lexicon/LexiconWords.h"
 
 using namespace vorpane;
 
 namespace {
+
+long MinorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// Memory a store touches to hold OSPD: pages first written while making one and loading
+// the file. Registered first, so that the process's heap has no freed pages to reuse.
+void StoreMemory(benchmark::State &state) {
+  double touched = 0;
+  for (auto _ : state) {
+    const long before = MinorFaults();
+    auto store = std::make_unique<LexiconStore>();
+    if (!store->LoadLexicon(VORPANE_OSPD_LEXICON).ok) state.SkipWithError("OSPD.vr1 does not load");
+    touched = static_cast<double>(MinorFaults() - before) * static_cast<double>(sysconf(_SC_PAGESIZE));
+    benchmark::DoNotOptimize(store->Count());
+  }
+  state.counters["touched_MB"] = touched / 1e6;
+}
+BENCHMARK(StoreMemory)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<LexiconStore> LoadedStore(benchmark::State &state) {
   auto store = std::make_unique<LexiconStore>();
@@ -70,6 +97,40 @@ void IsWordMixed(benchmark::State &state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * probes.size()));
 }
 BENCHMARK(IsWordMixed)->Unit(benchmark::kMicrosecond);
+
+// The whole `vorpane-cli lexicon check` process: start, load, one lookup, exit.
+void CheckWordProcess(benchmark::State &state) {
+  char *const argv[] = {const_cast<char *>(VORPANE_CLI), const_cast<char *>("lexicon"),
+                        const_cast<char *>("check"), const_cast<char *>(VORPANE_OSPD_LEXICON),
+                        const_cast<char *>("HOUSE"), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  long faults = 0;
+  double cpu = 0;
+  for (auto _ : state) {
+    pid_t pid = 0;
+    if (posix_spawn(&pid, VORPANE_CLI, &actions, nullptr, argv, environ) != 0) {
+      state.SkipWithError("cannot start vorpane-cli");
+      break;
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    faults += usage.ru_minflt;
+    cpu += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("vorpane-cli lexicon check failed");
+      break;
+    }
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["page_faults"] = static_cast<double>(faults) / runs;
+  state.counters["process_cpu_ms"] = cpu / runs;
+}
+BENCHMARK(CheckWordProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The in-memory lexicon: a depth-annotated prefix tree laid out in file order with a
-// skip link on every character, in fixed arrays allocated once (1-based), plus the
-// cursor of the one walk that the word finder and the dictionary panel share.
+// skip link on every character, in arrays (1-based) sized to the file loaded and never
+// beyond LexiconCapacity, a hashed index of its words for IsWord, and the cursor of the
+// one walk that the word finder and the dictionary panel share.
 #pragma once
 
 #include <array>
@@ -44,8 +45,15 @@ class LexiconStore {
 
   int Count() const { return count_; }  // n: characters in the store
 
+  // Loads keep the word index in step themselves; code that changes the arrays by hand
+  // calls this afterwards.
+  void RebuildWordIndex();
+  // 1 or 0 when the index can answer for word, -1 when only the tree walk can (a
+  // character the index does not encode).
+  int IndexedWord(const std::string &word) const;
+
   std::vector<unsigned char> LexiconChars;     // [1..n]
-  std::vector<std::int32_t> LexiconDepth;      // [1..n]
+  std::vector<unsigned char> LexiconDepth;     // [1..n], 1..10
   std::vector<std::int32_t> LexiconNext;       // [1..n]
   std::vector<unsigned char> LexiconWordEnd;   // [1..n], 0 or 1
   std::array<std::int32_t, 256> LexiconFirstIndex{};  // by character 'A'..'['
@@ -60,12 +68,10 @@ class LexiconStore {
 
  private:
   int count_ = 0;
-  // Second set of arrays a load fills before the swap, so a refused file changes nothing.
-  std::vector<unsigned char> spareChars_;
-  std::vector<std::int32_t> spareDepth_;
-  std::vector<std::int32_t> spareNext_;
-  std::vector<unsigned char> spareWordEnd_;
-  std::string readBuffer_;  // reused so that reloading does not allocate again
+  // Open addressing over the words packed six bits a character; 0 marks a free slot.
+  std::vector<std::uint64_t> wordIndex_;
+  std::uint64_t indexMask_ = 0;
+  int indexShift_ = 64;
 };
 
 }  // namespace vorpane

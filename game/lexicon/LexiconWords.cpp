@@ -94,8 +94,11 @@ bool IsWord(const LexiconStore &store, const std::string &word) {
   const int length = static_cast<int>(word.size());
   const int n = store.Count();
   if (length < 1 || length > 10 || n == 0) return false;
+  const int indexed = store.IndexedWord(word);
+  if (indexed >= 0) return indexed == 1;
+  // The walk answers for characters the index does not encode.
   const Byte *chars = store.LexiconChars.data();
-  const std::int32_t *depth = store.LexiconDepth.data();
+  const Byte *depth = store.LexiconDepth.data();
   const std::int32_t *next = store.LexiconNext.data();
   const Byte *wordEnd = store.LexiconWordEnd.data();
 

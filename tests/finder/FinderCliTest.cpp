@@ -135,7 +135,7 @@ TEST_F(FinderCli, SolveTopBeginsWithSolvesMove) {
   stacked.SetRack("BIT@");
   FinderGame none({"at"});
   none.Place(5, 5, 0, "CAT");
-  none.SetRack("ZZ");
+  none.SetRack("ZX");  // the tile set holds one Z
   for (FinderGame *fg : {&first, &stacked, &none}) {
     const std::string game = Quote(Save(*fg, "top.vr2"));
     const CliResult solve = Run("solve " + Lexicon() + " " + game);

@@ -185,6 +185,7 @@ TEST(FinderFaults, LaidTilesShowOnlyLetters) {
   // T, A, B: the same tree as T, @, A.
   fg.game.Lexicon.LexiconChars[2] = '@';
   fg.game.Lexicon.LexiconChars[3] = 'A';
+  fg.game.Lexicon.RebuildWordIndex();
   ASSERT_TRUE(vorpane::IsWord(fg.game.Lexicon, "T@"));
   ASSERT_TRUE(vorpane::IsWord(fg.game.Lexicon, "TA"));
   fg.Place(5, 5, 0, "T");

@@ -110,3 +110,25 @@ TEST_F(LoadFixture, LoadsFromAFile) {
   EXPECT_TRUE(IsWord(*store, "DOG"));
   EXPECT_EQ(store->LexiconWordCount, 3);
 }
+
+// Lookups answer from the word index for letters and from the tree for other bytes;
+// both must give the stored words and nothing else, and a smaller file loaded after a
+// larger one must leave none of the larger one's words behind.
+TEST_F(LoadFixture, LookupAnswersOnlyForStoredWords) {
+  Load({"A", "AB", "ABE", "Z", "ZA", "ZZZZZZZZZZ"});
+  Load({"C", "CAT", "CATS", "COT"});
+  const struct {
+    const char *word;
+    bool stored;
+  } cases[] = {
+      {"CAT", true},     {"CATS", true},  {"C", true},       {"CATSX", false}, {"AB", false},
+      {"ZA", false},     {"cat", false},  {"[KZQ07", false}, {"[", false},     {"CA\xff", false},
+      {"C@T", false},    {"", false},     {"CATSCATSCAT", false},
+  };
+  for (const auto &c : cases) EXPECT_EQ(IsWord(*store, c.word), c.stored) << c.word;
+  // Arrays changed by hand: the index follows once rebuilt.
+  store->LexiconChars[2] = '@';  // CAT becomes C@T
+  store->RebuildWordIndex();
+  EXPECT_TRUE(IsWord(*store, "C@T"));
+  EXPECT_FALSE(IsWord(*store, "CAT"));
+}
