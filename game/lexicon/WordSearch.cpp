@@ -60,7 +60,7 @@ bool AnagramSearch(const LexiconStore &store, const std::string &letters, int mi
   const std::string sorted = PatternLettersOf(letters).substr(0, MaxPatternLength);
   const int count = static_cast<int>(sorted.size());
   const Byte *chars = store.LexiconChars.data();
-  const std::int32_t *depth = store.LexiconDepth.data();
+  const Byte *depth = store.LexiconDepth.data();
   const Byte *wordEnd = store.LexiconWordEnd.data();
   std::array<char, MaxPatternLength> word{};
   for (const char first : KeyLettersOf(sorted)) {
@@ -105,7 +105,7 @@ bool PatternSearch(const LexiconStore &store, const std::string &pattern, const 
     firsts = pattern.substr(0, 1);
   }
   const Byte *chars = store.LexiconChars.data();
-  const std::int32_t *depth = store.LexiconDepth.data();
+  const Byte *depth = store.LexiconDepth.data();
   const Byte *wordEnd = store.LexiconWordEnd.data();
   std::array<char, MaxPatternLength> word{};
   for (const char first : firsts) {
