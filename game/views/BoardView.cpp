@@ -34,11 +34,11 @@ void TBoardBack::DrawSquare(int row, int col, unsigned char code, int height) {
     source = &art_.BoardSquares;
     if (IsCentreSquare(row, col)) from.moveTop(TilePitch);
   } else if (code >= 'A' && code <= 'Z') {
-    from.moveTo(TilePitch * (code - 64), BoardRowNormal);
+    from.moveTo(TilePitch * (code - 64), StripRowTop(BoardRowNormal));
   } else if (code >= 'a' && code <= 'z') {
-    from.moveTo(TilePitch * (code - 96), BoardRowBlank);
+    from.moveTo(TilePitch * (code - 96), StripRowTop(BoardRowBlank));
   } else if (IsPending(code)) {
-    from.moveTo(TilePitch * (code - 128), BoardRowHot);
+    from.moveTo(TilePitch * (code - 128), StripRowTop(BoardRowHot));
   } else {
     return;
   }

@@ -33,7 +33,7 @@ void TDragTile::FollowMouse(const QPoint &globalPos) { move(globalPos - QPoint(T
 
 void TDragTile::paintEvent(QPaintEvent *) {
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), strip_, QRect(TilePitch * tileIndex_, BoardRowNormal, TileSize, TileSize));
+  painter.drawImage(QPoint(0, 0), strip_, QRect(TilePitch * tileIndex_, StripRowTop(BoardRowNormal), TileSize, TileSize));
 }
 
 }  // namespace vorpane

@@ -40,9 +40,9 @@ void TRackBack::PaintRackSlot(int slot, unsigned char code) {
   if (code == ' ') {
     if (Backdrop()) CopyBlock(buffer, at, *Backdrop(), QRect(at + pos(), QSize(TileSize, TileSize)));
   } else if (FaceUp()) {
-    CopyBlock(buffer, at, art_.BoardStrip, QRect(TilePitch * (code - 64), BoardRowNormal, TileSize, TileSize));
+    CopyBlock(buffer, at, art_.BoardStrip, QRect(TilePitch * (code - 64), StripRowTop(BoardRowNormal), TileSize, TileSize));
   } else {
-    CopyBlock(buffer, at, art_.BoardStrip, QRect(0, BoardRowBlank, TileSize, TileSize));
+    CopyBlock(buffer, at, art_.BoardStrip, QRect(0, StripRowTop(BoardRowBlank), TileSize, TileSize));
   }
   FrameRect(buffer, at.x(), at.y(), at.x() + TileSize, at.y() + TileSize, Qt::black);
   repaint(QRect(at, QSize(TileSize, TileSize)));

@@ -2,6 +2,8 @@
 // hit tests. Plain integers, so tests check the edges without a window.
 #pragma once
 
+#include "imaging/StripGeometry.h"
+
 namespace vorpane::geometry {
 
 // The main window's client area.
@@ -9,11 +11,10 @@ constexpr int ClientWidth = 695;
 constexpr int ClientHeight = 529;
 
 // Board strip cells: 46 pixels square, laid at a pitch of 45 (neighbours share an edge).
-constexpr int TileSize = 46;
-constexpr int TilePitch = 45;
-constexpr int BoardRowHot = 0;    // y of the pending-tile row
-constexpr int BoardRowBlank = 45;  // y of the committed-blank row
-constexpr int BoardRowNormal = 90;
+constexpr int TileSize = BoardCellSize;
+constexpr int TilePitch = BoardCellPitch;
+// y of a board strip row (BoardRowHot, BoardRowBlank, BoardRowNormal).
+constexpr int StripRowTop(int row) { return CellTop(BoardCellSize, row); }
 
 // --- Board view ---
 constexpr int BoardLeft = 0;

@@ -125,8 +125,8 @@ QImage Table::BoardCell(int row, int col) const {
 QImage Table::RackCell(int slot) const {
   return rack->BackBuffer().copy(RackSlotLeft(slot), RackSlotTop, TileSize, TileSize);
 }
-QImage Table::StripCell(unsigned char code, int rowY) const {
-  return art->BoardStrip.copy(TilePitch * StripIndexOf(code), rowY, TileSize, TileSize);
+QImage Table::StripCell(unsigned char code, int row) const {
+  return art->BoardStrip.copy(TilePitch * StripIndexOf(code), StripRowTop(row), TileSize, TileSize);
 }
 QImage Table::EmptySquare(bool centre) const {
   return shared.BoardSquares.copy(0, centre ? TilePitch : 0, TileSize, TileSize);

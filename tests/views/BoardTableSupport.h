@@ -74,7 +74,7 @@ class Table {
   QImage BoardCell(int row, int col) const;
   QImage RackCell(int slot) const;
   // 46x46 cells of the pictures the views copy from.
-  QImage StripCell(unsigned char code, int rowY) const;
+  QImage StripCell(unsigned char code, int row) const;
   QImage EmptySquare(bool centre) const;
   QImage BackdropUnderSlot(int slot) const;
   // The rack's cell of a tile: inside the one-pixel black frame of the slot.
