@@ -53,10 +53,10 @@ class BoardViewTest : public QObject {
         {5, 6, ' ', 0, t->EmptySquare(true)},
         {6, 5, ' ', 0, t->EmptySquare(true)},
         {4, 5, ' ', 0, t->EmptySquare(false)},
-        {2, 3, 'K', 1, t->StripCell('K', geometry::BoardRowNormal)},
-        {2, 4, 'e', 2, t->StripCell('E', geometry::BoardRowBlank)},
-        {2, 5, 'Q' + 64, 3, t->StripCell('Q', geometry::BoardRowHot)},
-        {2, 6, 128, 0, t->StripCell('@', geometry::BoardRowHot)},
+        {2, 3, 'K', 1, t->StripCell('K', BoardRowNormal)},
+        {2, 4, 'e', 2, t->StripCell('E', BoardRowBlank)},
+        {2, 5, 'Q' + 64, 3, t->StripCell('Q', BoardRowHot)},
+        {2, 6, 128, 0, t->StripCell('@', BoardRowHot)},
     };
     for (const Case &k : cases) {
       t->SetTop(k.row, k.col, k.code, k.height);
@@ -71,7 +71,7 @@ class BoardViewTest : public QObject {
   }
 
   void numeralsShowTheStackAndAPendingTileTheStackPlusOne() {
-    const QImage plainNormal = t->StripCell('K', geometry::BoardRowNormal), plainHot = t->StripCell('K', geometry::BoardRowHot);
+    const QImage plainNormal = t->StripCell('K', BoardRowNormal), plainHot = t->StripCell('K', BoardRowHot);
     QList<QImage> masks;
     for (int h = 1; h <= 5; ++h) {
       t->SetTop(1, h, 'K', h);
@@ -99,7 +99,7 @@ class BoardViewTest : public QObject {
     QVERIFY(t->dragTile->isVisible());
     QCOMPARE(t->dragTile->TileIndex(), 'M' - 64);
     QCOMPARE(t->dragTile->pos() + QPoint(23, 23), t->board->mapToGlobal(Table::Square(8, 8)));
-    QVERIFY(SamePixels(t->BoardCell(4, 4).copy(0, 0, 46, 27), t->StripCell('D', geometry::BoardRowNormal).copy(0, 0, 46, 27)));
+    QVERIFY(SamePixels(t->BoardCell(4, 4).copy(0, 0, 46, 27), t->StripCell('D', BoardRowNormal).copy(0, 0, 46, 27)));
     t->ReleaseHeld(t->board, t->board, Table::Square(8, 8));
     QVERIFY(!t->dragTile->isVisible());
     QCOMPARE(t->s.BoardLetters[8][8], static_cast<unsigned char>('M' + 64));
@@ -140,7 +140,7 @@ class BoardViewTest : public QObject {
       if (laid) QVERIFY2(SamePixels(t->BoardCell(5, 5).copy(0, 0, 46, 27), t->StripCell('A', 0).copy(0, 0, 46, 27)), k.what);
       QVERIFY2(SamePixels(t->Inside(t->RackCell(1)),
                           t->Inside(laid ? t->BackdropUnderSlot(1)
-                                         : t->StripCell(k.rackAfter[0], geometry::BoardRowNormal))),
+                                         : t->StripCell(k.rackAfter[0], BoardRowNormal))),
                k.what);
     }
   }

@@ -27,7 +27,7 @@ class RackViewTest : public QObject {
     return static_cast<int>(std::count(t->shell.sounds.begin(), t->shell.sounds.end(), name));
   }
   bool ShowsFaceUp(int slot, unsigned char tile) const {
-    return SamePixels(Table::Inside(t->RackCell(slot)), Table::Inside(t->StripCell(tile, geometry::BoardRowNormal)));
+    return SamePixels(Table::Inside(t->RackCell(slot)), Table::Inside(t->StripCell(tile, BoardRowNormal)));
   }
   bool ShowsEmpty(int slot) const {
     return SamePixels(Table::Inside(t->RackCell(slot)), Table::Inside(t->BackdropUnderSlot(slot)));
@@ -57,7 +57,7 @@ class RackViewTest : public QObject {
       t->s.GameOptions.SeeTiles = k.seeTiles;
       t->SetRack("K      ");
       QCOMPARE(ShowsFaceUp(1, 'K'), k.faceUp);
-      if (!k.faceUp) QVERIFY(SamePixels(Table::Inside(t->RackCell(1)), Table::Inside(t->StripCell('@', geometry::BoardRowBlank))));
+      if (!k.faceUp) QVERIFY(SamePixels(Table::Inside(t->RackCell(1)), Table::Inside(t->StripCell('@', BoardRowBlank))));
       QVERIFY(ShowsEmpty(3));
     }
     // Each slot is framed in black, and the widget shows its buffer.
