@@ -79,8 +79,8 @@ bool EditingGame::Open(const std::string &folder, int i) {
 bool ToggleWord(Game &game, const std::string &word) {
   const std::string path = DictionaryPath(game, game.State.SelectedDictionary);
   const LexiconEditResult result = IsWord(game.Lexicon, word)
-                                       ? DeleteLexiconWord(game.Lexicon, game.Paths.DataFolder, path, word)
-                                       : AddLexiconWord(game.Lexicon, game.Paths.DataFolder, path, word);
+                                       ? DeleteLexiconWord(game.Lexicon, path, word)
+                                       : AddLexiconWord(game.Lexicon, path, word);
   return result.ok;
 }
 
