@@ -15,21 +15,8 @@ using namespace pagetest;
 
 namespace {
 
-struct Page {
-  Harness h;
-  LetterPad letters{&h.background, h.resources};
-  DictionaryPage page{&h.background, h.game, h.resources, h.parts, letters};
-
-  Page() {
-    h.display.parts = {&page};
-    h.background.show();
-    if (!QTest::qWaitForWindowExposed(&h.background)) qWarning("background not exposed");
-    page.ShowDictionaryPage();
-  }
-  TNbButton &Letter(char letter) { return letters.Button(letter == '#' ? 27 : letter - 'A' + 1); }
-  void Type(const std::string &word) {
-    for (const char ch : word) Click(&Letter(ch), QPoint(8, 8));
-  }
+struct Page : LetterPadPage<DictionaryPage> {
+  Page() { page.ShowDictionaryPage(); }
   void List(char letter) { Click(&Letter(letter), QPoint(8, 8), Qt::RightButton); }
   QStringList Lines() { return page.WordLines().stringList(); }
   // Double-clicks a line of the word list, as a person points at it.

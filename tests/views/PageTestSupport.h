@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "engine/Display.h"
 #include "engine/Game.h"
 #include "shell/qt/QtShell.h"
+#include "views/LetterPad.h"
 #include "views/PageContext.h"
 
 namespace pagetest {
@@ -76,5 +78,24 @@ void Click(QWidget *widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 // Press, a few moves and release where a person would point.
 void MoveOver(QWidget *widget, QPoint at);
 QString SaveGrab(QWidget &widget, const QString &name);
+
+// A page that takes its letters from the shared letter buttons, alone on the harness's
+// background and answering the display calls.
+template <class PageType>
+struct LetterPadPage {
+  Harness h;
+  vorpane::LetterPad letters{&h.background, h.resources};
+  PageType page{&h.background, h.game, h.resources, h.parts, letters};
+
+  LetterPadPage() {
+    h.display.parts = {&page};
+    h.background.show();
+    if (!QTest::qWaitForWindowExposed(&h.background)) qWarning("background not exposed");
+  }
+  vorpane::TNbButton &Letter(char letter) { return letters.Button(letter == '#' ? 27 : letter - 'A' + 1); }
+  void Type(const std::string &text) {
+    for (const char ch : text) Click(&Letter(ch), QPoint(8, 8));
+  }
+};
 
 }  // namespace pagetest

@@ -12,20 +12,8 @@ using namespace pagetest;
 
 namespace {
 
-struct Page {
-  Harness h;
-  LetterPad letters{&h.background, h.resources};
-  ToolsPage page{&h.background, h.game, h.resources, h.parts, letters};
-
-  Page() {
-    h.display.parts = {&page};
-    h.background.show();
-    if (!QTest::qWaitForWindowExposed(&h.background)) qWarning("background not exposed");
-    page.ShowToolsPage();
-  }
-  void Type(const std::string &pattern) {
-    for (const char ch : pattern) Click(&letters.Button(ch == '#' ? 27 : ch - 'A' + 1), QPoint(8, 8));
-  }
+struct Page : LetterPadPage<ToolsPage> {
+  Page() { page.ShowToolsPage(); }
   void Arrow(TNUpDown &arrow) { Click(&arrow, QPoint(8, 5)); }
   void DropLast() { Click(&page.PatternLabel(), QPoint(20, 7), Qt::RightButton); }
   QStringList Lines() {
