@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
+
+#include "app/BoardForm.h"
 
 namespace apptest {
 
@@ -29,6 +32,11 @@ bool ScriptedShell::Confirm(const std::string &text) {
   const bool answer = answers.front();
   answers.pop_front();
   return answer;
+}
+
+bool WaitForStart(vorpane::TBoardForm &form, int ms) {
+  QSignalSpy finished(&form, &vorpane::TBoardForm::startupFinished);
+  return form.StartupFinished() || finished.wait(ms);
 }
 
 }  // namespace apptest

@@ -10,6 +10,10 @@
 
 #include "shell/qt/QtShell.h"
 
+namespace vorpane {
+class TBoardForm;
+}
+
 namespace apptest {
 
 // A data folder (through XDG_DATA_HOME) and a program folder holding the UK lexicon;
@@ -39,5 +43,9 @@ class ScriptedShell : public vorpane::QtShell {
   std::vector<std::string> questions, informed, errors;
   int beeps = 0;
 };
+
+// Waits until the window has finished its start-up (at once when it already has); false
+// when it did not within the time.
+bool WaitForStart(vorpane::TBoardForm &form, int ms = 5000);
 
 }  // namespace apptest

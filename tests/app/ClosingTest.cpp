@@ -14,11 +14,6 @@ namespace {
 
 const std::string AbandonQuestion = "Game In Progress\r\rAbandon Game ?";
 
-void WaitForStart(TBoardForm &form) {
-  QSignalSpy finished(&form, &TBoardForm::startupFinished);
-  if (!form.StartupFinished()) QVERIFY(finished.wait(5000));
-}
-
 // Alt+F4 as a person presses it, once the given time has passed.
 void PressAltF4Later(TBoardForm &form, int ms) {
   QTimer::singleShot(ms, &form, [&form] { QTest::keyClick(&form, Qt::Key_F4, Qt::AltModifier); });
@@ -40,7 +35,7 @@ void ClosingTest::altF4WithNoGameEndsTheProgram() {
   apptest::ScriptedShell shell;
   Game game(shell);
   TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
-  WaitForStart(form);
+  QVERIFY(apptest::WaitForStart(form));
   QTest::keyClick(&form, Qt::Key_F4, Qt::AltModifier);
   QVERIFY(!form.isVisible());
   QVERIFY(shell.questions.empty());
@@ -60,7 +55,7 @@ void ClosingTest::closeDuringAComputerGame() {
   apptest::ScriptedShell shell;
   Game game(shell);
   TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
-  WaitForStart(form);
+  QVERIFY(apptest::WaitForStart(form));
   QCOMPARE(game.State.PlayerKinds[1], pkComputer);
   shell.answers = {answer};
 
@@ -96,7 +91,7 @@ void ClosingTest::closeDuringASolveIsRefusedWithoutAQuestion() {
   apptest::ScriptedShell shell;
   Game game(shell);
   TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
-  WaitForStart(form);
+  QVERIFY(apptest::WaitForStart(form));
   game.State.SolveRunning = true;
   QTest::keyClick(&form, Qt::Key_F4, Qt::AltModifier);
   QVERIFY(form.isVisible());

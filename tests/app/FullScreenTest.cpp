@@ -22,10 +22,7 @@ struct Table {
                 (fullScreen ? QStringLiteral("FullScreen=1\n") : QString())),
         game(shell),
         form(game, shell, {folders.ProgramFolder(), 0}) {}
-  bool Started() {
-    QSignalSpy finished(&form, &TBoardForm::startupFinished);
-    return form.StartupFinished() || finished.wait(5000);
-  }
+  bool Started() { return apptest::WaitForStart(form); }
   apptest::Folders folders;
   apptest::ScriptedShell shell;
   Game game;

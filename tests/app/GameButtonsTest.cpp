@@ -33,8 +33,7 @@ void GameButtonsTest::passThenDoneInAPersonsTurn() {
   apptest::ScriptedShell shell;
   Game game(shell);
   TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
-  QSignalSpy finished(&form, &TBoardForm::startupFinished);
-  QVERIFY(finished.wait(5000));
+  QVERIFY(apptest::WaitForStart(form));
   GameState &s = game.State;
   TNbButton &done = form.Button(GameButton::Done);
   TNbButton &pass = form.Button(GameButton::Pass);

@@ -27,8 +27,7 @@ struct Window {
     QFile::copy(QStringLiteral(VORPANE_LEXICON_DIR "/English(US).vr1"),
                 folders.ProgramFolder() + QStringLiteral("/English(US).vr1"));
     form = std::make_unique<TBoardForm>(game, shell, BoardFormOptions{folders.ProgramFolder(), 0});
-    QSignalSpy finished(form.get(), &TBoardForm::startupFinished);
-    if (!form->StartupFinished()) finished.wait(5000);
+    apptest::WaitForStart(*form);
   }
 
   void ClickTab(int page) {

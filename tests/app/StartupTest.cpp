@@ -93,8 +93,7 @@ void StartupTest::buttonsAtTheirPlaces() {
   apptest::ScriptedShell shell;
   Game game(shell);
   TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
-  QSignalSpy finished(&form, &TBoardForm::startupFinished);
-  QVERIFY(finished.wait(3000));
+  QVERIFY(apptest::WaitForStart(form));
   TNbButton &button = form.Button(static_cast<GameButton>(which));
   QCOMPARE(button.pos(), topLeft);
   QCOMPARE(button.size(), QSize(69, 21));
@@ -123,8 +122,7 @@ void StartupTest::helpFromButtonAndKey() {
   apptest::ScriptedShell shell;
   Game game(shell);
   TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
-  QSignalSpy finished(&form, &TBoardForm::startupFinished);
-  QVERIFY(finished.wait(3000));
+  QVERIFY(apptest::WaitForStart(form));
 
   TNbButton &help = form.Button(GameButton::Help);
   QTest::mousePress(&help, Qt::LeftButton, {}, QPoint(10, 10));
@@ -154,8 +152,7 @@ void StartupTest::aboutBoxFromTheWindowMenu() {
   apptest::ScriptedShell shell;
   Game game(shell);
   TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
-  QSignalSpy finished(&form, &TBoardForm::startupFinished);
-  QVERIFY(finished.wait(3000));
+  QVERIFY(apptest::WaitForStart(form));
 
   QString caption;
   QSize size;
@@ -189,8 +186,7 @@ void StartupTest::hintsShowInTheStatusLine() {
   apptest::ScriptedShell shell;
   Game game(shell);
   TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
-  QSignalSpy finished(&form, &TBoardForm::startupFinished);
-  QVERIFY(finished.wait(3000));
+  QVERIFY(apptest::WaitForStart(form));
   TNbButton &help = form.Button(GameButton::Help);
   QTest::mouseMove(&help, QPoint(5, 5));
   QTRY_COMPARE(form.StatusPanel().StatusLine->text(), QStringLiteral("Display help file"));
