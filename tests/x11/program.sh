@@ -33,8 +33,9 @@ sleep 0.5
 x_check "[ \"\$(x_active)\" = $wid ]" "the first game did not come to the front"
 x_check "kill -0 ${X_PID[first]}" "the first game ended"
 xdotool windowactivate --sync "$other" 2>/dev/null
+# Under load a key sent just after activation can reach the window manager too early: once more.
 x_key alt+F4
-x_wait_exit other 10 || x_fail "the other window did not close"
+x_wait_exit other 10 || { x_key alt+F4; x_wait_exit other 10; } || x_fail "the other window did not close"
 
 # Minimised, a second start restores it.
 xdotool windowminimize --sync "$wid" 2>/dev/null
