@@ -47,6 +47,15 @@ struct WordFinderState {
   std::string SolverFirstLetters;
   std::array<std::int32_t, RackSize + 1> RackUse{};
   std::int32_t TilesFree = 0;
+  // RackUse read the other way round, so the walk frees and takes tiles without
+  // scanning the rack: the slot taken at each depth (one tile at most a depth), the
+  // deepest depth holding one, the first slot and free count of each letter (26: the
+  // blank), and the letters with a free tile as bits (bit 26: a free blank).
+  std::array<std::uint8_t, MaxWordLength + 2> DepthSlot{};
+  std::int32_t DeepestUse = 0;
+  std::array<std::uint8_t, 27> FirstSlot{};
+  std::array<std::uint8_t, 27> FreeCount{};
+  std::uint32_t FreeLetters = 0;
   std::array<std::array<std::int32_t, 2>, 21> SearchLines{};  // [1..20] = {line, direction}
   std::string RowPattern;
   // [d]: the walk's letters 1..d cover an occupied square (so the word is connected);
@@ -57,6 +66,20 @@ struct WordFinderState {
   // Per square of the line searched: the letters (bit 0 = 'A') a tile laid there may
   // show without spoiling the word it makes across the line; bit 26: it makes none.
   std::array<std::uint32_t, BoardSize + 1> CrossLetters{};
+  // Per square of the line, as letter bits: the board's letter there (an existing
+  // tile the word may use), and the letters a rack tile may be laid as (none on a full
+  // stack). Together they tell the walk which letters can stand on a square at all.
+  std::array<std::uint32_t, BoardSize + 2> BoardLetterBit{};
+  std::array<std::uint32_t, BoardSize + 2> LayableLetters{};
+  // [d]: where the walk's siblings at depth d end, the skip link of their parent;
+  // siblings are in alphabetical order, so past the last letter that can fit, none does.
+  std::array<std::int32_t, MaxWordLength + 2> SiblingEnd{};
+  // Squares of the line a word connects through (a tile, a tile beside it, or on the
+  // first move the centre); from each square, the tiles needed to reach the nearest;
+  // and [d]: the walk's letters 1..d connect. Words that cannot connect are never moves.
+  std::array<bool, BoardSize + 2> TouchSquares{};
+  std::array<std::int32_t, BoardSize + 2> TilesToConnect{};
+  std::array<bool, MaxWordLength + 2> DepthConnects{};
   // The walk's letters by depth; CandidateWord takes them when a word is found.
   std::array<char, MaxWordLength + 1> WordBuffer{};
   // Entries of SearchLines the last search covered (fewer after an early stop).

@@ -1,11 +1,11 @@
 // Cross words, word scores and the comparison of candidate moves: shared by the
 // move check and the word finder.
 #include <algorithm>
+#include <utility>
 
 #include "engine/Game.h"
 #include "engine/GameTables.h"
 #include "engine/MoveCheck.h"
-#include "engine/TransposedBoard.h"
 #include "lexicon/LexiconWords.h"
 #include "lexicon/Text.h"
 
@@ -21,6 +21,45 @@ bool IsBlankLetter(unsigned char c) { return c >= 'a' && c <= 'z'; }
 
 int SeatOrZero(const GameState &s) {
   return s.CurrentPlayer >= 1 && s.CurrentPlayer <= MaxPlayers ? s.CurrentPlayer : 0;
+}
+
+// Scores word over the squares squareAt(i) gives: along a row for the line's word, down a
+// column for a cross word, read in place instead of on a transposed board.
+template <typename SquareAt>
+void ScoreSquares(Game &game, const std::string &word, bool bonus, SquareAt squareAt) {
+  const GameState &s = game.State;
+  MoveCheckState &ck = game.Check;
+  const int seat = SeatOrZero(s);
+
+  size_t longest = word.size();
+  for (int k = 0; k < ck.CrossCount && k < MaxCrossWords; ++k)
+    longest = std::max(longest, ck.CrossWords[static_cast<size_t>(k)].size());
+  ck.MoveRating = -static_cast<std::int32_t>(longest) * s.LongWeight[seat] + s.OpenWeight[seat] * ck.CrossCount;
+  ck.WordScore = 0;
+  ck.TilesLaid = 0;
+
+  bool groundLevel = true;
+  bool letterBonus = false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    const auto [row, col] = squareAt(static_cast<int>(i));
+    if (row > BoardSize || col > BoardSize) break;
+    const auto letter = static_cast<unsigned char>(word[i]);
+    const unsigned char square = s.BoardLetters[row][col];
+    int height;
+    if (UpperByte(letter) == UpperByte(square) && !IsPending(square)) {
+      height = s.BoardHeights[row][col];  // the existing tile is used
+    } else {
+      height = s.BoardHeights[row][col] + 1;  // a tile is laid here
+      if (bonus && IsBonusLetter(letter)) letterBonus = true;
+      ck.MoveRating += LetterBias(IsBlankLetter(letter) ? BlankTile : letter);
+      ++ck.TilesLaid;
+    }
+    if (height > 1) groundLevel = false;
+    ck.WordScore += height;
+  }
+  if (groundLevel) ck.WordScore *= 2;
+  if (ck.TilesLaid == RackSize) ck.WordScore += 10;
+  if (letterBonus) ck.WordScore += 2;
 }
 
 }  // namespace
@@ -62,48 +101,15 @@ bool CheckCrossWords(Game &game, const std::string &word) {
     ck.CrossFormed = true;
     if (!IsWord(game.Lexicon, UpperWord(cross))) return false;
 
-    TransposedBoard columns(game);
     if (ck.CrossCount < MaxCrossWords) ck.CrossWords[static_cast<size_t>(ck.CrossCount++)] = LowerWord(cross);
-    ScoreWord(game, col, top, cross, false);
+    ScoreSquares(game, cross, false, [top, col](int i) { return std::pair<int, int>(top + i, col); });
     ck.CrossTotal += ck.WordScore;
   }
   return true;
 }
 
 void ScoreWord(Game &game, int row, int startCol, const std::string &word, bool bonus) {
-  const GameState &s = game.State;
-  MoveCheckState &ck = game.Check;
-  const int seat = SeatOrZero(s);
-
-  size_t longest = word.size();
-  for (int k = 0; k < ck.CrossCount && k < MaxCrossWords; ++k)
-    longest = std::max(longest, ck.CrossWords[static_cast<size_t>(k)].size());
-  ck.MoveRating = -static_cast<std::int32_t>(longest) * s.LongWeight[seat] + s.OpenWeight[seat] * ck.CrossCount;
-  ck.WordScore = 0;
-  ck.TilesLaid = 0;
-
-  bool groundLevel = true;
-  bool letterBonus = false;
-  for (size_t i = 0; i < word.size(); ++i) {
-    const int col = startCol + static_cast<int>(i);
-    if (col > BoardSize) break;
-    const auto letter = static_cast<unsigned char>(word[i]);
-    const unsigned char square = s.BoardLetters[row][col];
-    int height;
-    if (UpperByte(letter) == UpperByte(square) && !IsPending(square)) {
-      height = s.BoardHeights[row][col];  // the existing tile is used
-    } else {
-      height = s.BoardHeights[row][col] + 1;  // a tile is laid here
-      if (bonus && IsBonusLetter(letter)) letterBonus = true;
-      ck.MoveRating += LetterBias(IsBlankLetter(letter) ? BlankTile : letter);
-      ++ck.TilesLaid;
-    }
-    if (height > 1) groundLevel = false;
-    ck.WordScore += height;
-  }
-  if (groundLevel) ck.WordScore *= 2;
-  if (ck.TilesLaid == RackSize) ck.WordScore += 10;
-  if (letterBonus) ck.WordScore += 2;
+  ScoreSquares(game, word, bonus, [row, startCol](int i) { return std::pair<int, int>(row, startCol + i); });
 }
 
 bool OfferMove(Game &game, int score, int rating) {

@@ -1,5 +1,6 @@
 // The finder's rack and its walk over one letter block of the lexicon store.
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -11,6 +12,67 @@
 #include "lexicon/Text.h"
 
 namespace vorpane {
+
+namespace {
+
+constexpr std::uint32_t kAllLetters = (1u << 26) - 1;
+constexpr std::uint32_t kBlankBit = 1u << 26;
+constexpr int kBlankKind = 26;
+
+// The FreeCount index of a rack character: 0..25 for a letter, 26 for the blank, -1 else.
+int TileKind(unsigned char tile) {
+  if (tile >= 'A' && tile <= 'Z') return tile - 'A';
+  return tile == BlankTile ? kBlankKind : -1;
+}
+
+void Take(WordFinderState &f, int slot, int depth) {
+  f.RackUse[slot] = depth;
+  --f.TilesFree;
+  const int kind = TileKind(static_cast<unsigned char>(f.SolverRack[static_cast<std::size_t>(slot - 1)]));
+  if (kind >= 0 && --f.FreeCount[kind] == 0) f.FreeLetters &= ~(1u << kind);
+  if (depth >= 1 && depth <= MaxWordLength + 1 && f.DepthSlot[depth] == 0) {
+    f.DepthSlot[depth] = static_cast<std::uint8_t>(slot);
+    if (depth > f.DeepestUse) f.DeepestUse = depth;
+  }
+}
+
+void Free(WordFinderState &f, int slot) {
+  const int depth = f.RackUse[slot];
+  if (depth >= 1 && depth <= MaxWordLength + 1 && f.DepthSlot[depth] == slot) f.DepthSlot[depth] = 0;
+  f.RackUse[slot] = 0;
+  ++f.TilesFree;
+  const int kind = TileKind(static_cast<unsigned char>(f.SolverRack[static_cast<std::size_t>(slot - 1)]));
+  if (kind >= 0 && f.FreeCount[kind]++ == 0) f.FreeLetters |= 1u << kind;
+}
+
+// The walk's own release: one tile a depth, found through DepthSlot.
+void ReleaseFrom(WordFinderState &f, int depth) {
+  for (int d = f.DeepestUse; d >= depth; --d)
+    if (const int slot = f.DepthSlot[d]; slot != 0) Free(f, slot);
+  f.DeepestUse = depth - 1;
+}
+
+// The first free slot holding tile, or 0. Equal tiles sit together in the sorted rack.
+int FreeSlotOf(const WordFinderState &f, int kind, unsigned char tile) {
+  const int n = static_cast<int>(f.SolverRack.size());
+  for (int slot = f.FirstSlot[kind]; slot >= 1 && slot <= n; ++slot) {
+    if (static_cast<unsigned char>(f.SolverRack[static_cast<std::size_t>(slot - 1)]) != tile) break;
+    if (f.RackUse[slot] == 0) return slot;
+  }
+  return 0;
+}
+
+// Letters a free rack tile can show: the free letters, or all of them with a free blank.
+std::uint32_t ShowableLetters(const WordFinderState &f) {
+  return (f.FreeLetters & kBlankBit) != 0 ? kAllLetters : f.FreeLetters & kAllLetters;
+}
+
+std::uint32_t LettersThatFit(const WordFinderState &f, int col) {
+  return f.BoardLetterBit[static_cast<std::size_t>(col)] |
+         (f.LayableLetters[static_cast<std::size_t>(col)] & ShowableLetters(f));
+}
+
+}  // namespace
 
 void PrepareSolverRack(Game &game) {
   WordFinderState &f = game.Finder;
@@ -28,51 +90,53 @@ void PrepareSolverRack(Game &game) {
     if (i == 0 || f.SolverRack[i] != f.SolverRack[i - 1]) f.SolverFirstLetters += f.SolverRack[i];
   f.RackUse.fill(0);
   f.TilesFree = static_cast<std::int32_t>(n);
+  f.DepthSlot.fill(0);
+  f.DeepestUse = 0;
+  f.FirstSlot.fill(0);
+  f.FreeCount.fill(0);
+  f.FreeLetters = 0;
+  for (std::size_t i = n; i-- > 0;) {
+    const int kind = TileKind(static_cast<unsigned char>(f.SolverRack[i]));
+    if (kind < 0) continue;
+    f.FirstSlot[kind] = static_cast<std::uint8_t>(i + 1);
+    ++f.FreeCount[kind];
+    f.FreeLetters |= 1u << kind;
+  }
 }
 
 bool UseRackTile(Game &game, unsigned char &letter, int depth) {
   WordFinderState &f = game.Finder;
-  int blankSlot = 0;
-  const int n = static_cast<int>(f.SolverRack.size());
-  for (int slot = 1; slot <= n; ++slot) {
-    const auto tile = static_cast<unsigned char>(f.SolverRack[static_cast<std::size_t>(slot - 1)]);
-    if (tile > letter) break;
-    if (f.RackUse[slot] != 0) continue;
-    if (tile == letter) {
-      f.RackUse[slot] = depth;
-      --f.TilesFree;
-      return true;
-    }
-    if (tile == BlankTile && blankSlot == 0) blankSlot = slot;
+  const int kind = TileKind(letter);
+  int slot = 0;
+  if (kind >= 0 && f.FreeCount[kind] > 0) {
+    slot = FreeSlotOf(f, kind, letter);
+  } else if (kind < 0) {
+    // Not a tile's letter: only an equal rack character may stand for it.
+    for (int s = 1; s <= static_cast<int>(f.SolverRack.size()) && slot == 0; ++s)
+      if (f.RackUse[s] == 0 && static_cast<unsigned char>(f.SolverRack[static_cast<std::size_t>(s - 1)]) == letter)
+        slot = s;
   }
-  if (blankSlot == 0) return false;
-  f.RackUse[blankSlot] = depth;
-  --f.TilesFree;
-  letter = LowerByte(letter);
+  if (slot == 0) {
+    // The blank sorts before every letter, so it stands in for any letter above it.
+    if (letter <= BlankTile || f.FreeCount[kBlankKind] == 0) return false;
+    slot = FreeSlotOf(f, kBlankKind, BlankTile);
+    if (slot == 0) return false;
+    letter = LowerByte(letter);
+  }
+  Take(f, slot, depth);
   return true;
 }
 
 void ReleaseRackTiles(Game &game, int depth) {
   WordFinderState &f = game.Finder;
   for (int slot = 1; slot <= RackSize; ++slot)
-    if (f.RackUse[slot] >= depth && f.RackUse[slot] != 0) {
-      f.RackUse[slot] = 0;
-      ++f.TilesFree;
-    }
+    if (f.RackUse[slot] >= depth && f.RackUse[slot] != 0) Free(f, slot);
+  if (f.DeepestUse >= depth) f.DeepestUse = depth > 0 ? depth - 1 : 0;
 }
 
 namespace {
 
 constexpr std::uint32_t kNoCrossWord = 1u << 26;
-
-// Whether a tile showing letter may be laid on square col of the line: a letter that
-// would make a cross word outside the lexicon cannot lead to a move.
-bool CrossAllows(const WordFinderState &f, int col, unsigned char letter) {
-  const std::uint32_t allowed = f.CrossLetters[static_cast<std::size_t>(col)];
-  if (allowed & kNoCrossWord) return true;
-  const unsigned char upper = UpperByte(letter);
-  return upper >= 'A' && upper <= 'Z' && (allowed & (1u << (upper - 'A'))) != 0;
-}
 
 }  // namespace
 
@@ -83,25 +147,48 @@ void PrepareCrossLetters(Game &game) {
   std::string cross;
   for (int col = 1; col <= BoardSize; ++col) {
     std::uint32_t &allowed = f.CrossLetters[static_cast<std::size_t>(col)];
+    const unsigned char square = UpperByte(s.BoardLetters[row][col]);
+    f.BoardLetterBit[static_cast<std::size_t>(col)] =
+        square >= 'A' && square <= 'Z' ? 1u << (square - 'A') : 0;
     int top = row;
     while (top > 1 && s.BoardLetters[top - 1][col] != ' ') --top;
     int bottom = row;
     while (bottom < BoardSize && s.BoardLetters[bottom + 1][col] != ' ') ++bottom;
+    // A word is connected when it covers a tile or lays one beside a tile; the first
+    // word must cover the centre.
+    const bool touch = s.FirstMove ? (row == 5 || row == 6) && (col == 5 || col == 6)
+                                   : square != ' ' || top != row || bottom != row;
+    f.TouchSquares[static_cast<std::size_t>(col)] = touch;
     // On the first move only the centre counts; elsewhere a lone square makes no word.
     if (s.FirstMove || (top == row && bottom == row)) {
       allowed = kNoCrossWord;
-      continue;
+    } else {
+      cross.clear();
+      for (int r = top; r <= bottom; ++r) cross += static_cast<char>(UpperByte(s.BoardLetters[r][col]));
+      allowed = 0;
+      for (int letter = 0; letter < 26; ++letter) {
+        cross[static_cast<std::size_t>(row - top)] = static_cast<char>('A' + letter);
+        if (IsWord(game.Lexicon, cross)) allowed |= 1u << letter;
+      }
     }
-    cross.clear();
-    for (int r = top; r <= bottom; ++r) cross += static_cast<char>(UpperByte(s.BoardLetters[r][col]));
-    allowed = 0;
-    for (int letter = 0; letter < 26; ++letter) {
-      cross[static_cast<std::size_t>(row - top)] = static_cast<char>('A' + letter);
-      if (IsWord(game.Lexicon, cross)) allowed |= 1u << letter;
-    }
+    f.LayableLetters[static_cast<std::size_t>(col)] =
+        s.BoardHeights[row][col] >= MaxStackHeight ? 0 : (allowed & kNoCrossWord) != 0 ? kAllLetters : allowed;
+  }
+  f.BoardLetterBit[BoardSize + 1] = 0;
+  f.LayableLetters[BoardSize + 1] = 0;
+  // Tiles needed to reach the nearest square that connects, counting from each square.
+  constexpr int kNever = RackSize + 1;
+  f.TilesToConnect[BoardSize + 1] = kNever;
+  for (int col = BoardSize; col >= 1; --col) {
+    const auto at = static_cast<std::size_t>(col);
+    const bool empty = s.BoardLetters[row][col] == ' ';
+    const int further = f.TilesToConnect[at + 1] >= kNever ? kNever : f.TilesToConnect[at + 1] + (empty ? 1 : 0);
+    f.TilesToConnect[at] = f.TouchSquares[at] ? (empty ? 1 : 0) : std::min(further, kNever);
   }
 }
 
+// The walk reads the store's arrays directly and keeps its place in locals: this loop
+// runs for every character the search passes, far more often than it finds a word.
 void NextCandidate(Game &game) {
   LexiconStore &lex = game.Lexicon;
   WordFinderState &f = game.Finder;
@@ -109,46 +196,67 @@ void NextCandidate(Game &game) {
   const int row = game.Check.CheckRow;
   const int start = game.Check.CheckCol;
   const int rackLength = static_cast<int>(f.SolverRack.size());
+  const unsigned char *const chars = lex.LexiconChars.data();
+  const unsigned char *const depths = lex.LexiconDepth.data();
+  const std::int32_t *const next = lex.LexiconNext.data();
+  const unsigned char *const wordEnds = lex.LexiconWordEnd.data();
+  const char *const pattern = f.RowPattern.data();
+  const int end = lex.LexBlockEnd;
+  int k = lex.LexCursor;
   lex.WalkFound = false;
-  while (!lex.WalkFound && lex.LexCursor < lex.LexBlockEnd) {
-    const int k = lex.LexCursor;
-    unsigned char letter = lex.LexiconChars[static_cast<std::size_t>(k)];
-    const int depth = lex.LexiconDepth[static_cast<std::size_t>(k)];
+  while (k < end) {
+    unsigned char letter = chars[k];
+    const int depth = depths[k];
+    if (depth <= f.DeepestUse) ReleaseFrom(f, depth);
     const int col = start + depth - 1;
-    ReleaseRackTiles(game, depth);
-    bool fits = false;
-    bool occupied = false;
-    if (depth >= 1 && depth <= MaxWordLength && col <= BoardSize) {
-      const auto square = static_cast<unsigned char>(f.RowPattern[static_cast<std::size_t>(col - 1)]);
-      occupied = square != ' ';
-      if (occupied && square == letter) {
-        // The tile on the board is used; keep its own spelling so a blank stays lower case.
-        letter = s.BoardLetters[row][col];
-        fits = true;
-      } else if (letter >= 'A' && letter <= 'Z' && s.BoardHeights[row][col] < MaxStackHeight &&
-                 CrossAllows(f, col, letter)) {
-        // A tile, a blank included, shows a letter: a damaged lexicon may hold other bytes.
-        fits = UseRackTile(game, letter, depth);
-      }
-    }
-    if (!fits) {
-      lex.LexCursor = lex.LexiconNext[static_cast<std::size_t>(k)];
+    const unsigned kind = static_cast<unsigned>(letter) - 'A';
+    if (depth < 1 || depth > MaxWordLength || col > BoardSize || kind >= 26) {
+      k = next[k];
       continue;
+    }
+    const std::uint32_t fitting = LettersThatFit(f, col);
+    if ((fitting >> kind & 1u) == 0) {
+      // No later sibling fits either once the letters that could are all behind.
+      k = (fitting >> kind) == 0 ? f.SiblingEnd[static_cast<std::size_t>(depth)] : next[k];
+      continue;
+    }
+    const bool occupied = pattern[col - 1] != ' ';
+    if ((f.BoardLetterBit[static_cast<std::size_t>(col)] >> kind & 1u) != 0) {
+      // The tile on the board is used; keep its own spelling so a blank stays lower case.
+      letter = s.BoardLetters[row][col];
+    } else {
+      int slot = f.FreeCount[kind] > 0 ? FreeSlotOf(f, static_cast<int>(kind), letter) : 0;
+      if (slot == 0) {
+        slot = FreeSlotOf(f, kBlankKind, BlankTile);
+        letter = LowerByte(letter);
+      }
+      Take(f, slot, depth);
     }
     f.WordBuffer[static_cast<std::size_t>(depth - 1)] = static_cast<char>(letter);
     f.DepthTouches[static_cast<std::size_t>(depth)] =
         occupied || (depth > 1 && f.DepthTouches[static_cast<std::size_t>(depth - 1)]);
-    const bool nextEmpty = col == BoardSize || f.RowPattern[static_cast<std::size_t>(col)] == ' ';
-    // Words of one letter are block heads, never moves; a word must lay a tile and
-    // must not run on into an occupied square.
-    if (depth >= 2 && f.TilesFree < rackLength && nextEmpty && lex.LexiconWordEnd[static_cast<std::size_t>(k)]) {
+    const bool connected = f.TouchSquares[static_cast<std::size_t>(col)] || f.DepthConnects[static_cast<std::size_t>(depth - 1)];
+    f.DepthConnects[static_cast<std::size_t>(depth)] = connected;
+    const bool nextEmpty = col == BoardSize || pattern[col] == ' ';
+    // Words of one letter are block heads, never moves; a word must lay a tile, must
+    // not run on into an occupied square, and must connect (else no rule accepts it).
+    const bool found = depth >= 2 && f.TilesFree < rackLength && nextEmpty && connected && wordEnds[k] != 0;
+    // Descend only where some letter can stand on the next square, and where a word
+    // not yet connected still has the tiles to connect.
+    if (col < BoardSize && LettersThatFit(f, col + 1) != 0 &&
+        (connected || f.TilesFree >= f.TilesToConnect[static_cast<std::size_t>(col + 1)])) {
+      f.SiblingEnd[static_cast<std::size_t>(depth + 1)] = next[k];
+      k = k + 1;
+    } else {
+      k = next[k];
+    }
+    if (found) {
       lex.WalkFound = true;
       lex.CandidateWord.assign(f.WordBuffer.data(), static_cast<std::size_t>(depth));
+      break;
     }
-    // Descend, unless no longer word can fit: the edge, or an empty square and no tile left.
-    const bool deeperFits = col < BoardSize && !(nextEmpty && f.TilesFree == 0);
-    lex.LexCursor = deeperFits ? k + 1 : lex.LexiconNext[static_cast<std::size_t>(k)];
   }
+  lex.LexCursor = k;
 }
 
 namespace {
@@ -186,7 +294,9 @@ void SearchBlock(Game &game, unsigned char firstLetter) {
   lex.LexCursor = head;
   // The head's skip link is the next block's head: the end of this block.
   lex.LexBlockEnd = lex.LexiconNext[static_cast<std::size_t>(head)];
+  f.SiblingEnd[1] = lex.LexBlockEnd;
   f.DepthTouches.fill(false);
+  f.DepthConnects.fill(false);
   const int row = game.Check.CheckRow;
   const int start = game.Check.CheckCol;
   while (lex.LexCursor < lex.LexBlockEnd) {
