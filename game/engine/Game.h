@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Display.h"
 #include "engine/GameState.h"
@@ -56,6 +57,7 @@ struct WordFinderState {
   std::array<std::uint8_t, 27> FirstSlot{};
   std::array<std::uint8_t, 27> FreeCount{};
   std::uint32_t FreeLetters = 0;
+  std::array<std::int8_t, RackSize + 1> SlotKind{};
   std::array<std::array<std::int32_t, 2>, 21> SearchLines{};  // [1..20] = {line, direction}
   std::string RowPattern;
   // [d]: the walk's letters 1..d cover an occupied square (so the word is connected);
@@ -74,6 +76,14 @@ struct WordFinderState {
   // [d]: where the walk's siblings at depth d end, the skip link of their parent;
   // siblings are in alphabetical order, so past the last letter that can fit, none does.
   std::array<std::int32_t, MaxWordLength + 2> SiblingEnd{};
+  // [d]: the letters that can stand at depth d, fixed while the walk stays below it.
+  std::array<std::uint32_t, MaxWordLength + 2> DepthFits{};
+  std::int32_t WalkDepth = 0;  // the depth of the character at LexCursor
+  // Per character of the lexicon store, the letters its children carry as bits, so the
+  // walk never descends to a character none of whose children can stand on the next
+  // square; derived again whenever the store's revision changes.
+  std::vector<std::uint32_t> ChildLetters;
+  std::uint64_t ChildLettersRevision = 0;
   // Squares of the line a word connects through (a tile, a tile beside it, or on the
   // first move the centre); from each square, the tiles needed to reach the nearest;
   // and [d]: the walk's letters 1..d connect. Words that cannot connect are never moves.

@@ -1,6 +1,7 @@
 // The finder's rack and its walk over one letter block of the lexicon store.
-#include <cstddef>
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -25,10 +26,10 @@ int TileKind(unsigned char tile) {
   return tile == BlankTile ? kBlankKind : -1;
 }
 
-void Take(WordFinderState &f, int slot, int depth) {
+[[gnu::always_inline]] inline void Take(WordFinderState &f, int slot, int depth) {
   f.RackUse[slot] = depth;
   --f.TilesFree;
-  const int kind = TileKind(static_cast<unsigned char>(f.SolverRack[static_cast<std::size_t>(slot - 1)]));
+  const int kind = f.SlotKind[slot];
   if (kind >= 0 && --f.FreeCount[kind] == 0) f.FreeLetters &= ~(1u << kind);
   if (depth >= 1 && depth <= MaxWordLength + 1 && f.DepthSlot[depth] == 0) {
     f.DepthSlot[depth] = static_cast<std::uint8_t>(slot);
@@ -36,12 +37,12 @@ void Take(WordFinderState &f, int slot, int depth) {
   }
 }
 
-void Free(WordFinderState &f, int slot) {
+[[gnu::always_inline]] inline void Free(WordFinderState &f, int slot) {
   const int depth = f.RackUse[slot];
   if (depth >= 1 && depth <= MaxWordLength + 1 && f.DepthSlot[depth] == slot) f.DepthSlot[depth] = 0;
   f.RackUse[slot] = 0;
   ++f.TilesFree;
-  const int kind = TileKind(static_cast<unsigned char>(f.SolverRack[static_cast<std::size_t>(slot - 1)]));
+  const int kind = f.SlotKind[slot];
   if (kind >= 0 && f.FreeCount[kind]++ == 0) f.FreeLetters |= 1u << kind;
 }
 
@@ -95,8 +96,10 @@ void PrepareSolverRack(Game &game) {
   f.FirstSlot.fill(0);
   f.FreeCount.fill(0);
   f.FreeLetters = 0;
+  f.SlotKind.fill(-1);
   for (std::size_t i = n; i-- > 0;) {
     const int kind = TileKind(static_cast<unsigned char>(f.SolverRack[i]));
+    f.SlotKind[i + 1] = static_cast<std::int8_t>(kind);
     if (kind < 0) continue;
     f.FirstSlot[kind] = static_cast<std::uint8_t>(i + 1);
     ++f.FreeCount[kind];
@@ -189,6 +192,9 @@ void PrepareCrossLetters(Game &game) {
 
 // The walk reads the store's arrays directly and keeps its place in locals: this loop
 // runs for every character the search passes, far more often than it finds a word.
+// Its depth follows from the skip links (a group of siblings ends at its parent's
+// link), and a letter that cannot stand on its square is passed without touching the
+// rack, whose tiles are given back only where the next one is taken.
 void NextCandidate(Game &game) {
   LexiconStore &lex = game.Lexicon;
   WordFinderState &f = game.Finder;
@@ -197,40 +203,41 @@ void NextCandidate(Game &game) {
   const int start = game.Check.CheckCol;
   const int rackLength = static_cast<int>(f.SolverRack.size());
   const unsigned char *const chars = lex.LexiconChars.data();
-  const unsigned char *const depths = lex.LexiconDepth.data();
   const std::int32_t *const next = lex.LexiconNext.data();
   const unsigned char *const wordEnds = lex.LexiconWordEnd.data();
   const char *const pattern = f.RowPattern.data();
   const int end = lex.LexBlockEnd;
   int k = lex.LexCursor;
+  int depth = f.WalkDepth;
   lex.WalkFound = false;
-  while (k < end) {
-    unsigned char letter = chars[k];
-    const int depth = depths[k];
+  while (k < end && depth >= 1) {
+    int groupEnd = f.SiblingEnd[static_cast<std::size_t>(depth)];
+    if (k >= groupEnd) {
+      --depth;
+      continue;
+    }
+    // Pass the siblings that cannot stand here; once no later letter can, the group.
+    const std::uint32_t fitting = f.DepthFits[static_cast<std::size_t>(depth)];
+    unsigned kind = static_cast<unsigned>(chars[k]) - 'A';
+    while (kind >= 26 || (fitting >> kind & 1u) == 0) {
+      k = kind < 26 && (fitting >> kind) == 0 ? groupEnd : next[k];
+      if (k >= groupEnd) break;
+      kind = static_cast<unsigned>(chars[k]) - 'A';
+    }
+    if (k >= groupEnd) continue;
+
     if (depth <= f.DeepestUse) ReleaseFrom(f, depth);
     const int col = start + depth - 1;
-    const unsigned kind = static_cast<unsigned>(letter) - 'A';
-    if (depth < 1 || depth > MaxWordLength || col > BoardSize || kind >= 26) {
-      k = next[k];
-      continue;
-    }
-    const std::uint32_t fitting = LettersThatFit(f, col);
-    if ((fitting >> kind & 1u) == 0) {
-      // No later sibling fits either once the letters that could are all behind.
-      k = (fitting >> kind) == 0 ? f.SiblingEnd[static_cast<std::size_t>(depth)] : next[k];
-      continue;
-    }
+    auto letter = static_cast<unsigned char>('A' + kind);
     const bool occupied = pattern[col - 1] != ' ';
     if ((f.BoardLetterBit[static_cast<std::size_t>(col)] >> kind & 1u) != 0) {
       // The tile on the board is used; keep its own spelling so a blank stays lower case.
       letter = s.BoardLetters[row][col];
+    } else if (f.FreeCount[kind] > 0) {
+      Take(f, FreeSlotOf(f, static_cast<int>(kind), letter), depth);
     } else {
-      int slot = f.FreeCount[kind] > 0 ? FreeSlotOf(f, static_cast<int>(kind), letter) : 0;
-      if (slot == 0) {
-        slot = FreeSlotOf(f, kBlankKind, BlankTile);
-        letter = LowerByte(letter);
-      }
-      Take(f, slot, depth);
+      Take(f, FreeSlotOf(f, kBlankKind, BlankTile), depth);
+      letter = LowerByte(letter);
     }
     f.WordBuffer[static_cast<std::size_t>(depth - 1)] = static_cast<char>(letter);
     f.DepthTouches[static_cast<std::size_t>(depth)] =
@@ -241,22 +248,28 @@ void NextCandidate(Game &game) {
     // Words of one letter are block heads, never moves; a word must lay a tile, must
     // not run on into an occupied square, and must connect (else no rule accepts it).
     const bool found = depth >= 2 && f.TilesFree < rackLength && nextEmpty && connected && wordEnds[k] != 0;
+    const int wordLength = depth;
     // Descend only where some letter can stand on the next square, and where a word
     // not yet connected still has the tiles to connect.
-    if (col < BoardSize && LettersThatFit(f, col + 1) != 0 &&
-        (connected || f.TilesFree >= f.TilesToConnect[static_cast<std::size_t>(col + 1)])) {
-      f.SiblingEnd[static_cast<std::size_t>(depth + 1)] = next[k];
+    const std::uint32_t nextFits =
+        col < BoardSize && depth < MaxWordLength ? LettersThatFit(f, col + 1) & f.ChildLetters[static_cast<std::size_t>(k)] : 0;
+    if (nextFits != 0 && (connected || f.TilesFree >= f.TilesToConnect[static_cast<std::size_t>(col + 1)])) {
+      ++depth;
+      f.SiblingEnd[static_cast<std::size_t>(depth)] = next[k];
+      f.DepthFits[static_cast<std::size_t>(depth)] = nextFits;
       k = k + 1;
     } else {
       k = next[k];
     }
     if (found) {
       lex.WalkFound = true;
-      lex.CandidateWord.assign(f.WordBuffer.data(), static_cast<std::size_t>(depth));
+      lex.CandidateWord.assign(f.WordBuffer.data(), static_cast<std::size_t>(wordLength));
       break;
     }
   }
+  if (depth < 1) k = end;
   lex.LexCursor = k;
+  f.WalkDepth = depth;
 }
 
 namespace {
@@ -284,6 +297,27 @@ void ShowImprovement(Game &game) {
 
 }  // namespace
 
+namespace {
+
+void DeriveChildLetters(const LexiconStore &lex, WordFinderState &f) {
+  if (f.ChildLettersRevision == lex.Revision() && f.ChildLetters.size() == lex.LexiconChars.size()) return;
+  const int n = lex.Count();
+  f.ChildLetters.assign(lex.LexiconChars.size(), 0);
+  // lastAt[d]: the latest character at depth d, the parent of the next one at d + 1.
+  std::array<int, MaxWordLength + 2> lastAt{};
+  for (int k = 1; k <= n; ++k) {
+    const int d = lex.LexiconDepth[static_cast<std::size_t>(k)];
+    if (d < 1 || d > MaxWordLength) continue;
+    lastAt[static_cast<std::size_t>(d)] = k;
+    const unsigned kind = static_cast<unsigned>(lex.LexiconChars[static_cast<std::size_t>(k)]) - 'A';
+    if (d > 1 && kind < 26 && lastAt[static_cast<std::size_t>(d - 1)] != 0)
+      f.ChildLetters[static_cast<std::size_t>(lastAt[static_cast<std::size_t>(d - 1)])] |= 1u << kind;
+  }
+  f.ChildLettersRevision = lex.Revision();
+}
+
+}  // namespace
+
 void SearchBlock(Game &game, unsigned char firstLetter) {
   LexiconStore &lex = game.Lexicon;
   WordFinderState &f = game.Finder;
@@ -299,6 +333,9 @@ void SearchBlock(Game &game, unsigned char firstLetter) {
   f.DepthConnects.fill(false);
   const int row = game.Check.CheckRow;
   const int start = game.Check.CheckCol;
+  f.DepthFits[1] = LettersThatFit(f, start);
+  f.WalkDepth = 1;
+  DeriveChildLetters(lex, f);
   while (lex.LexCursor < lex.LexBlockEnd) {
     NextCandidate(game);
     if (!lex.WalkFound) continue;

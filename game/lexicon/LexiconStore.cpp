@@ -274,6 +274,7 @@ constexpr std::uint64_t kHashFactor = 0x9E3779B97F4A7C15ull;
 }  // namespace
 
 void LexiconStore::RebuildWordIndex() {
+  ++revision_;
   const int n = count_;
   std::size_t slots = 16;
   const std::size_t words = static_cast<std::size_t>(LexiconWordCount) + 1;

@@ -48,6 +48,9 @@ class LexiconStore {
   // Loads keep the word index in step themselves; code that changes the arrays by hand
   // calls this afterwards.
   void RebuildWordIndex();
+  // Changes with every load and every RebuildWordIndex, so that tables other code
+  // derives from the arrays know when to derive them again.
+  std::uint64_t Revision() const { return revision_; }
   // 1 or 0 when the index can answer for word, -1 when only the tree walk can (a
   // character the index does not encode).
   int IndexedWord(const std::string &word) const;
@@ -68,6 +71,7 @@ class LexiconStore {
 
  private:
   int count_ = 0;
+  std::uint64_t revision_ = 0;
   // Open addressing over the words packed six bits a character; 0 marks a free slot.
   std::vector<std::uint64_t> wordIndex_;
   std::uint64_t indexMask_ = 0;
