@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Display.h"
@@ -84,6 +85,9 @@ struct WordFinderState {
   // square; derived again whenever the store's revision changes.
   std::vector<std::uint32_t> ChildLetters;
   std::uint64_t ChildLettersRevision = 0;
+  // CrossLetters already worked out, by column word with '?' on the line's square.
+  std::unordered_map<std::string, std::uint32_t> CrossCache;
+  std::uint64_t CrossCacheRevision = 0;
   // Squares of the line a word connects through (a tile, a tile beside it, or on the
   // first move the centre); from each square, the tiles needed to reach the nearest;
   // and [d]: the walk's letters 1..d connect. Words that cannot connect are never moves.

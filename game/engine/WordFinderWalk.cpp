@@ -143,6 +143,31 @@ constexpr std::uint32_t kNoCrossWord = 1u << 26;
 
 }  // namespace
 
+namespace {
+
+// The letters that make pattern (a column word with '?' at hole) a word. A move changes
+// few columns, so most patterns recur from line to line and turn to turn: each is asked
+// of IsWord once per lexicon revision.
+std::uint32_t CrossLettersOf(Game &game, std::string &pattern, std::size_t hole) {
+  WordFinderState &f = game.Finder;
+  const LexiconStore &lex = game.Lexicon;
+  if (f.CrossCacheRevision != lex.Revision() || f.CrossCache.size() > 8192) {
+    f.CrossCache.clear();
+    f.CrossCacheRevision = lex.Revision();
+  }
+  if (const auto known = f.CrossCache.find(pattern); known != f.CrossCache.end()) return known->second;
+  std::uint32_t allowed = 0;
+  std::string word = pattern;
+  for (int letter = 0; letter < 26; ++letter) {
+    word[hole] = static_cast<char>('A' + letter);
+    if (IsWord(lex, word)) allowed |= 1u << letter;
+  }
+  f.CrossCache.emplace(pattern, allowed);
+  return allowed;
+}
+
+}  // namespace
+
 void PrepareCrossLetters(Game &game) {
   WordFinderState &f = game.Finder;
   const GameState &s = game.State;
@@ -168,11 +193,8 @@ void PrepareCrossLetters(Game &game) {
     } else {
       cross.clear();
       for (int r = top; r <= bottom; ++r) cross += static_cast<char>(UpperByte(s.BoardLetters[r][col]));
-      allowed = 0;
-      for (int letter = 0; letter < 26; ++letter) {
-        cross[static_cast<std::size_t>(row - top)] = static_cast<char>('A' + letter);
-        if (IsWord(game.Lexicon, cross)) allowed |= 1u << letter;
-      }
+      cross[static_cast<std::size_t>(row - top)] = '?';
+      allowed = CrossLettersOf(game, cross, static_cast<std::size_t>(row - top));
     }
     f.LayableLetters[static_cast<std::size_t>(col)] =
         s.BoardHeights[row][col] >= MaxStackHeight ? 0 : (allowed & kNoCrossWord) != 0 ? kAllLetters : allowed;
