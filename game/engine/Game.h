@@ -43,6 +43,18 @@ struct MoveCheckState {
   bool Abandoned = false;  // the window closed while a blank's letter was chosen
 };
 
+// One character of the lexicon store packed for the word finder's walk: what it reads of
+// a character in one place, with the letters of the character's children, so the walk
+// never descends to a character none of whose children can stand on the next square.
+struct FinderNode {
+  static constexpr unsigned kNotALetter = 31;
+  std::int32_t Next = 0;   // the store's skip link
+  std::uint32_t Bits = kNotALetter << 26;  // 0..25: children's letters; 26..30: own letter; 31: word end
+  unsigned Kind() const { return (Bits >> 26) & 31u; }  // 0 for 'A'; kNotALetter otherwise
+  std::uint32_t ChildLetters() const { return Bits & ((1u << 26) - 1); }
+  bool WordEnd() const { return (Bits >> 31) != 0; }
+};
+
 // Working values of the word finder.
 struct WordFinderState {
   std::string SolverRack;
@@ -80,11 +92,10 @@ struct WordFinderState {
   // [d]: the letters that can stand at depth d, fixed while the walk stays below it.
   std::array<std::uint32_t, MaxWordLength + 2> DepthFits{};
   std::int32_t WalkDepth = 0;  // the depth of the character at LexCursor
-  // Per character of the lexicon store, the letters its children carry as bits, so the
-  // walk never descends to a character none of whose children can stand on the next
-  // square; derived again whenever the store's revision changes.
-  std::vector<std::uint32_t> ChildLetters;
-  std::uint64_t ChildLettersRevision = 0;
+  // The store's characters as the walk reads them, one entry each, derived again
+  // whenever the store's revision changes.
+  std::vector<FinderNode> Nodes;
+  std::uint64_t NodesRevision = 0;
   // CrossLetters already worked out, by column word with '?' on the line's square.
   std::unordered_map<std::string, std::uint32_t> CrossCache;
   std::uint64_t CrossCacheRevision = 0;

@@ -224,9 +224,7 @@ void NextCandidate(Game &game) {
   const int row = game.Check.CheckRow;
   const int start = game.Check.CheckCol;
   const int rackLength = static_cast<int>(f.SolverRack.size());
-  const unsigned char *const chars = lex.LexiconChars.data();
-  const std::int32_t *const next = lex.LexiconNext.data();
-  const unsigned char *const wordEnds = lex.LexiconWordEnd.data();
+  const FinderNode *const nodes = f.Nodes.data();
   const char *const pattern = f.RowPattern.data();
   const int end = lex.LexBlockEnd;
   int k = lex.LexCursor;
@@ -240,11 +238,11 @@ void NextCandidate(Game &game) {
     }
     // Pass the siblings that cannot stand here; once no later letter can, the group.
     const std::uint32_t fitting = f.DepthFits[static_cast<std::size_t>(depth)];
-    unsigned kind = static_cast<unsigned>(chars[k]) - 'A';
+    unsigned kind = nodes[k].Kind();
     while (kind >= 26 || (fitting >> kind & 1u) == 0) {
-      k = kind < 26 && (fitting >> kind) == 0 ? groupEnd : next[k];
+      k = kind < 26 && (fitting >> kind) == 0 ? groupEnd : nodes[k].Next;
       if (k >= groupEnd) break;
-      kind = static_cast<unsigned>(chars[k]) - 'A';
+      kind = nodes[k].Kind();
     }
     if (k >= groupEnd) continue;
 
@@ -269,19 +267,19 @@ void NextCandidate(Game &game) {
     const bool nextEmpty = col == BoardSize || pattern[col] == ' ';
     // Words of one letter are block heads, never moves; a word must lay a tile, must
     // not run on into an occupied square, and must connect (else no rule accepts it).
-    const bool found = depth >= 2 && f.TilesFree < rackLength && nextEmpty && connected && wordEnds[k] != 0;
+    const bool found = depth >= 2 && f.TilesFree < rackLength && nextEmpty && connected && nodes[k].WordEnd();
     const int wordLength = depth;
     // Descend only where some letter can stand on the next square, and where a word
     // not yet connected still has the tiles to connect.
     const std::uint32_t nextFits =
-        col < BoardSize && depth < MaxWordLength ? LettersThatFit(f, col + 1) & f.ChildLetters[static_cast<std::size_t>(k)] : 0;
+        col < BoardSize && depth < MaxWordLength ? LettersThatFit(f, col + 1) & nodes[k].ChildLetters() : 0;
     if (nextFits != 0 && (connected || f.TilesFree >= f.TilesToConnect[static_cast<std::size_t>(col + 1)])) {
       ++depth;
-      f.SiblingEnd[static_cast<std::size_t>(depth)] = next[k];
+      f.SiblingEnd[static_cast<std::size_t>(depth)] = nodes[k].Next;
       f.DepthFits[static_cast<std::size_t>(depth)] = nextFits;
       k = k + 1;
     } else {
-      k = next[k];
+      k = nodes[k].Next;
     }
     if (found) {
       lex.WalkFound = true;
@@ -321,21 +319,26 @@ void ShowImprovement(Game &game) {
 
 namespace {
 
-void DeriveChildLetters(const LexiconStore &lex, WordFinderState &f) {
-  if (f.ChildLettersRevision == lex.Revision() && f.ChildLetters.size() == lex.LexiconChars.size()) return;
+void DeriveNodes(const LexiconStore &lex, WordFinderState &f) {
+  if (f.NodesRevision == lex.Revision() && f.Nodes.size() == lex.LexiconChars.size()) return;
   const int n = lex.Count();
-  f.ChildLetters.assign(lex.LexiconChars.size(), 0);
+  f.Nodes.assign(lex.LexiconChars.size(), FinderNode{});
   // lastAt[d]: the latest character at depth d, the parent of the next one at d + 1.
   std::array<int, MaxWordLength + 2> lastAt{};
   for (int k = 1; k <= n; ++k) {
-    const int d = lex.LexiconDepth[static_cast<std::size_t>(k)];
+    const auto at = static_cast<std::size_t>(k);
+    const unsigned kind = static_cast<unsigned>(lex.LexiconChars[at]) - 'A';
+    FinderNode &node = f.Nodes[at];
+    node.Next = lex.LexiconNext[at];
+    node.Bits = (kind < 26 ? kind : FinderNode::kNotALetter) << 26;
+    if (lex.LexiconWordEnd[at] != 0) node.Bits |= 1u << 31;
+    const int d = lex.LexiconDepth[at];
     if (d < 1 || d > MaxWordLength) continue;
     lastAt[static_cast<std::size_t>(d)] = k;
-    const unsigned kind = static_cast<unsigned>(lex.LexiconChars[static_cast<std::size_t>(k)]) - 'A';
     if (d > 1 && kind < 26 && lastAt[static_cast<std::size_t>(d - 1)] != 0)
-      f.ChildLetters[static_cast<std::size_t>(lastAt[static_cast<std::size_t>(d - 1)])] |= 1u << kind;
+      f.Nodes[static_cast<std::size_t>(lastAt[static_cast<std::size_t>(d - 1)])].Bits |= 1u << kind;
   }
-  f.ChildLettersRevision = lex.Revision();
+  f.NodesRevision = lex.Revision();
 }
 
 }  // namespace
@@ -357,7 +360,7 @@ void SearchBlock(Game &game, unsigned char firstLetter) {
   const int start = game.Check.CheckCol;
   f.DepthFits[1] = LettersThatFit(f, start);
   f.WalkDepth = 1;
-  DeriveChildLetters(lex, f);
+  DeriveNodes(lex, f);
   while (lex.LexCursor < lex.LexBlockEnd) {
     NextCandidate(game);
     if (!lex.WalkFound) continue;
