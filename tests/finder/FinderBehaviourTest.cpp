@@ -8,6 +8,7 @@
 #include "engine/MoveCheck.h"
 #include "engine/WordFinder.h"
 #include "finder/FinderSupport.h"
+#include "lexicon/LexiconBuilder.h"
 #include "lexicon/LexiconWords.h"
 
 namespace finder_test {
@@ -85,6 +86,39 @@ TEST(FinderFirstMove, OnlyCentreRowsAndColumns) {
 
 // Every candidate here scores 4; with the draw scripted, the later of equal words
 // takes the place only on a 0.
+// The finder keeps tables derived from the lexicon between searches (its packed copy of
+// the tree, the letters each column word allows); a lexicon that changes underneath must
+// be seen by the next search, in both directions.
+TEST(FinderLexiconChange, NextSearchSeesWordsAddedAndRemoved) {
+  FinderGame fg({"at", "ta"});
+  fg.Place(5, 4, 0, "AT");  // a row word; columns 4 and 5 then take cross words from the rack
+  fg.SetRack("OX");
+  std::map<MoveKey, int> offered;
+  RunFinder(fg, &offered);
+  const auto offers = [&offered](const std::string &word) {
+    return std::any_of(offered.begin(), offered.end(), [&word](const auto &e) { return e.first.word == word; });
+  };
+  EXPECT_FALSE(offers("OX"));
+
+  const auto reload = [&fg](const std::vector<std::string> &listed) {
+    ASSERT_TRUE(fg.game.Lexicon.LoadLexiconBytes(BuildLexicon(listed).bytes, "test lexicon").ok);
+    fg.words = StoredWords(listed);
+  };
+  reload({"at", "ta", "ox", "tox", "ato"});
+  offered.clear();
+  RunFinder(fg, &offered);
+  EXPECT_TRUE(offers("OX"));
+  EXPECT_TRUE(offers("TOX") || offers("ATO"));
+  EXPECT_EQ(CompareWithBruteForce(fg), "");
+
+  reload({"at", "ta"});
+  offered.clear();
+  RunFinder(fg, &offered);
+  EXPECT_FALSE(offers("OX"));
+  EXPECT_FALSE(offers("TOX") || offers("ATO"));
+  EXPECT_EQ(CompareWithBruteForce(fg), "");
+}
+
 TEST(FinderTies, LaterEqualWordWinsOnlyOnADrawOfZero) {
   for (int draw : {0, 1, 2}) {
     FinderGame fg({"at", "ta"}, 3);
