@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace vorpane::imaging {
 
@@ -95,27 +101,150 @@ int ReflectIndex(int j, int size) {
   return std::clamp(j, 0, size - 1);
 }
 
-uchar ClampRound(float sum) {
-  if (sum > 255.0f) return 255;
-  if (sum < 0.0f) return 0;
-  return static_cast<uchar>(std::nearbyint(sum));  // ties to even
+// The level a weighted sum stands for: clamped into 0..255, rounded ties to even.
+float RoundedLevel(float sum) {
+  if (sum > 255.0f) return 255.0f;
+  if (sum < 0.0f) return 0.0f;
+  return std::nearbyint(sum);
 }
 
-// One target pixel: per channel the weighted sum of the contributors' pixels (pixelOf
-// gives the 3 bytes of a source index), clamped and rounded, written to out.
-template <typename PixelOf>
-void FilterPixel(const TContributorList &list, PixelOf pixelOf, uchar *out) {
-  float b = 0.0f, g = 0.0f, r = 0.0f;
-  for (const TContributor &c : list) {
-    const uchar *p = pixelOf(c.Pixel);
-    b += static_cast<float>(p[0]) * c.Weight;
-    g += static_cast<float>(p[1]) * c.Weight;
-    r += static_cast<float>(p[2]) * c.Weight;
+// A picture's rows as the passes read them: 3 (B, G, R) or 4 (B, G, R, X) bytes a pixel.
+struct TRows {
+  const uchar *Bits;
+  qsizetype Stride;
+  int Depth;
+};
+
+// The first pass writes levels (whole numbers as floats) into rows of Stride floats, the
+// first 3 * width of them used and the rest zero, so the second pass can read whole
+// vectors past the end of a row.
+struct TWork {
+  float *Levels;
+  qsizetype Stride;
+};
+
+void FirstPassPlain(const TRows &source, int height, const TResampleAxis &axis, const TWork &work) {
+  const int used = 3 * axis.DstSize;
+  for (int k = 0; k < height; ++k) {
+    const uchar *src = source.Bits + k * source.Stride;
+    float *out = work.Levels + k * work.Stride;
+    for (int i = 0; i < axis.DstSize; ++i) {
+      float b = 0.0f, g = 0.0f, r = 0.0f;
+      for (int t = axis.Start[i]; t < axis.Start[i + 1]; ++t) {
+        const uchar *p = src + source.Depth * axis.Pixel[t];
+        const float w = axis.Weight[t];
+        b += static_cast<float>(p[0]) * w;
+        g += static_cast<float>(p[1]) * w;
+        r += static_cast<float>(p[2]) * w;
+      }
+      out[3 * i] = RoundedLevel(b);
+      out[3 * i + 1] = RoundedLevel(g);
+      out[3 * i + 2] = RoundedLevel(r);
+    }
+    std::fill(out + used, out + work.Stride, 0.0f);
   }
-  out[0] = ClampRound(b);
-  out[1] = ClampRound(g);
-  out[2] = ClampRound(r);
 }
+
+void SecondPassPlain(const TWork &work, const TResampleAxis &axis, int width, QImage &target) {
+  const int used = 3 * width;
+  for (int o = 0; o < axis.DstSize; ++o) {
+    uchar *dst = target.scanLine(o);
+    for (int q = 0; q < used; ++q) {
+      float sum = 0.0f;
+      for (int t = axis.Start[o]; t < axis.Start[o + 1]; ++t)
+        sum += work.Levels[axis.Pixel[t] * work.Stride + q] * axis.Weight[t];
+      dst[q] = static_cast<uchar>(RoundedLevel(sum));
+    }
+  }
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define VORPANE_RESAMPLE_AVX2 1
+
+bool HaveAvx2() {
+  static const bool yes = __builtin_cpu_supports("avx2");
+  return yes;
+}
+
+__attribute__((target("avx2"))) inline __m256 RoundedLevels(__m256 sums) {
+  const __m256 clamped = _mm256_min_ps(_mm256_max_ps(sums, _mm256_setzero_ps()), _mm256_set1_ps(255.0f));
+  return _mm256_round_ps(clamped, _MM_FROUND_CUR_DIRECTION | _MM_FROUND_NO_EXC);
+}
+
+// Eight source rows at a time: their pixels are turned into columns of eight levels per
+// channel, so each target column is a handful of vector multiply-adds for all eight rows.
+__attribute__((target("avx2"))) void FirstPassAvx2(const TRows &source, int height, const TResampleAxis &axis,
+                                                   const TWork &work) {
+  const int sw = axis.SrcSize, dw = axis.DstSize, used = 3 * dw;
+  std::vector<float> columns(static_cast<size_t>(sw) * 24);
+  std::vector<float> sums(static_cast<size_t>(used) * 8);
+  const __m256i low = _mm256_set1_epi32(0xff);
+  for (int y0 = 0; y0 < height; y0 += 8) {
+    const int rows = std::min(8, height - y0);
+    alignas(32) int offsets[8];
+    for (int k = 0; k < 8; ++k) offsets[k] = static_cast<int>(std::min(k, rows - 1) * source.Stride);
+    const __m256i index = _mm256_load_si256(reinterpret_cast<const __m256i *>(offsets));
+    const uchar *base = source.Bits + y0 * source.Stride;
+    for (int x = 0; x < sw; ++x) {
+      __m256i px;
+      const qsizetype at = static_cast<qsizetype>(source.Depth) * x;
+      if (source.Depth == 4 || at + 4 <= source.Stride) {
+        px = _mm256_i32gather_epi32(reinterpret_cast<const int *>(base + at), index, 1);
+      } else {
+        // The last pixel of a packed 24-bit row: read it with the byte before, never past the row.
+        px = _mm256_srli_epi32(_mm256_i32gather_epi32(reinterpret_cast<const int *>(base + at - 1), index, 1), 8);
+      }
+      float *column = columns.data() + 24 * x;
+      _mm256_storeu_ps(column, _mm256_cvtepi32_ps(_mm256_and_si256(px, low)));
+      _mm256_storeu_ps(column + 8, _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 8), low)));
+      _mm256_storeu_ps(column + 16, _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 16), low)));
+    }
+    for (int i = 0; i < dw; ++i) {
+      __m256 b = _mm256_setzero_ps(), g = b, r = b;
+      for (int t = axis.Start[i]; t < axis.Start[i + 1]; ++t) {
+        const float *column = columns.data() + 24 * axis.Pixel[t];
+        const __m256 w = _mm256_set1_ps(axis.Weight[t]);
+        b = _mm256_add_ps(b, _mm256_mul_ps(_mm256_loadu_ps(column), w));
+        g = _mm256_add_ps(g, _mm256_mul_ps(_mm256_loadu_ps(column + 8), w));
+        r = _mm256_add_ps(r, _mm256_mul_ps(_mm256_loadu_ps(column + 16), w));
+      }
+      float *out = sums.data() + 24 * i;
+      _mm256_storeu_ps(out, RoundedLevels(b));
+      _mm256_storeu_ps(out + 8, RoundedLevels(g));
+      _mm256_storeu_ps(out + 16, RoundedLevels(r));
+    }
+    for (int k = 0; k < rows; ++k) {
+      float *out = work.Levels + (y0 + k) * work.Stride;
+      for (int q = 0; q < used; ++q) out[q] = sums[static_cast<size_t>(8 * q + k)];
+      std::fill(out + used, out + work.Stride, 0.0f);
+    }
+  }
+}
+
+__attribute__((target("avx2"))) void SecondPassAvx2(const TWork &work, const TResampleAxis &axis, int width,
+                                                    QImage &target) {
+  const int used = 3 * width;
+  for (int o = 0; o < axis.DstSize; ++o) {
+    uchar *dst = target.scanLine(o);
+    for (int q = 0; q < used; q += 8) {
+      __m256 sum = _mm256_setzero_ps();
+      for (int t = axis.Start[o]; t < axis.Start[o + 1]; ++t)
+        sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu_ps(work.Levels + axis.Pixel[t] * work.Stride + q),
+                                               _mm256_set1_ps(axis.Weight[t])));
+      const __m256i levels = _mm256_cvtps_epi32(RoundedLevels(sum));
+      const __m128i words = _mm_packs_epi32(_mm256_castsi256_si128(levels), _mm256_extracti128_si256(levels, 1));
+      const __m128i bytes = _mm_packus_epi16(words, words);
+      if (q + 8 <= used) {
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(dst + q), bytes);
+      } else {
+        alignas(16) uchar tail[16];
+        _mm_store_si128(reinterpret_cast<__m128i *>(tail), bytes);
+        std::memcpy(dst + q, tail, static_cast<size_t>(used - q));
+      }
+    }
+  }
+}
+#endif
 
 }  // namespace
 
@@ -159,43 +288,56 @@ std::vector<TContributorList> BuildContributors(int srcSize, int dstSize, TResam
   return lists;
 }
 
-void ResampleBitmap(QImage &source, QImage &target, TResampleFilter filter, float support) {
-  const int sw = source.width();
-  const int sh = source.height();
-  if (sw < 1 || sh < 1) throw ResampleError("Source bitmap too small");
-  const int dw = target.width();
-  const int dh = target.height();
+TResampleAxis::TResampleAxis(int srcSize, int dstSize, TResampleFilter filter, float support)
+    : SrcSize(std::max(srcSize, 0)), DstSize(std::max(dstSize, 0)) {
+  const std::vector<TContributorList> lists = BuildContributors(srcSize, dstSize, filter, support);
+  Start.reserve(lists.size() + 1);
+  Start.push_back(0);
+  for (const TContributorList &list : lists) {
+    for (const TContributor &c : list) {
+      Pixel.push_back(c.Pixel);
+      Weight.push_back(c.Weight);
+    }
+    Start.push_back(static_cast<int>(Pixel.size()));
+  }
+}
 
+TResampler::TResampler(QSize source, QSize target, TResampleFilter filter, float support)
+    : columns_(source.width(), target.width(), filter, support),
+      rows_(source.height(), target.height(), filter, support) {}
+
+void TResampler::Run(const QImage &source, QImage &target, [[maybe_unused]] TResampleCode code) const {
+  const QImage::Format sourceFormat = source.format();
+  if (source.size() != SourceSize() || target.size() != TargetSize() ||
+      (sourceFormat != QImage::Format_BGR888 && sourceFormat != QImage::Format_RGB32) ||
+      target.format() != QImage::Format_BGR888)
+    throw std::invalid_argument("TResampler::Run: picture of the wrong size or format");
+  const int sh = rows_.SrcSize, dw = columns_.DstSize;
+  if (sh < 1 || columns_.SrcSize < 1 || dw < 1 || rows_.DstSize < 1) return;
+
+  const TRows rows{source.constBits(), source.bytesPerLine(), sourceFormat == QImage::Format_RGB32 ? 4 : 3};
+  const qsizetype stride = (3 * dw + 7) / 8 * 8;
+  const std::unique_ptr<float[]> levels(new float[static_cast<size_t>(sh * stride)]);
+  const TWork work{levels.get(), stride};
+#ifdef VORPANE_RESAMPLE_AVX2
+  if (code == TResampleCode::Best && HaveAvx2()) {
+    FirstPassAvx2(rows, sh, columns_, work);
+    SecondPassAvx2(work, rows_, dw, target);
+    return;
+  }
+#endif
+  FirstPassPlain(rows, sh, columns_, work);
+  SecondPassPlain(work, rows_, dw, target);
+}
+
+void ResampleBitmap(QImage &source, QImage &target, TResampleFilter filter, float support) {
+  if (source.width() < 1 || source.height() < 1) throw ResampleError("Source bitmap too small");
   if (source.format() != QImage::Format_BGR888)
     source = source.convertToFormat(QImage::Format_BGR888);
   if (target.format() != QImage::Format_BGR888)
     target = target.convertToFormat(QImage::Format_BGR888);
-  if (dw < 1 || dh < 1) return;
-
-  QImage work(dw, sh, QImage::Format_BGR888);
-  if (work.isNull()) throw std::bad_alloc();
-
-  // First pass: rows of the source into columns of work.
-  {
-    const std::vector<TContributorList> columns = BuildContributors(sw, dw, filter, support);
-    for (int k = 0; k < sh; ++k) {
-      const uchar *src = source.constScanLine(k);
-      uchar *dst = work.scanLine(k);
-      for (int i = 0; i < dw; ++i)
-        FilterPixel(columns[static_cast<size_t>(i)], [src](int j) { return src + 3 * j; }, dst + 3 * i);
-    }
-  }
-
-  // Second pass: columns of work into the target, one row pointer per source row.
-  const std::vector<TContributorList> rows = BuildContributors(sh, dh, filter, support);
-  std::vector<const uchar *> workRows(static_cast<size_t>(sh));
-  for (int k = 0; k < sh; ++k) workRows[static_cast<size_t>(k)] = work.constScanLine(k);
-  for (int i = 0; i < dh; ++i) {
-    const TContributorList &list = rows[static_cast<size_t>(i)];
-    uchar *dst = target.scanLine(i);
-    for (int k = 0; k < dw; ++k)
-      FilterPixel(list, [&workRows, k](int j) { return workRows[static_cast<size_t>(j)] + 3 * k; }, dst + 3 * k);
-  }
+  if (target.width() < 1 || target.height() < 1) return;
+  TResampler(source.size(), target.size(), filter, support).Run(source, target);
 }
 
 }  // namespace vorpane::imaging

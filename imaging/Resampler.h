@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,6 +45,38 @@ std::vector<TContributorList> BuildContributors(int srcSize, int dstSize, TResam
                                                 float support);
 // Room reserved per list: trunc(2 * width + 1).
 int ContributorCapacity(int srcSize, int dstSize, float support);
+
+// The contributor lists of one axis laid out flat: list i is Pixel/Weight[Start[i] ..
+// Start[i + 1]), in the order BuildContributors gives.
+struct TResampleAxis {
+  TResampleAxis(int srcSize, int dstSize, TResampleFilter filter, float support);
+  int SrcSize;
+  int DstSize;
+  std::vector<int> Start;
+  std::vector<int> Pixel;
+  std::vector<float> Weight;
+};
+
+// One filter between one source size and one target size, weighed once and run on any
+// number of pictures. Each target byte is the same float sum, added in the same order
+// and rounded the same way, as the plain per-pixel computation: the output is identical
+// to it whichever code path (vector or scalar) the processor allows.
+enum class TResampleCode { Best, Plain };
+
+class TResampler {
+ public:
+  TResampler(QSize source, QSize target, TResampleFilter filter, float support);
+  QSize SourceSize() const { return {columns_.SrcSize, rows_.SrcSize}; }
+  QSize TargetSize() const { return {columns_.DstSize, rows_.DstSize}; }
+  // source: Format_BGR888 or Format_RGB32 (the fourth byte ignored) of SourceSize();
+  // target: Format_BGR888 of TargetSize(). Anything else throws std::invalid_argument.
+  // Plain forces the scalar code the vector code must agree with.
+  void Run(const QImage &source, QImage &target, TResampleCode code = TResampleCode::Best) const;
+
+ private:
+  TResampleAxis columns_;
+  TResampleAxis rows_;
+};
 
 struct ResampleError : std::runtime_error {
   using std::runtime_error::runtime_error;
