@@ -123,12 +123,18 @@ struct TWork {
   qsizetype Stride;
 };
 
-void FirstPassPlain(const TRows &source, int height, const TResampleAxis &axis, const TWork &work) {
-  const int used = 3 * axis.DstSize;
-  for (int k = 0; k < height; ++k) {
+// What a first pass redoes: source rows [RowFrom, RowTo), target columns [ColumnFrom,
+// ColumnTo), which read source pixels [PixelFrom, PixelTo) only.
+struct TFirstPassArea {
+  int RowFrom, RowTo, ColumnFrom, ColumnTo, PixelFrom, PixelTo;
+};
+
+void FirstPassPlain(const TRows &source, const TResampleAxis &axis, const TFirstPassArea &area,
+                    const TWork &work) {
+  for (int k = area.RowFrom; k < area.RowTo; ++k) {
     const uchar *src = source.Bits + k * source.Stride;
     float *out = work.Levels + k * work.Stride;
-    for (int i = 0; i < axis.DstSize; ++i) {
+    for (int i = area.ColumnFrom; i < area.ColumnTo; ++i) {
       float b = 0.0f, g = 0.0f, r = 0.0f;
       for (int t = axis.Start[i]; t < axis.Start[i + 1]; ++t) {
         const uchar *p = src + source.Depth * axis.Pixel[t];
@@ -141,18 +147,17 @@ void FirstPassPlain(const TRows &source, int height, const TResampleAxis &axis, 
       out[3 * i + 1] = RoundedLevel(g);
       out[3 * i + 2] = RoundedLevel(r);
     }
-    std::fill(out + used, out + work.Stride, 0.0f);
   }
 }
 
-void SecondPassPlain(const TWork &work, const TResampleAxis &axis, int width, QImage &target) {
+void SecondPassPlain(const float *levels, qsizetype stride, const TResampleAxis &axis, int width, QImage &target) {
   const int used = 3 * width;
   for (int o = 0; o < axis.DstSize; ++o) {
     uchar *dst = target.scanLine(o);
     for (int q = 0; q < used; ++q) {
       float sum = 0.0f;
       for (int t = axis.Start[o]; t < axis.Start[o + 1]; ++t)
-        sum += work.Levels[axis.Pixel[t] * work.Stride + q] * axis.Weight[t];
+        sum += levels[axis.Pixel[t] * stride + q] * axis.Weight[t];
       dst[q] = static_cast<uchar>(RoundedLevel(sum));
     }
   }
@@ -173,19 +178,18 @@ __attribute__((target("avx2"))) inline __m256 RoundedLevels(__m256 sums) {
 
 // Eight source rows at a time: their pixels are turned into columns of eight levels per
 // channel, so each target column is a handful of vector multiply-adds for all eight rows.
-__attribute__((target("avx2"))) void FirstPassAvx2(const TRows &source, int height, const TResampleAxis &axis,
-                                                   const TWork &work) {
-  const int sw = axis.SrcSize, dw = axis.DstSize, used = 3 * dw;
-  std::vector<float> columns(static_cast<size_t>(sw) * 24);
-  std::vector<float> sums(static_cast<size_t>(used) * 8);
+__attribute__((target("avx2"))) void FirstPassAvx2(const TRows &source, const TResampleAxis &axis,
+                                                   const TFirstPassArea &area, const TWork &work) {
+  std::vector<float> columns(static_cast<size_t>(area.PixelTo - area.PixelFrom) * 24);
+  std::vector<float> sums(static_cast<size_t>(area.ColumnTo - area.ColumnFrom) * 24);
   const __m256i low = _mm256_set1_epi32(0xff);
-  for (int y0 = 0; y0 < height; y0 += 8) {
-    const int rows = std::min(8, height - y0);
+  for (int y0 = area.RowFrom; y0 < area.RowTo; y0 += 8) {
+    const int rows = std::min(8, area.RowTo - y0);
     alignas(32) int offsets[8];
     for (int k = 0; k < 8; ++k) offsets[k] = static_cast<int>(std::min(k, rows - 1) * source.Stride);
     const __m256i index = _mm256_load_si256(reinterpret_cast<const __m256i *>(offsets));
     const uchar *base = source.Bits + y0 * source.Stride;
-    for (int x = 0; x < sw; ++x) {
+    for (int x = area.PixelFrom; x < area.PixelTo; ++x) {
       __m256i px;
       const qsizetype at = static_cast<qsizetype>(source.Depth) * x;
       if (source.Depth == 4 || at + 4 <= source.Stride) {
@@ -194,42 +198,42 @@ __attribute__((target("avx2"))) void FirstPassAvx2(const TRows &source, int heig
         // The last pixel of a packed 24-bit row: read it with the byte before, never past the row.
         px = _mm256_srli_epi32(_mm256_i32gather_epi32(reinterpret_cast<const int *>(base + at - 1), index, 1), 8);
       }
-      float *column = columns.data() + 24 * x;
+      float *column = columns.data() + 24 * (x - area.PixelFrom);
       _mm256_storeu_ps(column, _mm256_cvtepi32_ps(_mm256_and_si256(px, low)));
       _mm256_storeu_ps(column + 8, _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 8), low)));
       _mm256_storeu_ps(column + 16, _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 16), low)));
     }
-    for (int i = 0; i < dw; ++i) {
+    for (int i = area.ColumnFrom; i < area.ColumnTo; ++i) {
       __m256 b = _mm256_setzero_ps(), g = b, r = b;
       for (int t = axis.Start[i]; t < axis.Start[i + 1]; ++t) {
-        const float *column = columns.data() + 24 * axis.Pixel[t];
+        const float *column = columns.data() + 24 * (axis.Pixel[t] - area.PixelFrom);
         const __m256 w = _mm256_set1_ps(axis.Weight[t]);
         b = _mm256_add_ps(b, _mm256_mul_ps(_mm256_loadu_ps(column), w));
         g = _mm256_add_ps(g, _mm256_mul_ps(_mm256_loadu_ps(column + 8), w));
         r = _mm256_add_ps(r, _mm256_mul_ps(_mm256_loadu_ps(column + 16), w));
       }
-      float *out = sums.data() + 24 * i;
+      float *out = sums.data() + 24 * (i - area.ColumnFrom);
       _mm256_storeu_ps(out, RoundedLevels(b));
       _mm256_storeu_ps(out + 8, RoundedLevels(g));
       _mm256_storeu_ps(out + 16, RoundedLevels(r));
     }
+    const int count = 3 * (area.ColumnTo - area.ColumnFrom);
     for (int k = 0; k < rows; ++k) {
-      float *out = work.Levels + (y0 + k) * work.Stride;
-      for (int q = 0; q < used; ++q) out[q] = sums[static_cast<size_t>(8 * q + k)];
-      std::fill(out + used, out + work.Stride, 0.0f);
+      float *out = work.Levels + (y0 + k) * work.Stride + 3 * area.ColumnFrom;
+      for (int q = 0; q < count; ++q) out[q] = sums[static_cast<size_t>(8 * q + k)];
     }
   }
 }
 
-__attribute__((target("avx2"))) void SecondPassAvx2(const TWork &work, const TResampleAxis &axis, int width,
-                                                    QImage &target) {
+__attribute__((target("avx2"))) void SecondPassAvx2(const float *levels, qsizetype stride,
+                                                    const TResampleAxis &axis, int width, QImage &target) {
   const int used = 3 * width;
   for (int o = 0; o < axis.DstSize; ++o) {
     uchar *dst = target.scanLine(o);
     for (int q = 0; q < used; q += 8) {
       __m256 sum = _mm256_setzero_ps();
       for (int t = axis.Start[o]; t < axis.Start[o + 1]; ++t)
-        sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu_ps(work.Levels + axis.Pixel[t] * work.Stride + q),
+        sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu_ps(levels + axis.Pixel[t] * stride + q),
                                                _mm256_set1_ps(axis.Weight[t])));
       const __m256i levels = _mm256_cvtps_epi32(RoundedLevels(sum));
       const __m128i words = _mm_packs_epi32(_mm256_castsi256_si128(levels), _mm256_extracti128_si256(levels, 1));
@@ -306,28 +310,77 @@ TResampler::TResampler(QSize source, QSize target, TResampleFilter filter, float
     : columns_(source.width(), target.width(), filter, support),
       rows_(source.height(), target.height(), filter, support) {}
 
-void TResampler::Run(const QImage &source, QImage &target, [[maybe_unused]] TResampleCode code) const {
-  const QImage::Format sourceFormat = source.format();
-  if (source.size() != SourceSize() || target.size() != TargetSize() ||
-      (sourceFormat != QImage::Format_BGR888 && sourceFormat != QImage::Format_RGB32) ||
-      target.format() != QImage::Format_BGR888)
-    throw std::invalid_argument("TResampler::Run: picture of the wrong size or format");
-  const int sh = rows_.SrcSize, dw = columns_.DstSize;
-  if (sh < 1 || columns_.SrcSize < 1 || dw < 1 || rows_.DstSize < 1) return;
+bool TResampler::Fits(const QImage &source, const QImage &target) const {
+  const QImage::Format format = source.format();
+  return source.size() == SourceSize() && target.size() == TargetSize() &&
+         (format == QImage::Format_BGR888 || format == QImage::Format_RGB32) &&
+         target.format() == QImage::Format_BGR888;
+}
 
-  const TRows rows{source.constBits(), source.bytesPerLine(), sourceFormat == QImage::Format_RGB32 ? 4 : 3};
-  const qsizetype stride = (3 * dw + 7) / 8 * 8;
-  const std::unique_ptr<float[]> levels(new float[static_cast<size_t>(sh * stride)]);
-  const TWork work{levels.get(), stride};
-#ifdef VORPANE_RESAMPLE_AVX2
-  if (code == TResampleCode::Best && HaveAvx2()) {
-    FirstPassAvx2(rows, sh, columns_, work);
-    SecondPassAvx2(work, rows_, dw, target);
-    return;
+bool TResampler::Empty() const {
+  return columns_.SrcSize < 1 || rows_.SrcSize < 1 || columns_.DstSize < 1 || rows_.DstSize < 1;
+}
+
+qsizetype TResampler::LevelStride() const { return (3 * columns_.DstSize + 7) / 8 * 8; }
+
+size_t TResampler::LevelCount() const { return static_cast<size_t>(rows_.SrcSize * LevelStride()); }
+
+void TResampler::FirstPass(const QImage &source, const QRect &changed, float *levels,
+                           [[maybe_unused]] TResampleCode code) const {
+  const QRect area = changed.intersected(QRect(QPoint(0, 0), SourceSize()));
+  if (area.isEmpty()) return;
+  // The target columns that read a changed pixel, and every pixel they read.
+  TFirstPassArea pass{area.top(), area.bottom() + 1, columns_.DstSize, 0, columns_.SrcSize, 0};
+  for (int i = 0; i < columns_.DstSize; ++i) {
+    const auto first = columns_.Pixel.begin() + columns_.Start[i];
+    const auto last = columns_.Pixel.begin() + columns_.Start[i + 1];
+    if (first == last ||
+        std::none_of(first, last, [&](int p) { return p >= area.left() && p <= area.right(); }))
+      continue;
+    pass.ColumnFrom = std::min(pass.ColumnFrom, i);
+    pass.ColumnTo = i + 1;
   }
+  if (pass.ColumnFrom >= pass.ColumnTo) return;
+  for (int t = columns_.Start[pass.ColumnFrom]; t < columns_.Start[pass.ColumnTo]; ++t) {
+    pass.PixelFrom = std::min(pass.PixelFrom, columns_.Pixel[t]);
+    pass.PixelTo = std::max(pass.PixelTo, columns_.Pixel[t] + 1);
+  }
+  const TRows rows{source.constBits(), source.bytesPerLine(), source.format() == QImage::Format_RGB32 ? 4 : 3};
+  const TWork work{levels, LevelStride()};
+#ifdef VORPANE_RESAMPLE_AVX2
+  if (code == TResampleCode::Best && HaveAvx2()) return FirstPassAvx2(rows, columns_, pass, work);
 #endif
-  FirstPassPlain(rows, sh, columns_, work);
-  SecondPassPlain(work, rows_, dw, target);
+  FirstPassPlain(rows, columns_, pass, work);
+}
+
+void TResampler::SecondPass(const float *levels, QImage &target, [[maybe_unused]] TResampleCode code) const {
+  const qsizetype stride = LevelStride();
+#ifdef VORPANE_RESAMPLE_AVX2
+  if (code == TResampleCode::Best && HaveAvx2()) return SecondPassAvx2(levels, stride, rows_, columns_.DstSize, target);
+#endif
+  SecondPassPlain(levels, stride, rows_, columns_.DstSize, target);
+}
+
+void TResampler::Run(const QImage &source, QImage &target, TResampleCode code) const {
+  if (!Fits(source, target)) throw std::invalid_argument("TResampler::Run: picture of the wrong size or format");
+  if (Empty()) return;
+  // Zero beyond each row's levels: the second pass reads whole vectors.
+  const std::unique_ptr<float[]> levels(new float[LevelCount()]());
+  FirstPass(source, QRect(QPoint(0, 0), SourceSize()), levels.get(), code);
+  SecondPass(levels.get(), target, code);
+}
+
+TResampleSeries::TResampleSeries(QSize source, QSize target, TResampleFilter filter, float support)
+    : resampler_(source, target, filter, support) {}
+
+void TResampleSeries::Run(const QImage &source, const QRect &changed, QImage &target, TResampleCode code) {
+  if (!resampler_.Fits(source, target))
+    throw std::invalid_argument("TResampleSeries::Run: picture of the wrong size or format");
+  if (resampler_.Empty()) return;
+  const bool first = levels_.empty();
+  if (first) levels_.assign(resampler_.LevelCount(), 0.0f);
+  resampler_.FirstPass(source, first ? QRect(QPoint(0, 0), SourceSize()) : changed, levels_.data(), code);
+  resampler_.SecondPass(levels_.data(), target, code);
 }
 
 void ResampleBitmap(QImage &source, QImage &target, TResampleFilter filter, float support) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <stdexcept>
 #include <string>
@@ -74,8 +75,38 @@ class TResampler {
   void Run(const QImage &source, QImage &target, TResampleCode code = TResampleCode::Best) const;
 
  private:
+  friend class TResampleSeries;
+  bool Fits(const QImage &source, const QImage &target) const;
+  bool Empty() const;
+  // The first pass's levels: a row of LevelStride() floats per source row, zero past
+  // the 3 * target width used.
+  qsizetype LevelStride() const;
+  size_t LevelCount() const;
+  // Redoes the levels that depend on the pixels in changed.
+  void FirstPass(const QImage &source, const QRect &changed, float *levels, TResampleCode code) const;
+  void SecondPass(const float *levels, QImage &target, TResampleCode code) const;
+
   TResampleAxis columns_;
   TResampleAxis rows_;
+};
+
+// A resampler for a run of pictures each of which differs from the one before only
+// inside a known rectangle, as the faces of a strip do: it keeps the first pass of the
+// last picture and redoes only the part of it that depends on the change. The bytes
+// are those of TResampler.
+class TResampleSeries {
+ public:
+  TResampleSeries(QSize source, QSize target, TResampleFilter filter, float support);
+  QSize SourceSize() const { return resampler_.SourceSize(); }
+  QSize TargetSize() const { return resampler_.TargetSize(); }
+  // changed: where source differs from the picture of the previous Run (the first Run
+  // does it all). Pictures as for TResampler::Run.
+  void Run(const QImage &source, const QRect &changed, QImage &target,
+           TResampleCode code = TResampleCode::Best);
+
+ private:
+  TResampler resampler_;
+  std::vector<float> levels_;  // empty before the first Run
 };
 
 struct ResampleError : std::runtime_error {

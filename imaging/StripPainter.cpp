@@ -85,9 +85,16 @@ QImage DrawStrip(const TStripPlan &plan) {
   if (plan.Backgrounds.empty()) return strip;
   const QSize faceSize = plan.Backgrounds.front().size();
   TCoverageCache coverages(plan, faceSize);
-  std::map<std::pair<int, int>, TResampler> shrinks;
+  // Per cell size: the shrink and the picture it saw last, as a background and the
+  // rectangle drawn over it.
+  struct TShrink {
+    TResampleSeries Series;
+    int Background = -1;
+    QRect Touched;
+  };
+  std::map<std::pair<int, int>, TShrink> shrinks;
 
-  // One canvas: a face's drawing is undone by copying back what it touched.
+    // One canvas: a face's drawing is undone by copying back what it touched.
   QImage canvas;
   int canvasBackground = -1;
   QRect touched;
@@ -122,11 +129,15 @@ QImage DrawStrip(const TStripPlan &plan) {
     if (!face.Cell.isEmpty()) {
       const QSize cell = face.Cell.size();
       const auto key = std::make_pair(cell.width(), cell.height());
-      auto shrink = shrinks.find(key);
-      if (shrink == shrinks.end())
-        shrink = shrinks.emplace(key, TResampler(faceSize, cell, FilterMitchell, kMitchellSupport)).first;
+      auto found = shrinks.find(key);
+      if (found == shrinks.end())
+        found = shrinks.emplace(key, TShrink{TResampleSeries(faceSize, cell, FilterMitchell, kMitchellSupport), -1, QRect()}).first;
+      TShrink &shrink = found->second;
+      const QRect changed = shrink.Background == face.Background ? shrink.Touched | touched : canvas.rect();
       QImage shrunk(cell, QImage::Format_BGR888);
-      shrink->second.Run(canvas, shrunk);
+      shrink.Series.Run(canvas, changed, shrunk);
+      shrink.Background = face.Background;
+      shrink.Touched = touched;
       BlitBgr(shrunk, strip, face.Cell.x(), face.Cell.y());
     }
     FrameRect(strip, face.Cell.adjusted(-1, -1, 1, 1), plan.Frame);

@@ -280,3 +280,34 @@ TEST(Resampler, RefusesPicturesItWasNotMadeFor) {
   resampler.Run(Grey(20, 10, 9), target);
   EXPECT_EQ(Channel(target, 4, 3), 9);
 }
+
+TEST(ResampleSeries, RedoesOnlyWhatAChangeReachesAndGivesTheSameBytes) {
+  struct Case {
+    QSize from, to;
+  };
+  const Case cases[] = {{{148, 128}, {44, 44}}, {{128, 128}, {15, 9}}, {{10, 7}, {37, 23}}};
+  // Changes in corners and along edges (reached through the reflection at the edges too),
+  // across whole rows and columns, partly outside, and none.
+  const QRect changes[] = {QRect(0, 0, 3, 3),   QRect(145, 125, 3, 3), QRect(60, 40, 30, 50), QRect(),
+                           QRect(0, 60, 148, 1), QRect(147, 0, 1, 128), QRect(-5, -5, 10, 10), QRect(4, 2, 3, 4),
+                           QRect(9, 6, 1, 1),   QRect(200, 200, 5, 5)};
+  for (const Case &c : cases)
+    for (const TResampleCode code : {TResampleCode::Best, TResampleCode::Plain}) {
+      const QImage base = TestPicture(c.from, 1, QImage::Format_RGB32);
+      const QImage noise = TestPicture(c.from, 2, QImage::Format_RGB32);
+      TResampleSeries series(c.from, c.to, FilterMitchell, 2.0f);
+      QRect before;
+      for (const QRect &change : changes) {
+        QImage picture = base.copy();
+        for (int y = std::max(change.top(), 0); y <= std::min(change.bottom(), c.from.height() - 1); ++y)
+          for (int x = std::max(change.left(), 0); x <= std::min(change.right(), c.from.width() - 1); ++x)
+            picture.setPixel(x, y, noise.pixel(x, y));
+        QImage target(c.to, QImage::Format_BGR888);
+        series.Run(picture, before | change, target, code);
+        ASSERT_EQ(target, PlainResample(picture, c.to, ResampleFilters[kMitchellFilter]))
+            << c.from.width() << "x" << c.from.height() << " change " << change.x() << "," << change.y() << " "
+            << change.width() << "x" << change.height();
+        before = change;
+      }
+    }
+}
