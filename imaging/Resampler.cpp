@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #if defined(__GNUC__) && defined(__x86_64__)
 #include <immintrin.h>
@@ -176,52 +177,104 @@ __attribute__((target("avx2"))) inline __m256 RoundedLevels(__m256 sums) {
   return _mm256_round_ps(clamped, _MM_FROUND_CUR_DIRECTION | _MM_FROUND_NO_EXC);
 }
 
+// Eight pixels from p as B, G, R, X in the bytes of each 32-bit lane.
+__attribute__((target("avx2"))) inline __m256i LoadEightPixels(const uchar *p, int depth) {
+  const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+  if (depth == 4) return bytes;
+  // Pixels 0-3 stay in the low half, pixels 4-7 (bytes 12-23) move to the high half;
+  // then each half spreads its four 3-byte pixels over four lanes.
+  const __m256i halves = _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 1, 2, 3, 3, 4, 5, 6));
+  const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,
+                                          0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  return _mm256_shuffle_epi8(halves, spread);
+}
+
+// An 8 x 8 block of 32-bit values turned over: lane j of p[k] becomes lane k of p[j].
+__attribute__((target("avx2"))) inline void Transpose8x8(__m256i p[8]) {
+  __m256i t[8];
+  for (int k = 0; k < 8; k += 2) {
+    t[k] = _mm256_unpacklo_epi32(p[k], p[k + 1]);
+    t[k + 1] = _mm256_unpackhi_epi32(p[k], p[k + 1]);
+  }
+  __m256i u[8];
+  for (int k = 0; k < 8; k += 4) {
+    u[k] = _mm256_unpacklo_epi64(t[k], t[k + 2]);
+    u[k + 1] = _mm256_unpackhi_epi64(t[k], t[k + 2]);
+    u[k + 2] = _mm256_unpacklo_epi64(t[k + 1], t[k + 3]);
+    u[k + 3] = _mm256_unpackhi_epi64(t[k + 1], t[k + 3]);
+  }
+  for (int j = 0; j < 4; ++j) {
+    p[j] = _mm256_permute2x128_si256(u[j], u[j + 4], 0x20);
+    p[j + 4] = _mm256_permute2x128_si256(u[j], u[j + 4], 0x31);
+  }
+}
+
+// One source column of eight rows (B, G, R, X lanes) as eight levels per channel.
+__attribute__((target("avx2"))) inline void KeepColumn(float *column, __m256i px) {
+  const __m256i low = _mm256_set1_epi32(0xff);
+  _mm256_storeu_ps(column, _mm256_cvtepi32_ps(_mm256_and_si256(px, low)));
+  _mm256_storeu_ps(column + 8, _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 8), low)));
+  _mm256_storeu_ps(column + 16, _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 16), low)));
+}
+
 // Eight source rows at a time: their pixels are turned into columns of eight levels per
 // channel, so each target column is a handful of vector multiply-adds for all eight rows.
 __attribute__((target("avx2"))) void FirstPassAvx2(const TRows &source, const TResampleAxis &axis,
                                                    const TFirstPassArea &area, const TWork &work) {
   std::vector<float> columns(static_cast<size_t>(area.PixelTo - area.PixelFrom) * 24);
   std::vector<float> sums(static_cast<size_t>(area.ColumnTo - area.ColumnFrom) * 24);
-  const __m256i low = _mm256_set1_epi32(0xff);
   for (int y0 = area.RowFrom; y0 < area.RowTo; y0 += 8) {
     const int rows = std::min(8, area.RowTo - y0);
     alignas(32) int offsets[8];
     for (int k = 0; k < 8; ++k) offsets[k] = static_cast<int>(std::min(k, rows - 1) * source.Stride);
     const __m256i index = _mm256_load_si256(reinterpret_cast<const __m256i *>(offsets));
     const uchar *base = source.Bits + y0 * source.Stride;
-    for (int x = area.PixelFrom; x < area.PixelTo; ++x) {
-      __m256i px;
+    auto column = [&](int x) { return columns.data() + 24 * (x - area.PixelFrom); };
+    int x = area.PixelFrom;
+    // Eight pixels of eight rows at a time, turned from rows into columns by shuffles.
+    for (; x + 8 <= area.PixelTo && static_cast<qsizetype>(source.Depth) * x + 32 <= source.Stride; x += 8) {
+      __m256i p[8];
+      for (int k = 0; k < 8; ++k) p[k] = LoadEightPixels(base + offsets[k] + source.Depth * x, source.Depth);
+      Transpose8x8(p);
+      for (int j = 0; j < 8; ++j) KeepColumn(column(x + j), p[j]);
+    }
+    for (; x < area.PixelTo; ++x) {
       const qsizetype at = static_cast<qsizetype>(source.Depth) * x;
       if (source.Depth == 4 || at + 4 <= source.Stride) {
-        px = _mm256_i32gather_epi32(reinterpret_cast<const int *>(base + at), index, 1);
+        KeepColumn(column(x), _mm256_i32gather_epi32(reinterpret_cast<const int *>(base + at), index, 1));
       } else {
         // The last pixel of a packed 24-bit row: read it with the byte before, never past the row.
-        px = _mm256_srli_epi32(_mm256_i32gather_epi32(reinterpret_cast<const int *>(base + at - 1), index, 1), 8);
+        KeepColumn(column(x),
+                   _mm256_srli_epi32(_mm256_i32gather_epi32(reinterpret_cast<const int *>(base + at - 1), index, 1), 8));
       }
-      float *column = columns.data() + 24 * (x - area.PixelFrom);
-      _mm256_storeu_ps(column, _mm256_cvtepi32_ps(_mm256_and_si256(px, low)));
-      _mm256_storeu_ps(column + 8, _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 8), low)));
-      _mm256_storeu_ps(column + 16, _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 16), low)));
     }
     for (int i = area.ColumnFrom; i < area.ColumnTo; ++i) {
       __m256 b = _mm256_setzero_ps(), g = b, r = b;
       for (int t = axis.Start[i]; t < axis.Start[i + 1]; ++t) {
-        const float *column = columns.data() + 24 * (axis.Pixel[t] - area.PixelFrom);
+        const float *levels = column(axis.Pixel[t]);
         const __m256 w = _mm256_set1_ps(axis.Weight[t]);
-        b = _mm256_add_ps(b, _mm256_mul_ps(_mm256_loadu_ps(column), w));
-        g = _mm256_add_ps(g, _mm256_mul_ps(_mm256_loadu_ps(column + 8), w));
-        r = _mm256_add_ps(r, _mm256_mul_ps(_mm256_loadu_ps(column + 16), w));
+        b = _mm256_add_ps(b, _mm256_mul_ps(_mm256_loadu_ps(levels), w));
+        g = _mm256_add_ps(g, _mm256_mul_ps(_mm256_loadu_ps(levels + 8), w));
+        r = _mm256_add_ps(r, _mm256_mul_ps(_mm256_loadu_ps(levels + 16), w));
       }
       float *out = sums.data() + 24 * (i - area.ColumnFrom);
       _mm256_storeu_ps(out, RoundedLevels(b));
       _mm256_storeu_ps(out + 8, RoundedLevels(g));
       _mm256_storeu_ps(out + 16, RoundedLevels(r));
     }
+    // Back from columns of eight rows to rows, eight levels at a time.
     const int count = 3 * (area.ColumnTo - area.ColumnFrom);
-    for (int k = 0; k < rows; ++k) {
-      float *out = work.Levels + (y0 + k) * work.Stride + 3 * area.ColumnFrom;
-      for (int q = 0; q < count; ++q) out[q] = sums[static_cast<size_t>(8 * q + k)];
+    float *out = work.Levels + y0 * work.Stride + 3 * area.ColumnFrom;
+    int q = 0;
+    for (; q + 8 <= count; q += 8) {
+      __m256i p[8];
+      for (int m = 0; m < 8; ++m)
+        p[m] = _mm256_castps_si256(_mm256_loadu_ps(sums.data() + 8 * (q + m)));
+      Transpose8x8(p);
+      for (int k = 0; k < rows; ++k) _mm256_storeu_ps(out + k * work.Stride + q, _mm256_castsi256_ps(p[k]));
     }
+    for (; q < count; ++q)
+      for (int k = 0; k < rows; ++k) out[k * work.Stride + q] = sums[static_cast<size_t>(8 * q + k)];
   }
 }
 
@@ -390,7 +443,24 @@ void ResampleBitmap(QImage &source, QImage &target, TResampleFilter filter, floa
   if (target.format() != QImage::Format_BGR888)
     target = target.convertToFormat(QImage::Format_BGR888);
   if (target.width() < 1 || target.height() < 1) return;
-  TResampler(source.size(), target.size(), filter, support).Run(source, target);
+  // Callers shrink picture after picture of one size (the editor's previews): the
+  // weights of the last sizes are kept.
+  struct TLast {
+    QSize From, To;
+    TResampleFilter Filter;
+    float Support;
+    std::optional<TResampler> Resampler;
+  };
+  thread_local TLast last{};
+  if (!last.Resampler || last.From != source.size() || last.To != target.size() || last.Filter != filter ||
+      last.Support != support) {
+    last.From = source.size();
+    last.To = target.size();
+    last.Filter = filter;
+    last.Support = support;
+    last.Resampler.emplace(last.From, last.To, filter, support);
+  }
+  last.Resampler->Run(source, target);
 }
 
 }  // namespace vorpane::imaging

@@ -1,6 +1,7 @@
 #include "imaging/TextCoverage.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vorpane::imaging {
 
@@ -23,12 +24,14 @@ TTextCoverage MeasureText(QSize pictureSize, const QFont &font, const QRect &rec
   }
   // White blended over black by coverage leaves the coverage itself in each channel.
   const int w = canvas.width(), h = canvas.height();
+  const std::vector<QRgb> black(static_cast<size_t>(w), canvas.pixel(0, 0) & 0xff000000u);
+  const size_t rowBytes = sizeof(QRgb) * static_cast<size_t>(w);
   int left = w, right = -1, top = h, bottom = -1;
   for (int y = 0; y < h; ++y) {
     const QRgb *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+    if (std::memcmp(row, black.data(), rowBytes) == 0) continue;
     int first = 0;
-    while (first < w && (row[first] & 0xff) == 0) ++first;
-    if (first == w) continue;
+    while ((row[first] & 0xff) == 0) ++first;
     int last = w - 1;
     while ((row[last] & 0xff) == 0) --last;
     left = std::min(left, first);
@@ -49,10 +52,14 @@ TTextCoverage MeasureText(QSize pictureSize, const QFont &font, const QRect &rec
 
 namespace {
 
-// x * a / 255 rounded, per channel, in the raster engine's integer form.
-unsigned MulLevel(unsigned x, unsigned a) {
-  const unsigned t = x * a;
-  return (t + (t >> 8) + 0x80) >> 8;
+// Each byte of x times a / 255, rounded, two bytes per multiplication: the raster
+// engine's integer form, so the blend matches its bytes.
+QRgb MulBytes(QRgb x, unsigned a) {
+  unsigned t = (x & 0xff00ffu) * a;
+  t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+  unsigned u = ((x >> 8) & 0xff00ffu) * a;
+  u = (u + ((u >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+  return t | u;
 }
 
 }  // namespace
@@ -67,14 +74,7 @@ void PaintText(QImage &picture, const TTextCoverage &coverage, QColor color) {
     for (int x = r.left(); x <= r.right(); ++x, ++level) {
       const unsigned a = *level;
       if (a == 0) continue;
-      if (a == 255) {
-        row[x] = pen;
-        continue;
-      }
-      QRgb mixed = 0;
-      for (int shift = 0; shift < 32; shift += 8)
-        mixed |= (MulLevel((pen >> shift) & 0xff, a) + MulLevel((row[x] >> shift) & 0xff, 255 - a)) << shift;
-      row[x] = mixed;
+      row[x] = a == 255 ? pen : MulBytes(pen, a) + MulBytes(row[x], 255 - a);
     }
   }
 }
