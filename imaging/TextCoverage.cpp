@@ -1,6 +1,7 @@
 #include "imaging/TextCoverage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace vorpane::imaging {
@@ -68,13 +69,24 @@ void PaintText(QImage &picture, const TTextCoverage &coverage, QColor color) {
   const QRect &r = coverage.Bounds;
   if (r.isEmpty()) return;
   const QRgb pen = color.rgb();
-  const uchar *level = coverage.Levels.data();
+  const int width = r.width();
   for (int y = r.top(); y <= r.bottom(); ++y) {
-    QRgb *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
-    for (int x = r.left(); x <= r.right(); ++x, ++level) {
-      const unsigned a = *level;
-      if (a == 0) continue;
-      row[x] = a == 255 ? pen : MulBytes(pen, a) + MulBytes(row[x], 255 - a);
+    const uchar *levels = coverage.Levels.data() + static_cast<size_t>(y - r.top()) * width;
+    QRgb *row = reinterpret_cast<QRgb *>(picture.scanLine(y)) + r.left();
+    for (int x = 0; x < width;) {
+      // Most of the box is bare: step over it eight pixels at a time.
+      std::uint64_t eight = 0;
+      if (x + 8 <= width) std::memcpy(&eight, levels + x, 8);
+      if (x + 8 <= width && eight == 0) {
+        x += 8;
+        continue;
+      }
+      const unsigned a = levels[x];
+      if (a == 255)
+        row[x] = pen;
+      else if (a != 0)
+        row[x] = MulBytes(pen, a) + MulBytes(row[x], 255 - a);
+      ++x;
     }
   }
 }
