@@ -244,8 +244,8 @@ __attribute__((target("avx2"))) void FirstPassAvx2(const TRows &source, const TR
         KeepColumn(column(x), _mm256_i32gather_epi32(reinterpret_cast<const int *>(base + at), index, 1));
       } else {
         // The last pixel of a packed 24-bit row: read it with the byte before, never past the row.
-        KeepColumn(column(x),
-                   _mm256_srli_epi32(_mm256_i32gather_epi32(reinterpret_cast<const int *>(base + at - 1), index, 1), 8));
+        const __m256i shifted = _mm256_i32gather_epi32(reinterpret_cast<const int *>(base + at - 1), index, 1);
+        KeepColumn(column(x), _mm256_srli_epi32(shifted, 8));
       }
     }
     for (int i = area.ColumnFrom; i < area.ColumnTo; ++i) {
@@ -409,7 +409,8 @@ void TResampler::FirstPass(const QImage &source, const QRect &changed, float *le
 void TResampler::SecondPass(const float *levels, QImage &target, [[maybe_unused]] TResampleCode code) const {
   const qsizetype stride = LevelStride();
 #ifdef VORPANE_RESAMPLE_AVX2
-  if (code == TResampleCode::Best && HaveAvx2()) return SecondPassAvx2(levels, stride, rows_, columns_.DstSize, target);
+  if (code == TResampleCode::Best && HaveAvx2())
+    return SecondPassAvx2(levels, stride, rows_, columns_.DstSize, target);
 #endif
   SecondPassPlain(levels, stride, rows_, columns_.DstSize, target);
 }

@@ -130,8 +130,10 @@ QImage DrawStrip(const TStripPlan &plan) {
       const QSize cell = face.Cell.size();
       const auto key = std::make_pair(cell.width(), cell.height());
       auto found = shrinks.find(key);
-      if (found == shrinks.end())
-        found = shrinks.emplace(key, TShrink{TResampleSeries(faceSize, cell, FilterMitchell, kMitchellSupport), -1, QRect()}).first;
+      if (found == shrinks.end()) {
+        TShrink fresh{TResampleSeries(faceSize, cell, FilterMitchell, kMitchellSupport), -1, QRect()};
+        found = shrinks.emplace(key, std::move(fresh)).first;
+      }
       TShrink &shrink = found->second;
       const QRect changed = shrink.Background == face.Background ? shrink.Touched | touched : canvas.rect();
       QImage shrunk(cell, QImage::Format_BGR888);

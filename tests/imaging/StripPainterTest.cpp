@@ -61,7 +61,8 @@ TEST(TextCoverage, LaysTextAsDrawTextDoes) {
   // the picture's edges.
   const Case cases[] = {
       {"Arial", fsBold, 83, "Qu", QRect(0, 0, 148, 128)},  {"Arial", fsBold, 83, "W", QRect(5, 5, 148, 128)},
-      {"DejaVu Serif", fsItalic, 109, "g", QRect(5, 5, 128, 128)}, {"Liberation Mono", 0, 20, "Mj", QRect(-9, 100, 40, 40)},
+      {"DejaVu Serif", fsItalic, 109, "g", QRect(5, 5, 128, 128)},
+      {"Liberation Mono", 0, 20, "Mj", QRect(-9, 100, 40, 40)},
       {"Arial", fsBold, 150, "M", QRect(40, -30, 148, 128)},
   };
   const QColor colors[] = {Qt::black, Qt::white, QColor(200, 0, 20), QColor(1, 254, 128)};
