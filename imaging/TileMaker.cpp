@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "imaging/Resampler.h"
+#include "imaging/TextCoverage.h"
 
 namespace vorpane::imaging {
 
@@ -70,34 +71,6 @@ std::array<uchar, 3> BgrOf(WinColor color) {
 
 void PutPixel(QImage &image, int x, int y, const uchar bgr[3]) {
   std::memcpy(image.scanLine(y) + 3 * x, bgr, 3);
-}
-
-// Copies src into dst at (x, y), clipped to dst; both 24-bit.
-void BlitBgr(const QImage &src, QImage &dst, int x, int y) {
-  for (int row = 0; row < src.height(); ++row) {
-    const int ty = y + row;
-    if (ty < 0 || ty >= dst.height()) continue;
-    const int from = std::max(0, -x);
-    const int to = std::min(src.width(), dst.width() - x);
-    if (to <= from) continue;
-    std::memcpy(dst.scanLine(ty) + 3 * (x + from), src.constScanLine(row) + 3 * from,
-                static_cast<size_t>(3 * (to - from)));
-  }
-}
-
-// One-pixel frame just inside rect, clipped to the image.
-void FrameRect(QImage &image, const QRect &rect, WinColor color) {
-  const std::array<uchar, 3> bgr = BgrOf(color);
-  const QRect r = rect.intersected(image.rect());
-  if (r.isEmpty()) return;
-  for (int x = r.left(); x <= r.right(); ++x) {
-    if (rect.top() >= 0) PutPixel(image, x, rect.top(), bgr.data());
-    if (rect.bottom() < image.height()) PutPixel(image, x, rect.bottom(), bgr.data());
-  }
-  for (int y = r.top(); y <= r.bottom(); ++y) {
-    if (rect.left() >= 0) PutPixel(image, rect.left(), y, bgr.data());
-    if (rect.right() < image.width()) PutPixel(image, rect.right(), y, bgr.data());
-  }
 }
 
 }  // namespace
@@ -263,11 +236,6 @@ QImage GradientFace(QSize size, WinColor start, WinColor end) {
   return face;
 }
 
-// Centred on both axes, one line, allowed to spill over the rectangle.
-void DrawCentred(QPainter &painter, const QRect &rect, const QString &text) {
-  if (!text.isEmpty()) painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
-}
-
 // The drawn face shrunk with the Mitchell filter to width x height.
 QImage Shrink(QImage &face, int width, int height) {
   QImage target(std::max(width, 0), std::max(height, 0), QImage::Format_BGR888);
@@ -314,62 +282,69 @@ const QImage &TKzTileMaker::SmallTiles() {
   return smallStrip_;
 }
 
-QImage TKzTileMaker::BuildStrip(TStrip strip) {
+QImage TKzTileMaker::BuildStrip(TStrip strip) { return DrawStrip(PlanStrip(strip)); }
+
+TStripPlan TKzTileMaker::PlanStrip(TStrip strip) {
   const bool board = strip == TStrip::Board;
   const int s = board ? BoardTileSize : SmallTileSize;
+  TStripPlan plan;
   if (s < 3) {
     Warn(QStringLiteral("Tile size %1 is too small for a tile strip").arg(s));
-    return {};
+    return plan;
   }
   const std::string &set = LetterSet(strip);
-  const WinColor frame = board ? kBoardStripFrameColor : kSmallStripFrameColor;
-  QImage result(StripSize(s, static_cast<int>(set.size())), QImage::Format_BGR888);
-  result.fill(ToQColor(frame));
+  plan.Frame = board ? kBoardStripFrameColor : kSmallStripFrameColor;
+  plan.Size = StripSize(s, static_cast<int>(set.size()));
 
   const TTileStyle style = DrawingStyle();
   const QSize faceSize = board ? kGameFace : kSquareFace;
   const int letterHeight = MulDiv(board ? 65 : 85, 128, 100);
   const QRect shadowRect = QRect(QPoint(0, 0), faceSize).translated(kShadowOffset, kShadowOffset);
-  QImage face;
+  const QColor shadowColor = ToQColor(style.DropShadowColor);
   for (int r = BoardRowHot; r <= BoardRowNormal; ++r) {
-    if (r == BoardRowHot) face = GradientFace(faceSize, style.GradientStartHot, style.GradientEndHot);
-    if (r == BoardRowBlank) face = GradientFace(faceSize, style.GradientStart, style.GradientEnd);
-    if (r != BoardRowNormal)  // the normal row keeps the blank row's face
+    if (r != BoardRowNormal) {  // the normal row keeps the blank row's face
+      QImage face = r == BoardRowHot ? GradientFace(faceSize, style.GradientStartHot, style.GradientEndHot)
+                                     : GradientFace(faceSize, style.GradientStart, style.GradientEnd);
       BevelFace(face, board ? FaceBevel::GameTile
                             : (r == SmallRowPressed ? FaceBevel::SmallPressed : FaceBevel::SmallRaised));
+      plan.Backgrounds.push_back(face.convertToFormat(QImage::Format_RGB32));
+    }
     const bool blankRow = r == BoardRowBlank;
     const QFont font = MakeTileFont(style.LetterFontName,
                                     blankRow ? style.BlankFontStyle : style.LetterFontStyle, letterHeight);
+    auto known = std::find(plan.Fonts.begin(), plan.Fonts.end(), font);
+    if (known == plan.Fonts.end()) known = plan.Fonts.insert(plan.Fonts.end(), font);
+    const int fontIndex = static_cast<int>(known - plan.Fonts.begin());
     const QColor letterColor = ToQColor(blankRow ? style.BlankFontColor : style.LetterFontColor);
 
     for (int k = 0; k < static_cast<int>(set.size()); ++k) {
       const unsigned char c = static_cast<unsigned char>(set[static_cast<size_t>(k)]);
-      QImage letter = face.convertToFormat(QImage::Format_RGB32);
+      TStripFace face;
+      face.Background = static_cast<int>(plan.Backgrounds.size()) - 1;
       QString text = c == ' ' ? QString() : QString(QChar(c));
       if (board && c == 'Q') text = QStringLiteral("Qu");
       int targetHeight = s - 2;
-      {
-        QPainter painter(&letter);
-        painter.setFont(font);
-        if (!board && c >= kMarkTick && c <= kMarkDown) {
-          DrawMarkGlyph(painter, c, r, shadowRect.x() + shadowRect.width(),
-                        shadowRect.y() + shadowRect.height(), letterColor);
-          text.clear();
-          targetHeight = MarkTargetHeight(c, s);
-        }
-        painter.setPen(ToQColor(style.DropShadowColor));
-        DrawCentred(painter, shadowRect, text);
-        painter.setPen(letterColor);
-        // The pressed row shows the letter where its shadow would be.
-        DrawCentred(painter, (!board && r == SmallRowPressed) ? shadowRect : letter.rect(), text);
+      if (!board && c >= kMarkTick && c <= kMarkDown) {
+        face.Mark = c;
+        face.MarkRow = r;
+        face.MarkCorner = shadowRect.bottomRight() + QPoint(1, 1);
+        face.MarkColor = letterColor;
+        text.clear();
+        targetHeight = MarkTargetHeight(c, s);
       }
-      const QImage target = Shrink(letter, s - 2, targetHeight);
-      const QPoint at(k * (s - 1) + 1, r * (s - 1) + 1);
-      BlitBgr(target, result, at.x(), at.y());
-      FrameRect(result, QRect(at, target.size()).adjusted(-1, -1, 1, 1), frame);
+      if (!text.isEmpty()) {
+        face.Texts.push_back({fontIndex, shadowColor, shadowRect, text});
+        // The pressed row shows the letter where its shadow would be.
+        const QRect letterRect = (!board && r == SmallRowPressed) ? shadowRect : QRect(QPoint(0, 0), faceSize);
+        face.Texts.push_back({fontIndex, letterColor, letterRect, text});
+      }
+      // A face with no rows left shrinks to nothing; its frame is still drawn.
+      const QSize cell = targetHeight < 1 ? QSize(0, 0) : QSize(s - 2, targetHeight);
+      face.Cell = QRect(QPoint(k * (s - 1) + 1, r * (s - 1) + 1), cell);
+      plan.Faces.push_back(std::move(face));
     }
   }
-  return result;
+  return plan;
 }
 
 void TKzTileMaker::SetForVorpane(bool value) {
@@ -416,7 +391,7 @@ const QImage &TKzTileMaker::RenderTile() {
     if (FaceLetter == QStringLiteral("Qu")) FaceLetter = QStringLiteral("Q");
     painter.setFont(MakeTileFont(style.LetterFontName, stateStyle, MulDiv(65, 128, 100)));
     painter.setPen(stateColor);
-    DrawCentred(painter, face.rect(), FaceLetter);
+    DrawCentredText(painter, face.rect(), FaceLetter);
   } else {
     face = GradientFace(kGameFace, start, end);
     BevelFace(face, FaceBevel::GameTile);
@@ -427,10 +402,10 @@ const QImage &TKzTileMaker::RenderTile() {
     // The shadow always takes the letter style, also on blank tiles.
     painter.setFont(MakeTileFont(style.LetterFontName, style.LetterFontStyle, height));
     painter.setPen(ToQColor(style.DropShadowColor));
-    DrawCentred(painter, face.rect().translated(kShadowOffset, kShadowOffset), FaceLetter);
+    DrawCentredText(painter, face.rect().translated(kShadowOffset, kShadowOffset), FaceLetter);
     painter.setFont(MakeTileFont(style.LetterFontName, stateStyle, height));
     painter.setPen(stateColor);
-    DrawCentred(painter, face.rect(), FaceLetter);
+    DrawCentredText(painter, face.rect(), FaceLetter);
   }
   FaceBitmap = face.convertToFormat(QImage::Format_BGR888);
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "imaging/StripGeometry.h"
+#include "imaging/StripPainter.h"
 #include "imaging/TileStyle.h"
 #include "imaging/WinColor.h"
 
@@ -119,6 +120,9 @@ class TKzTileMaker {
   const QImage &SmallTiles();
   // Builds a strip from the current style (what BoardTiles/SmallTiles keep).
   QImage BuildStrip(TStrip strip);
+  // What BuildStrip draws: backgrounds, texts and cells (an empty plan for a tile size
+  // below 3, which is warned about).
+  TStripPlan PlanStrip(TStrip strip);
 
   // ---- Editor variant ----
   bool ActualSize = false;

@@ -1,4 +1,5 @@
-// Start-up cost of the tiles: both strips (174 resampled faces) and one face shrink.
+// Start-up cost of the tiles: both strips (174 resampled faces), each strip alone, and
+// the shrink of one face to the board's and the small strip's cell.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -21,16 +22,35 @@ static void BM_BuildBothStrips(benchmark::State &state) {
 }
 BENCHMARK(BM_BuildBothStrips)->Unit(benchmark::kMillisecond);
 
-static void BM_ResampleFaceTo44(benchmark::State &state) {
-  QImage face(148, 128, QImage::Format_BGR888);
-  FillDiagonalGradient(face, 15724527, 11579568);
-  QImage target(44, 44, QImage::Format_BGR888);
+// Arg 0: the board strip (81 faces of 148 x 128 to 44 x 44); 1: the small strip (93
+// faces of 128 x 128 to 15 x 15 or 15 x 9).
+static void BM_BuildOneStrip(benchmark::State &state) {
+  QTemporaryDir dir;
+  TKzTileMaker maker(TTileMakerVariant::Game, dir.path());
+  const TStrip strip = state.range(0) == 0 ? TStrip::Board : TStrip::Small;
   for (auto _ : state) {
-    ResampleBitmap(face, target, FilterMitchell, 2.0f);
+    QImage image = maker.BuildStrip(strip);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_BuildOneStrip)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One face through ResampleBitmap, as the editor's previews use it.
+static void ResampleFace(benchmark::State &state, QSize face, QSize cell) {
+  QImage source(face, QImage::Format_BGR888);
+  FillDiagonalGradient(source, 15724527, 11579568);
+  QImage target(cell, QImage::Format_BGR888);
+  for (auto _ : state) {
+    ResampleBitmap(source, target, FilterMitchell, 2.0f);
     benchmark::DoNotOptimize(target.constBits());
   }
 }
+
+static void BM_ResampleFaceTo44(benchmark::State &state) { ResampleFace(state, {148, 128}, {44, 44}); }
 BENCHMARK(BM_ResampleFaceTo44)->Unit(benchmark::kMicrosecond);
+
+static void BM_ResampleSquareTo15(benchmark::State &state) { ResampleFace(state, {128, 128}, {15, 15}); }
+BENCHMARK(BM_ResampleSquareTo15)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "imaging/Resampler.h"
+#include "PlainResample.h"
 
 using namespace vorpane::imaging;
+using vorpane::imaging::testing::PlainResample;
 
 namespace {
 
@@ -16,6 +20,31 @@ QImage Grey(int w, int h, int level) {
 }
 
 int Channel(const QImage &image, int x, int y, int c = 0) { return image.constScanLine(y)[3 * x + c]; }
+
+// Pictures with what the tiles have: smooth gradients, hard-edged antialiased text that
+// makes the filters overshoot, and noise.
+QImage TestPicture(QSize size, int kind, QImage::Format format) {
+  QImage picture(size, QImage::Format_RGB32);
+  if (kind == 2) {
+    std::mt19937 random(size.width() * 7919 + size.height());
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = 0; x < size.width(); ++x) picture.setPixel(x, y, random() | 0xff000000u);
+  } else {
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = 0; x < size.width(); ++x)
+        picture.setPixel(x, y, qRgb(240 - (x + y) % 200, 200 - x % 150, 100 + y % 120));
+    if (kind == 1) {
+      QPainter painter(&picture);
+      painter.setFont(QFont("Arial", -1, QFont::Bold));
+      QFont font = painter.font();
+      font.setPixelSize(std::max(1, size.height() * 2 / 3));
+      painter.setFont(font);
+      painter.setPen(QColor(200, 0, 20));
+      painter.drawText(picture.rect(), Qt::AlignCenter, "Qu");
+    }
+  }
+  return picture.convertToFormat(format);
+}
 
 float WeightSum(const TContributorList &list) {
   float sum = 0.0f;
@@ -204,4 +233,81 @@ TEST(ResampleBitmap, ConvertsToTwentyFourBits) {
   EXPECT_EQ(source.format(), QImage::Format_BGR888);
   EXPECT_EQ(target.format(), QImage::Format_BGR888);
   EXPECT_EQ(target.pixelColor(5, 5), QColor(10, 20, 30));
+}
+
+TEST(Resampler, GivesThePlainComputationsBytes) {
+  struct Case {
+    QSize from, to;
+  };
+  // The strips' shrinks, the editor's previews, enlargements, one-pixel edges, heights
+  // that are no multiple of eight and rows whose length is no multiple of four bytes.
+  const Case cases[] = {
+      {{148, 128}, {44, 44}}, {{128, 128}, {15, 15}}, {{128, 128}, {15, 9}}, {{148, 128}, {96, 96}},
+      {{128, 128}, {29, 29}}, {{10, 7}, {37, 23}},    {{1, 1}, {5, 5}},      {{3, 200}, {1, 7}},
+      {{13, 13}, {5, 3}},     {{200, 9}, {3, 17}},    {{2, 2}, {40, 1}},     {{41, 17}, {41, 17}},
+  };
+  for (const Case &c : cases)
+    for (int kind = 0; kind < 3; ++kind)
+      for (const QImage::Format format : {QImage::Format_BGR888, QImage::Format_RGB32})
+        for (int f = 0; f < kResampleFilterCount; ++f) {
+          const TResampleFilterEntry &filter = ResampleFilters[f];
+          const QImage picture = TestPicture(c.from, kind, format);
+          const QImage expected = PlainResample(picture, c.to, filter);
+          const TResampler resampler(c.from, c.to, filter.Filter, filter.Support);
+          for (const TResampleCode code : {TResampleCode::Best, TResampleCode::Plain}) {
+            QImage target(c.to, QImage::Format_BGR888);
+            resampler.Run(picture, target, code);
+            ASSERT_EQ(target, expected) << c.from.width() << "x" << c.from.height() << " -> " << c.to.width()
+                                        << "x" << c.to.height() << " picture " << kind << " format " << format
+                                        << " " << filter.Name << (code == TResampleCode::Plain ? " plain" : "");
+          }
+          QImage source = picture;
+          QImage target(c.to, QImage::Format_BGR888);
+          ResampleBitmap(source, target, filter.Filter, filter.Support);
+          ASSERT_EQ(target, expected) << "ResampleBitmap " << filter.Name;
+        }
+}
+
+TEST(Resampler, RefusesPicturesItWasNotMadeFor) {
+  const TResampler resampler({20, 10}, {5, 4}, FilterMitchell, 2.0f);
+  QImage target(5, 4, QImage::Format_BGR888);
+  const QImage wrongSize(21, 10, QImage::Format_RGB32);
+  EXPECT_THROW(resampler.Run(wrongSize, target), std::invalid_argument);
+  const QImage wrongFormat(20, 10, QImage::Format_ARGB32);
+  EXPECT_THROW(resampler.Run(wrongFormat, target), std::invalid_argument);
+  QImage wrongTarget(5, 4, QImage::Format_RGB32);
+  EXPECT_THROW(resampler.Run(Grey(20, 10, 9), wrongTarget), std::invalid_argument);
+  resampler.Run(Grey(20, 10, 9), target);
+  EXPECT_EQ(Channel(target, 4, 3), 9);
+}
+
+TEST(ResampleSeries, RedoesOnlyWhatAChangeReachesAndGivesTheSameBytes) {
+  struct Case {
+    QSize from, to;
+  };
+  const Case cases[] = {{{148, 128}, {44, 44}}, {{128, 128}, {15, 9}}, {{10, 7}, {37, 23}}};
+  // Changes in corners and along edges (reached through the reflection at the edges too),
+  // across whole rows and columns, partly outside, and none.
+  const QRect changes[] = {QRect(0, 0, 3, 3),   QRect(145, 125, 3, 3), QRect(60, 40, 30, 50), QRect(),
+                           QRect(0, 60, 148, 1), QRect(147, 0, 1, 128), QRect(-5, -5, 10, 10), QRect(4, 2, 3, 4),
+                           QRect(9, 6, 1, 1),   QRect(200, 200, 5, 5)};
+  for (const Case &c : cases)
+    for (const TResampleCode code : {TResampleCode::Best, TResampleCode::Plain}) {
+      const QImage base = TestPicture(c.from, 1, QImage::Format_RGB32);
+      const QImage noise = TestPicture(c.from, 2, QImage::Format_RGB32);
+      TResampleSeries series(c.from, c.to, FilterMitchell, 2.0f);
+      QRect before;
+      for (const QRect &change : changes) {
+        QImage picture = base.copy();
+        for (int y = std::max(change.top(), 0); y <= std::min(change.bottom(), c.from.height() - 1); ++y)
+          for (int x = std::max(change.left(), 0); x <= std::min(change.right(), c.from.width() - 1); ++x)
+            picture.setPixel(x, y, noise.pixel(x, y));
+        QImage target(c.to, QImage::Format_BGR888);
+        series.Run(picture, before | change, target, code);
+        ASSERT_EQ(target, PlainResample(picture, c.to, ResampleFilters[kMitchellFilter]))
+            << c.from.width() << "x" << c.from.height() << " change " << change.x() << "," << change.y() << " "
+            << change.width() << "x" << change.height();
+        before = change;
+      }
+    }
 }
