@@ -64,8 +64,7 @@ for game in vorpane tessalin; do
   done
   x_check "! cmp -s '$out/$game-skinned-0-game.png' '$out/$game-plain-0-game.png'" \
     "$game: switching the skin off changed nothing on the screen"
-  x_key alt+F4
-  x_wait_exit "$game" 10 || x_fail "$game: Alt+F4 did not end the editor"
+  x_close "$game" "$wid" || x_fail "$game: Alt+F4 did not end the editor"
   x_check "[ $X_CODE = 0 ]" "$game: the editor ended with code $X_CODE"
 done
 # A damaged style file: one warning, over the editor's window, and no second one.
@@ -87,6 +86,5 @@ x_check "[ $cx -ge $ex ] && [ $cx -le $((ex + ew)) ] && [ $cy -ge $ey ] && [ $cy
 x_key Return
 x_wait_gone "$box" 5 || x_fail "damaged: Return did not close the warning"
 x_wait_window "Gildry" 2 >/dev/null && x_fail "damaged: a second warning came up"
-x_key alt+F4
-x_wait_exit damaged 10 || x_fail "damaged: Alt+F4 did not end the editor"
+x_close damaged "$wid" || x_fail "damaged: Alt+F4 did not end the editor"
 echo "pages kept in $out"

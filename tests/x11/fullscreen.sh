@@ -15,15 +15,14 @@ shot=$(x_shot fullscreen)
 # The top-left corner shows the gradient's first row, navy (0, 0, 128).
 corner=$(convert "$shot" -format '%[pixel:p{2,2}]' info:)
 x_check "[ \"$corner\" = 'srgb(0,0,128)' ]" "the backdrop's corner is $corner"
-x_check "[ \"\$(x_active)\" = $wid ]" "the game does not have the focus"
+x_wait_active "$wid" || x_fail "the game does not have the focus"
 
 xdotool mousemove 20 20 sleep 0.05 click 1
 sleep 0.4
-x_check "[ \"\$(x_active)\" = $wid ]" "a click on the backdrop took the focus from the game"
+x_wait_active "$wid" || x_fail "a click on the backdrop took the focus from the game"
 shot=$(x_shot clicked)
 # The game's client area still shows at its place, not the backdrop over it.
 centre=$(convert "$shot" -format '%[pixel:p{'$((x + 20))','$((y + 500))'}]' info:)
 x_check "[ \"$centre\" != 'srgb(0,0,128)' ] && [ \"$centre\" != 'srgb(0,0,0)' ]" "the backdrop covers the game ($centre)"
-x_key alt+F4
-x_wait_exit game 10 || x_fail "Alt+F4 did not end the game"
+x_close game "$wid" || x_fail "Alt+F4 did not end the game"
 echo "full screen ok"

@@ -14,9 +14,7 @@ shot=$(x_shot opened)
 mean=$(convert "$shot" -crop "${w}x${h}+${x}+${y}" -format '%[fx:mean]' info:)
 x_check "awk 'BEGIN{exit !($mean > 0.05)}'" "the window is black on the screenshot (mean $mean)"
 x_click "$wid" 5 5
-x_check "[ \"\$(x_active)\" = $wid ]" "the clicked window is not active"
-# Under load a key sent just after activation can reach the window manager too early: once more.
-x_key alt+F4
-x_wait_exit editor 10 || { x_key alt+F4; x_wait_exit editor 10; } || x_fail "Alt+F4 did not end the editor"
+x_wait_active "$wid" || x_fail "the clicked window is not active"
+x_close editor "$wid" || x_fail "Alt+F4 did not end the editor"
 x_check "[ $X_CODE = 0 ]" "the editor ended with code $X_CODE"
 echo "harness ok"

@@ -17,7 +17,6 @@ x_run game "$prefix/bin/Vorpane"
 wid=$(x_wait_window "Vorpane - English (UK)" 20) || x_fail "the installed game did not open"
 x_check "[ -f \"$X_DATA/English(UK).vr1\" ]" "the word list was not copied into the data folder"
 x_shot opened >/dev/null
-x_key alt+F4
-x_wait_exit game 10 || x_fail "Alt+F4 did not end the installed game"
+x_close game "$wid" || x_fail "Alt+F4 did not end the installed game"
 x_check "[ $X_CODE = 0 ]" "the installed game ended with code $X_CODE"
 echo "installed ok"

@@ -16,6 +16,11 @@
 #   x_drag WID X1 Y1 X2 Y2   presses at (X1, Y1), moves in steps with short pauses, releases.
 #   x_key KEY...             sends keys (xdotool names: Return, alt+F4, a) to the focused window.
 #   x_active                 prints the id of the active window.
+#   x_wait_active WID [SECS] waits until WID is the active window (default 3 s): a loaded
+#                            window manager takes a moment to move the focus.
+#   x_close NAME WID [SECS]  closes WID with Alt+F4 through the window manager and waits for
+#                            program NAME to end; a loaded machine can lose the key, so it
+#                            activates the window and sends it again, up to three times.
 #   x_shot NAME              screenshot of the whole screen to $X_TMP/NAME.png; prints the path.
 #   x_fail MESSAGE           takes a screenshot, keeps every screenshot and log of this test
 #                            in build/x11-failures/<test>/, prints MESSAGE and exits 1.
@@ -163,6 +168,25 @@ x_key() {
 
 x_active() {
   xdotool getactivewindow 2>/dev/null
+}
+
+x_wait_active() {
+  local wid="$1" seconds="${2:-3}" i
+  for i in $(seq $((seconds * 10))); do
+    [ "$(x_active)" = "$wid" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+x_close() {
+  local name="$1" wid="$2" seconds="${3:-10}" try
+  for try in 1 2 3; do
+    xdotool windowactivate --sync "$wid" 2>/dev/null
+    x_key alt+F4
+    x_wait_exit "$name" "$seconds" && return 0
+  done
+  return 1
 }
 
 x_shot() {

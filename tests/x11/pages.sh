@@ -120,9 +120,7 @@ player2=$(sed -n '/^\[Player2\]/,/^\[/p' "$ini")
 x_check "grep -qE '^Sort *= *2$' <<<\"$player2\"" "seat 2 is not saved as Computer: $player2"
 x_check "grep -qE '^Easy *= *4$' <<<\"$player2\"" "seat 2 is not saved at Hard: $player2"
 
-xdotool windowactivate --sync "$wid" 2>/dev/null
-x_key alt+F4
-x_wait_exit first 10 || x_fail "Alt+F4 did not end the first run"
+x_close first "$wid" || x_fail "Alt+F4 did not end the first run"
 
 # ---- Second run: the word and the seat come back.
 start_game second

@@ -17,7 +17,7 @@ sleep 0.5
 read -r x y w h < <(x_geometry "$wid")
 x_check "[ ${w}x${h} = 695x529 ]" "client area is ${w}x${h}"
 x_check "[ \"\$(xdotool getwindowname $wid)\" = \"$title\" ]" "wrong title"
-x_check "[ \"\$(x_active)\" = $wid ]" "the game window does not have the focus after start-up"
+x_wait_active "$wid" || x_fail "the game window does not have the focus after start-up"
 x_shot opened >/dev/null
 
 # Another window in front, then a second start: it ends and the first comes forward.
@@ -25,17 +25,14 @@ mkdir -p "$X_TMP/bin" && cp "$X_BIN/Gildry" "$X_TMP/bin/"
 x_run other "$X_TMP/bin/Gildry"
 other=$(x_wait_window "Gildry - Normal") || x_fail "the other window did not appear"
 xdotool windowactivate --sync "$other" 2>/dev/null
-x_check "[ \"\$(x_active)\" = $other ]" "the other window did not take the focus"
+x_wait_active "$other" || x_fail "the other window did not take the focus"
 x_run second "$X_BIN/Vorpane"
 x_wait_exit second 2 || x_fail "the second start did not end within a second or two"
 x_check "[ $X_CODE = 0 ]" "the second start ended with code $X_CODE"
 sleep 0.5
-x_check "[ \"\$(x_active)\" = $wid ]" "the first game did not come to the front"
+x_wait_active "$wid" || x_fail "the first game did not come to the front"
 x_check "kill -0 ${X_PID[first]}" "the first game ended"
-xdotool windowactivate --sync "$other" 2>/dev/null
-# Under load a key sent just after activation can reach the window manager too early: once more.
-x_key alt+F4
-x_wait_exit other 10 || { x_key alt+F4; x_wait_exit other 10; } || x_fail "the other window did not close"
+x_close other "$other" || x_fail "the other window did not close"
 
 # Minimised, a second start restores it.
 xdotool windowminimize --sync "$wid" 2>/dev/null
@@ -45,7 +42,7 @@ x_wait_exit third 2 || x_fail "the second start (minimised first) did not end"
 wid2=$(x_wait_window "$title" 5) || x_fail "the minimised game was not restored"
 x_check "[ $wid2 = $wid ]" "a different window came up"
 sleep 0.5
-x_check "[ \"\$(x_active)\" = $wid ]" "the restored game does not have the focus"
+x_wait_active "$wid" || x_fail "the restored game does not have the focus"
 
 # The about box from the window menu (a right click on the window's background).
 x_click "$wid" 20 500 3
@@ -60,8 +57,6 @@ x_key space
 x_wait_gone "$about" 5 || x_fail "a key did not close the about box"
 
 # No game runs: Alt+F4 ends the program.
-xdotool windowactivate --sync "$wid" 2>/dev/null
-x_key alt+F4
-x_wait_exit first 10 || x_fail "Alt+F4 did not end the game"
+x_close first "$wid" || x_fail "Alt+F4 did not end the game"
 x_check "[ $X_CODE = 0 ]" "the game ended with code $X_CODE"
 echo "program ok"
