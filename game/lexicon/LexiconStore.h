@@ -1,13 +1,15 @@
 // The in-memory lexicon: a depth-annotated prefix tree laid out in file order with a
 // skip link on every character, in arrays (1-based) sized to the file loaded and never
-// beyond LexiconCapacity, a hashed index of its words for IsWord, and the cursor of the
-// one walk that the word finder and the dictionary panel share.
+// beyond LexiconCapacity, an index of its words for IsWord, and the cursor of the one
+// walk that the word finder and the dictionary panel share.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "lexicon/WordIndex.h"
 
 namespace vorpane {
 
@@ -70,12 +72,11 @@ class LexiconStore {
   bool WalkFound = false;
 
  private:
+  LexiconLoadResult Load(const unsigned char *bytes, std::size_t size, const std::string &name);
+
   int count_ = 0;
   std::uint64_t revision_ = 0;
-  // Open addressing over the words packed six bits a character; 0 marks a free slot.
-  std::vector<std::uint64_t> wordIndex_;
-  std::uint64_t indexMask_ = 0;
-  int indexShift_ = 64;
+  WordIndex wordIndex_;
 };
 
 }  // namespace vorpane
