@@ -1,6 +1,7 @@
 #include "lexicon/LexiconStore.h"
 
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "lexicon/EntryScan.h"
@@ -71,6 +72,7 @@ Lanes Select(LaneMask mask, Lanes yes, Lanes no) {
 // replaced by work of fixed size, and the loop's state is kept in locals: every store
 // to the byte arrays may alias anything in memory, and would make the compiler read it
 // again.
+template <bool kIndex>
 std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsigned char *chars,
                   unsigned char *depths, std::int32_t *next, unsigned char *wordEnd, WordIndex::Appender &appender,
                   std::array<std::int32_t, 256> &firstIndex, std::string &firstLetters) {
@@ -89,7 +91,7 @@ std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsi
   ForEachEntry<false>(p, end, [&](std::size_t start, std::size_t run) __attribute__((always_inline)) {
     const unsigned char c = ComplementByte(p[start]);
     const std::size_t d = p[start + 1];
-    if (k > 0) IndexWord(word, length, index);  // the word ahead ends at k
+    if (kIndex && k > 0) IndexWord(word, length, index);  // the word ahead ends at k
     const std::int32_t first = k + 1;
     // The characters at depth d and deeper on the path are done: their links point here.
 #pragma GCC unroll 8
@@ -137,7 +139,7 @@ std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsi
   });
 
   // The terminator: its characters are no word, and the last one links nowhere.
-  if (k > 0) IndexWord(word, length, index);
+  if (kIndex && k > 0) IndexWord(word, length, index);
   for (std::size_t q = 1; q <= length; ++q) next[path[q]] = k + 1;
   next[0] = 0;
   const std::int32_t first = k + 1;
@@ -178,19 +180,20 @@ std::string LexiconFileProblem(const std::string &path) {
 
 LexiconStore::LexiconStore() = default;
 
-LexiconLoadResult LexiconStore::LoadLexicon(const std::string &path) {
+LexiconLoadResult LexiconStore::LoadLexicon(const std::string &path, WordIndexing indexing) {
   // Not kept between loads: the store holds what the file says, not the file.
   FileBytes bytes;
   if (!ReadFileBytes(path, bytes))
     return {false, "Cannot load lexicon \"" + path + "\": the file is missing or unreadable"};
-  return Load(bytes.data.get(), bytes.size, path);
+  return Load(bytes.data.get(), bytes.size, path, indexing);
 }
 
 LexiconLoadResult LexiconStore::LoadLexiconBytes(const std::string &bytes, const std::string &name) {
-  return Load(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), name);
+  return Load(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), name, WordIndexing::Build);
 }
 
-LexiconLoadResult LexiconStore::Load(const unsigned char *bytes, std::size_t size, const std::string &name) {
+LexiconLoadResult LexiconStore::Load(const unsigned char *bytes, std::size_t size, const std::string &name,
+                                     WordIndexing indexing) {
   LexiconShape shape;
   if (!AcceptLexicon(bytes, size, shape)) {
     int n = 0;
@@ -206,7 +209,9 @@ LexiconLoadResult LexiconStore::Load(const unsigned char *bytes, std::size_t siz
   ReserveForLoad(LexiconDepth, size1);
   ReserveForLoad(LexiconNext, size1);
   ReserveForLoad(LexiconWordEnd, size1);
-  WordIndex::SortedWriter index(wordIndex_, shape.entries);
+  const bool indexed = indexing == WordIndexing::Build;
+  std::optional<WordIndex::SortedWriter> index;
+  if (indexed) index.emplace(wordIndex_, shape.entries);
   std::string firstLetters;
   firstLetters.reserve(32);  // the 26 letters and the terminator's '['
   std::array<std::int32_t, 256> firstIndex{};
@@ -215,10 +220,15 @@ LexiconLoadResult LexiconStore::Load(const unsigned char *bytes, std::size_t siz
   LexiconDepth.resize(size1);
   LexiconNext.resize(size1);
   LexiconWordEnd.resize(size1);
-  WordIndex::Appender appender = index.Begin();
-  const std::int32_t wordCount = Fill(bytes, size, shape.characters, LexiconChars.data(), LexiconDepth.data(),
+  WordIndex::Appender appender{};
+  if (indexed)
+    appender = index->Begin();
+  else
+    wordIndex_.Clear();
+  const auto fill = indexed ? Fill<true> : Fill<false>;
+  const std::int32_t wordCount = fill(bytes, size, shape.characters, LexiconChars.data(), LexiconDepth.data(),
                                       LexiconNext.data(), LexiconWordEnd.data(), appender, firstIndex, firstLetters);
-  index.Finish(appender);
+  if (indexed) index->Finish(appender);
 
   LexiconFirstIndex = firstIndex;
   LexiconFirstLetters.swap(firstLetters);

@@ -36,12 +36,16 @@ std::string LexiconFileProblem(const std::string &path);
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string &path, std::string &bytes);
 
+// Whether a load builds the word index. Without it IsWord walks the tree, with the same
+// answers: cheaper for a program that asks about a few words once.
+enum class WordIndexing { Build, WalkOnly };
+
 class LexiconStore {
  public:
   LexiconStore();
 
   // Replaces the content with the file's, or leaves it exactly as it was and says why.
-  LexiconLoadResult LoadLexicon(const std::string &path);
+  LexiconLoadResult LoadLexicon(const std::string &path, WordIndexing indexing = WordIndexing::Build);
   // The same from bytes already in memory; name is used in messages.
   LexiconLoadResult LoadLexiconBytes(const std::string &bytes, const std::string &name);
 
@@ -72,7 +76,8 @@ class LexiconStore {
   bool WalkFound = false;
 
  private:
-  LexiconLoadResult Load(const unsigned char *bytes, std::size_t size, const std::string &name);
+  LexiconLoadResult Load(const unsigned char *bytes, std::size_t size, const std::string &name,
+                         WordIndexing indexing);
 
   int count_ = 0;
   std::uint64_t revision_ = 0;

@@ -67,9 +67,10 @@ class WordIndex {
   // From arrays in any state (for arrays changed by hand): words with a character other
   // than 'A'..'Z' are left out, and IsWord walks the tree for those.
   void Rebuild(const unsigned char *chars, const unsigned char *depth, const unsigned char *wordEnd, int n);
+  // Leaves the index unbuilt, so that IsWord walks the tree.
+  void Clear() { built_ = false; }
   // 1 or 0 for a word of 1..10 letters 'A'..'Z'; -1 for any other, or before a build.
   int Find(const std::string &word) const;
-  std::size_t Bytes() const { return keys_.capacity() + start_.capacity() * sizeof(std::uint32_t) + short_.size(); }
 
  private:
   static int ShortSlot(int first, int second) { return (first + 1) * 27 + second + 1; }
