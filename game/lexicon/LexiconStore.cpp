@@ -21,12 +21,29 @@ constexpr int kTerminatorCharacters = 6;
 
 // Sixteen bytes, or four ints, at once, as GCC and clang lower them on any machine.
 using Lanes = unsigned char __attribute__((vector_size(16)));
-using LaneMask = signed char __attribute__((vector_size(16)));
 using Ints = std::int32_t __attribute__((vector_size(16)));
 using Halves = std::uint64_t __attribute__((vector_size(16)));
-constexpr Lanes kLaneNumbers = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 constexpr unsigned char kDigitBits = 0x1F;  // a letter's 1..26, upper case or lower, complemented or not
 constexpr std::size_t kRun = sizeof(Lanes);
+
+// Masks and ramps an entry needs, looked up by its depth and length rather than worked
+// out each time: that took more of a load's work than writing the store.
+struct LaneTables {
+  unsigned char below[2 * kRun + 1][kRun];  // [x]: lanes before x set
+  unsigned char ramp[kRun + 1][kRun];       // [d]: lane i holds d + i
+  std::int32_t upTo[kRun + 1][kRun];        // [run]: places 0..run set
+};
+constexpr LaneTables MakeLaneTables() {
+  LaneTables t{};
+  for (std::size_t x = 0; x <= 2 * kRun; ++x)
+    for (std::size_t i = 0; i < kRun; ++i) t.below[x][i] = i < x ? 0xFF : 0;
+  for (std::size_t d = 0; d <= kRun; ++d)
+    for (std::size_t i = 0; i < kRun; ++i) t.ramp[d][i] = static_cast<unsigned char>(d + i);
+  for (std::size_t run = 0; run <= kRun; ++run)
+    for (std::size_t i = 0; i < kRun; ++i) t.upTo[run][i] = i <= run ? -1 : 0;
+  return t;
+}
+constexpr LaneTables kLaneTables = MakeLaneTables();
 
 Lanes LoadLanes(const unsigned char *at) {
   Lanes lanes;
@@ -34,10 +51,6 @@ Lanes LoadLanes(const unsigned char *at) {
   return lanes;
 }
 void StoreLanes(unsigned char *at, Lanes lanes) { std::memcpy(at, &lanes, sizeof lanes); }
-Lanes Select(LaneMask mask, Lanes yes, Lanes no) {
-  const auto m = reinterpret_cast<const Lanes &>(mask);
-  return (yes & m) | (no & ~m);
-}
 
 // The word whose letters are word (digits 1..26, 0 past its end) goes into the index.
 [[gnu::always_inline]] inline void IndexWord(Lanes word, std::size_t length, WordIndex::Appender &index) {
@@ -57,12 +70,13 @@ Lanes Select(LaneMask mask, Lanes yes, Lanes no) {
 [[gnu::always_inline]] inline void SetPath(std::int32_t *at, std::size_t run, std::int32_t first) {
   static constexpr Ints kSteps[4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}};
   const Ints base = Ints{} + first;
-  const Ints last = Ints{} + static_cast<std::int32_t>(run);
+  const std::int32_t *upTo = kLaneTables.upTo[run];
 #pragma GCC unroll 4
-  for (const Ints &steps : kSteps) {
-    const Ints places = (base + steps) & (steps <= last);
-    std::memcpy(at, &places, sizeof places);
-    at += 4;
+  for (int part = 0; part < 4; ++part) {
+    Ints keep;
+    std::memcpy(&keep, upTo + 4 * part, sizeof keep);
+    const Ints places = (base + kSteps[part]) & keep;
+    std::memcpy(at + 4 * part, &places, sizeof places);
   }
 }
 
@@ -100,21 +114,25 @@ std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsi
 
     chars[first] = c;
     const unsigned char *letters = p + start + 2;
-    const LaneMask kept = kLaneNumbers < static_cast<unsigned char>(d - 1);
-    const LaneMask atStart = kLaneNumbers == static_cast<unsigned char>(d - 1);
-    const LaneMask inWord = kLaneNumbers < static_cast<unsigned char>(d + run);
-    const Lanes startDigit = Lanes{} + static_cast<unsigned char>(c & kDigitBits);
+    // The word keeps its letters before depth d; the entry's first letter and its run
+    // follow, and nothing after them.
+    const Lanes kept = LoadLanes(kLaneTables.below[d - 1]);
+    const Lanes withFirst = LoadLanes(kLaneTables.below[d]);
+    const Lanes inWord = LoadLanes(kLaneTables.below[d + run]);
     if (first + static_cast<std::int32_t>(kRun) <= n && start + 2 + kRun <= size) {
       // The run and what follows it, in place; what follows is written again later. The
-      // word ahead ends at least d bytes before this entry (its letters and a depth byte).
+      // word ahead ends at least d bytes before this entry (its letters and a depth byte),
+      // so the bytes before the entry can be read to put its letters in their lanes.
       StoreLanes(chars + first + 1, (~LoadLanes(letters) & kDigitBits) | '@');
-      StoreLanes(depths + first, kLaneNumbers + static_cast<unsigned char>(d));
+      StoreLanes(depths + first, LoadLanes(kLaneTables.ramp[d]));
       StoreLanes(wordEnd + first, Lanes{});
-      const Lanes fresh = ~LoadLanes(letters - d) & kDigitBits;  // lane d + i: letter i of the run
-      word = Select(kept, word, Select(atStart, startDigit, Select(inWord, fresh, Lanes{})));
+      const Lanes firstLane = withFirst & ~kept;
+      const Lanes placed = (LoadLanes(p + start + 1 - d) & firstLane) | (LoadLanes(letters - d) & inWord & ~withFirst);
+      word = (word & kept) | (~placed & inWord & ~kept & kDigitBits);
     } else {
       // Near the end, a byte at a time.
       unsigned char fresh[kRun + kMaxDepth] = {};
+      fresh[d - 1] = c & kDigitBits;
       for (std::size_t i = 0; i <= run; ++i) {
         if (i < run) {
           const unsigned char letter = ComplementByte(letters[i]);
@@ -124,7 +142,7 @@ std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsi
         depths[first + static_cast<std::int32_t>(i)] = static_cast<unsigned char>(d + i);
         wordEnd[first + static_cast<std::int32_t>(i)] = 0;
       }
-      word = Select(kept, word, Select(atStart, startDigit, LoadLanes(fresh)));
+      word = (word & kept) | (LoadLanes(fresh) & ~kept);
     }
     SetPath(path + d, run, first);
     if (d == 1) {

@@ -22,8 +22,10 @@ void BackBigBuffersWithHugePages() {
   if (!room) return;
   std::free(room);
   const auto start = reinterpret_cast<std::uintptr_t>(room);
+  const auto heapEnd = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  if (start + kRoom > heapEnd || heapEnd - start > 2 * kRoom) return;  // not from the heap's end
   const std::uintptr_t begin = (start + kHuge - 1) & ~(kHuge - 1);
-  const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(kHuge - 1);
+  const std::uintptr_t end = heapEnd & ~(kHuge - 1);
   if (end <= begin || madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE) != 0) return;
   // What is allocated next starts at the first 2 MB boundary: the space before it is
   // taken and never touched.
