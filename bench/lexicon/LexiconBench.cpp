@@ -1,6 +1,8 @@
 // Loading the largest lexicon and looking words up in it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <random>
 
@@ -23,18 +25,35 @@ long MinorFaults() {
   return usage.ru_minflt;
 }
 
+long ResidentPages() {
+  long size = 0;
+  long resident = 0;
+  if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident;
+}
+
 // Memory a store touches to hold OSPD: pages first written while making one and loading
-// the file. Registered first, so that the process's heap has no freed pages to reuse.
+// the file (the file's bytes, read whole and let go after the load, included), and the
+// pages still held once the load is over. Registered first, so that the process's heap
+// has no freed pages to reuse.
 void StoreMemory(benchmark::State &state) {
   double touched = 0;
+  double kept = 0;
   for (auto _ : state) {
-    const long before = MinorFaults();
+    const long faultsBefore = MinorFaults();
+    const long residentBefore = ResidentPages();
     auto store = std::make_unique<LexiconStore>();
     if (!store->LoadLexicon(VORPANE_OSPD_LEXICON).ok) state.SkipWithError("OSPD.vr1 does not load");
-    touched = static_cast<double>(MinorFaults() - before) * static_cast<double>(sysconf(_SC_PAGESIZE));
+    const auto page = static_cast<double>(sysconf(_SC_PAGESIZE));
+    touched = static_cast<double>(MinorFaults() - faultsBefore) * page;
+    kept = static_cast<double>(ResidentPages() - residentBefore) * page;
     benchmark::DoNotOptimize(store->Count());
   }
   state.counters["touched_MB"] = touched / 1e6;
+  state.counters["kept_MB"] = kept / 1e6;
 }
 BENCHMARK(StoreMemory)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
@@ -47,6 +66,8 @@ std::unique_ptr<LexiconStore> LoadedStore(benchmark::State &state) {
 
 void LoadOspd(benchmark::State &state) {
   auto store = std::make_unique<LexiconStore>();
+  if (!store->LoadLexicon(VORPANE_OSPD_LEXICON).ok) state.SkipWithError("OSPD.vr1 does not load");
+  const long faultsBefore = MinorFaults();
   for (auto _ : state) {
     const LexiconLoadResult result = store->LoadLexicon(VORPANE_OSPD_LEXICON);
     if (!result.ok) {
@@ -56,6 +77,8 @@ void LoadOspd(benchmark::State &state) {
     benchmark::DoNotOptimize(store->Count());
   }
   state.counters["characters"] = store->Count();
+  state.counters["page_faults"] =
+      static_cast<double>(MinorFaults() - faultsBefore) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
 }
 BENCHMARK(LoadOspd)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,13 @@
 #include "lexicon/LexiconStore.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <cstring>
+#include <optional>
 #include <utility>
 
-#include "lexicon/LexiconWords.h"
+#include "lexicon/EntryScan.h"
+#include "lexicon/FileBytes.h"
+#include "lexicon/LexiconCheck.h"
+#include "lexicon/Prefault.h"
 
 namespace vorpane {
 
@@ -15,206 +16,178 @@ const char *const TerminatorWord = "[KZQ07";
 namespace {
 
 constexpr int kMaxDepth = 10;
+constexpr std::size_t kTerminatorBytes = 7;
+constexpr int kTerminatorCharacters = 6;
 
-// The terminator entry exactly as the writer ends every file with it.
-std::string EncodedTerminator() {
-  std::string out;
-  WriteLexiconWord(out, TerminatorWord, std::string());
-  return out;
-}
+// Sixteen bytes, or four ints, at once, as GCC and clang lower them on any machine.
+using Lanes = unsigned char __attribute__((vector_size(16)));
+using Ints = std::int32_t __attribute__((vector_size(16)));
+using Halves = std::uint64_t __attribute__((vector_size(16)));
+constexpr unsigned char kDigitBits = 0x1F;  // a letter's 1..26, upper case or lower, complemented or not
+constexpr std::size_t kRun = sizeof(Lanes);
 
-std::string ShowByte(unsigned char c) {
-  const std::string code = "code " + std::to_string(c);
-  if (c < 32 || c > 126) return code;
-  return "'" + std::string(1, static_cast<char>(c)) + "' (" + code + ")";
-}
-
-// The word of the entry being read against the word before it. A file that passes is
-// exactly what the writer makes of a sorted list without repeats: each entry starts
-// at the first letter that differs, and each initial letter opens with its head.
-class EntryOrder {
- public:
-  void Start(unsigned char c, int depth, std::size_t at) {
-    length_ = depth;
-    word_[depth - 1] = static_cast<char>(c);
-    depth_ = depth;
-    start_ = at;
-  }
-  void Add(unsigned char c) { word_[length_++] = static_cast<char>(c); }
-
-  // Runs once per entry of every load, so the message is only put together by Problem
-  // when this fails.
-  bool InOrder() const {
-    if (depth_ == 1 && length_ > 1) return false;
-    return depth_ > previousLength_ || word_[depth_ - 1] > previous_[depth_ - 1];
-  }
-  // Why the entry just completed is out of place, or "".
-  std::string Problem() const {
-    if (depth_ == 1 && length_ > 1)
-      return At() + " opens the words of " + Word().substr(0, 1) + " without their one-letter head";
-    if (depth_ > previousLength_) return {};  // the previous word and more letters
-    const char mine = word_[depth_ - 1];
-    const char theirs = previous_[depth_ - 1];
-    if (mine > theirs) return {};
-    const std::string previous(previous_, static_cast<std::size_t>(previousLength_));
-    if (mine < theirs) return At() + " is out of order: it sorts before " + previous + ", the word ahead of it";
-    if (Word() == previous) return At() + " repeats the word ahead of it";
-    return At() + " has the depth byte " + std::to_string(depth_) + ", but its first " + std::to_string(depth_) +
-           " letters are those of " + previous + ", the word ahead of it";
-  }
-  void Next() {
-    std::copy(word_, word_ + length_, previous_);
-    previousLength_ = length_;
-  }
-
- private:
-  std::string Word() const { return std::string(word_, static_cast<std::size_t>(length_)); }
-  std::string At() const { return "the word " + Word() + " at byte " + std::to_string(start_); }
-
-  char word_[kMaxDepth] = {};
-  int length_ = 0;
-  int depth_ = 0;
-  std::size_t start_ = 0;
-  char previous_[kMaxDepth] = {};
-  int previousLength_ = 0;
+// Masks and ramps an entry needs, looked up by its depth and length rather than worked
+// out each time: that took more of a load's work than writing the store.
+struct LaneTables {
+  unsigned char below[2 * kRun + 1][kRun];  // [x]: lanes before x set
+  unsigned char ramp[kRun + 1][kRun];       // [d]: lane i holds d + i
+  std::int32_t upTo[kRun + 1][kRun];        // [run]: places 0..run set
 };
+constexpr LaneTables MakeLaneTables() {
+  LaneTables t{};
+  for (std::size_t x = 0; x <= 2 * kRun; ++x)
+    for (std::size_t i = 0; i < kRun; ++i) t.below[x][i] = i < x ? 0xFF : 0;
+  for (std::size_t d = 0; d <= kRun; ++d)
+    for (std::size_t i = 0; i < kRun; ++i) t.ramp[d][i] = static_cast<unsigned char>(d + i);
+  for (std::size_t run = 0; run <= kRun; ++run)
+    for (std::size_t i = 0; i < kRun; ++i) t.upTo[run][i] = i <= run ? -1 : 0;
+  return t;
+}
+constexpr LaneTables kLaneTables = MakeLaneTables();
 
-// Checks the bytes in one pass without writing anywhere, so a load can size its arrays
-// to the file before it fills them and a refused file changes nothing. Returns the
-// reason the bytes are refused, or an empty string; n receives the character count.
-std::string Parse(const std::string &bytes, int &n) {
-  const std::size_t size = bytes.size();
-  if (size == 0) return "the file is empty";
-  static const std::string terminator = EncodedTerminator();
-  if (size < terminator.size() ||
-      bytes.compare(size - terminator.size(), terminator.size(), terminator) != 0)
-    return "the file does not end with the terminator entry (cut short or not a lexicon)";
-  // Past the words: the terminator's characters are no letters and need no order.
-  const std::size_t terminatorStart = size - terminator.size();
+Lanes LoadLanes(const unsigned char *at) {
+  Lanes lanes;
+  std::memcpy(&lanes, at, sizeof lanes);
+  return lanes;
+}
+void StoreLanes(unsigned char *at, Lanes lanes) { std::memcpy(at, &lanes, sizeof lanes); }
 
-  const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-  std::size_t pos = 0;
-  int k = 0;
-  int depth = 0;
-  EntryOrder order;
-  while (pos < size) {
-    const std::size_t at = pos;
-    const unsigned char c = ComplementByte(p[pos++]);
-    const bool word = at < terminatorStart;
-    if (k == LexiconCapacity)
-      return "the file needs more than " + std::to_string(LexiconCapacity) +
-             " characters, more than the store holds";
-    ++k;
-    if (IsUpperClass(c) || c == '[') {
-      if (pos == size) return "the file is cut short in the entry at byte " + std::to_string(at);
-      const int d = p[pos++];
-      if (d < 1 || d > kMaxDepth)
-        return "bad depth byte " + std::to_string(d) + " at byte " + std::to_string(at + 1);
-      if (d > depth + 1)
-        return "depth jump from " + std::to_string(depth) + " to " + std::to_string(d) +
-               " at byte " + std::to_string(at + 1);
-      if (k > 1) {
-        if (!order.InOrder()) {
-          const std::string problem = order.Problem();
-          if (!problem.empty()) return problem;
-        }
-        order.Next();
-      }
-      if (word) {
-        if (c == '[')
-          return "the terminator entry at byte " + std::to_string(at) + " is not at the end of the file";
-        if (c < 'A') return "byte " + std::to_string(at) + " holds " + ShowByte(c) + ", which is not a letter";
-        order.Start(c, d, at);
-      }
-      depth = d;
-    } else {
-      if (k == 1) return "the first byte does not start an entry";
-      if (depth == kMaxDepth)
-        return "a word longer than " + std::to_string(kMaxDepth) + " characters at byte " +
-               std::to_string(at);
-      if (word) {
-        if (c < 'a' || c > 'z')
-          return "byte " + std::to_string(at) + " holds " + ShowByte(UpperByte(c)) + ", which is not a letter";
-        order.Add(UpperByte(c));
-      }
-      ++depth;
-    }
+// The word whose letters are word (digits 1..26, 0 past its end) goes into the index.
+[[gnu::always_inline]] inline void IndexWord(Lanes word, std::size_t length, WordIndex::Appender &index) {
+  const Halves halves = reinterpret_cast<const Halves &>(word);
+  const auto low = static_cast<unsigned>(halves[0]);
+  const int a = static_cast<int>(low & 0xFF) - 1;
+  const int b = static_cast<int>(low >> 8 & 0xFF) - 1;
+  if (length <= 2) {
+    index.AddShort(a, length == 2 ? b : -1);
+    return;
   }
-  n = k;
-  return {};
+  const int c = static_cast<int>(low >> 16 & 0xFF) - 1;
+  index.AddLong(WordIndex::Prefix(a, b, c), WordIndex::Key(halves[0] >> 24 | halves[1] << 40));
 }
 
-// Writes bytes that Parse accepted into arrays of at least n + 1 entries; returns the
-// number of words (block heads included, the terminator not).
-std::int32_t Fill(const std::string &bytes, unsigned char *chars, unsigned char *depth, unsigned char *wordEnd,
+// at[0..16) = first, first + 1, ... for an entry's letters, 0 after them.
+[[gnu::always_inline]] inline void SetPath(std::int32_t *at, std::size_t run, std::int32_t first) {
+  static constexpr Ints kSteps[4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}};
+  const Ints base = Ints{} + first;
+  const std::int32_t *upTo = kLaneTables.upTo[run];
+#pragma GCC unroll 4
+  for (int part = 0; part < 4; ++part) {
+    Ints keep;
+    std::memcpy(&keep, upTo + 4 * part, sizeof keep);
+    const Ints places = (base + kSteps[part]) & keep;
+    std::memcpy(at + 4 * part, &places, sizeof places);
+  }
+}
+
+// Writes bytes that the check accepted into arrays of n + 1 entries, skip links and word
+// index included, in one pass; returns the word count (block heads included). The
+// branches that would go either way (how deep an entry starts, how long it runs) are
+// replaced by work of fixed size, and the loop's state is kept in locals: every store
+// to the byte arrays may alias anything in memory, and would make the compiler read it
+// again.
+template <bool kIndex>
+std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsigned char *chars,
+                  unsigned char *depths, std::int32_t *next, unsigned char *wordEnd, WordIndex::Appender &appender,
                   std::array<std::int32_t, 256> &firstIndex, std::string &firstLetters) {
-  const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-  const std::size_t size = bytes.size();
-  std::size_t pos = 0;
-  int k = 0;
-  unsigned char d = 0;
-  std::int32_t wordCount = 0;
-  while (pos < size) {
-    const unsigned char c = ComplementByte(p[pos++]);
-    ++k;
-    wordEnd[k] = 0;
-    if (IsUpperClass(c) || c == '[') {
-      d = p[pos++];
-      chars[k] = c;
-      wordEnd[k - 1] = 1;  // index 0 is never read
-      if (c != '[') ++wordCount;
-      if (d == 1) {
-        firstLetters += static_cast<char>(c);
-        firstIndex[c] = k;
-      }
-    } else {
-      ++d;
-      chars[k] = UpperByte(c);
-    }
-    depth[k] = d;
-  }
-  wordEnd[0] = 0;
-  return wordCount;
-}
+  // path[d]: the character at depth d on the way to the current one, waiting there for its
+  // skip link (the next character no deeper than itself); 0 past the current word, whose
+  // links land on the unused place 0.
+  constexpr std::size_t kLinksAtOnce = 6;  // more characters than this done at once is rare
+  std::int32_t path[kMaxDepth + 1 + kRun] = {};
+  WordIndex::Appender index = appender;
+  Lanes word = {};  // the current word's letters as digits 1..26, 0 past its end
+  std::size_t length = 0;
+  std::int32_t k = 0;
+  std::int32_t words = 0;
 
-// LexiconNext in one pass: a stack of the characters still waiting for a later
-// character no deeper than themselves. Depths on the stack strictly increase, so it
-// never holds more than ten.
-void LinkSiblings(const unsigned char *depth, std::int32_t *next, unsigned char *wordEnd, int n) {
-  int stack[kMaxDepth + 1];
-  int top = 0;
-  for (int l = 1; l < n; ++l) {
-    const int d = depth[l];
-    while (top > 0 && depth[stack[top - 1]] >= d) next[stack[--top]] = l;
-    stack[top++] = l;
+  const std::size_t end = size - kTerminatorBytes;
+  ForEachEntry<false>(p, end, [&](std::size_t start, std::size_t run) __attribute__((always_inline)) {
+    const unsigned char c = ComplementByte(p[start]);
+    const std::size_t d = p[start + 1];
+    if (kIndex && k > 0) IndexWord(word, length, index);  // the word ahead ends at k
+    const std::int32_t first = k + 1;
+    // The characters at depth d and deeper on the path are done: their links point here.
+#pragma GCC unroll 8
+    for (std::size_t i = 0; i < kLinksAtOnce; ++i) next[path[d + i]] = first;
+    for (std::size_t q = d + kLinksAtOnce; q <= length; ++q) next[path[q]] = first;
+
+    chars[first] = c;
+    const unsigned char *letters = p + start + 2;
+    // The word keeps its letters before depth d; the entry's first letter and its run
+    // follow, and nothing after them.
+    const Lanes kept = LoadLanes(kLaneTables.below[d - 1]);
+    const Lanes withFirst = LoadLanes(kLaneTables.below[d]);
+    const Lanes inWord = LoadLanes(kLaneTables.below[d + run]);
+    if (first + static_cast<std::int32_t>(kRun) <= n && start + 2 + kRun <= size) {
+      // The run and what follows it, in place; what follows is written again later. The
+      // word ahead ends at least d bytes before this entry (its letters and a depth byte),
+      // so the bytes before the entry can be read to put its letters in their lanes.
+      StoreLanes(chars + first + 1, (~LoadLanes(letters) & kDigitBits) | '@');
+      StoreLanes(depths + first, LoadLanes(kLaneTables.ramp[d]));
+      StoreLanes(wordEnd + first, Lanes{});
+      const Lanes firstLane = withFirst & ~kept;
+      const Lanes placed = (LoadLanes(p + start + 1 - d) & firstLane) | (LoadLanes(letters - d) & inWord & ~withFirst);
+      word = (word & kept) | (~placed & inWord & ~kept & kDigitBits);
+    } else {
+      // Near the end, a byte at a time.
+      unsigned char fresh[kRun + kMaxDepth] = {};
+      fresh[d - 1] = c & kDigitBits;
+      for (std::size_t i = 0; i <= run; ++i) {
+        if (i < run) {
+          const unsigned char letter = ComplementByte(letters[i]);
+          chars[first + 1 + static_cast<std::int32_t>(i)] = UpperByte(letter);
+          fresh[d + i] = letter & kDigitBits;
+        }
+        depths[first + static_cast<std::int32_t>(i)] = static_cast<unsigned char>(d + i);
+        wordEnd[first + static_cast<std::int32_t>(i)] = 0;
+      }
+      word = (word & kept) | (LoadLanes(fresh) & ~kept);
+    }
+    SetPath(path + d, run, first);
+    if (d == 1) {
+      firstLetters += static_cast<char>(c);
+      firstIndex[c] = first;
+    }
+    k = first + static_cast<std::int32_t>(run);
+    wordEnd[k] = 1;  // every entry before the terminator ends a word
+    length = d + run;
+    ++words;
+    return true;
+  });
+
+  // The terminator: its characters are no word, and the last one links nowhere.
+  if (kIndex && k > 0) IndexWord(word, length, index);
+  for (std::size_t q = 1; q <= length; ++q) next[path[q]] = k + 1;
+  next[0] = 0;
+  const std::int32_t first = k + 1;
+  for (int d = 1; d <= kTerminatorCharacters; ++d) {
+    ++k;
+    const std::size_t at = end + (d == 1 ? 0 : static_cast<std::size_t>(d));  // past its depth byte
+    chars[k] = UpperByte(ComplementByte(p[at]));
+    depths[k] = static_cast<unsigned char>(d);
+    wordEnd[k] = 0;
   }
-  while (top > 0) next[stack[--top]] = n;
-  next[n] = 0;
-  wordEnd[n] = 0;
+  for (std::int32_t j = first; j < k; ++j) next[j] = k;
+  next[k] = 0;
+  firstLetters += static_cast<char>(chars[first]);
+  firstIndex[chars[first]] = first;
+  appender = index;
+  return words;
 }
 
 }  // namespace
 
 bool ReadWholeFile(const std::string &path, std::string &bytes) {
-  std::FILE *file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  // Read to the end rather than trust a size from seeking: a folder opens, and seeking
-  // reports nonsense for it, but reading it fails.
-  bytes.clear();
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (!ec && size < (std::uintmax_t{1} << 30)) bytes.reserve(static_cast<std::size_t>(size));  // one allocation
-  char chunk[1 << 16];
-  std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
-  const bool ok = std::ferror(file) == 0;
-  std::fclose(file);
-  return ok;
+  FileBytes file;
+  if (!ReadFileBytes(path, file)) return false;
+  bytes.assign(reinterpret_cast<const char *>(file.data.get()), file.size);
+  return true;
 }
 
 std::string LexiconProblem(const std::string &bytes) {
   int n = 0;
-  return Parse(bytes, n);
+  return DiagnoseLexicon(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), n);
 }
 
 std::string LexiconFileProblem(const std::string &path) {
@@ -225,111 +198,73 @@ std::string LexiconFileProblem(const std::string &path) {
 
 LexiconStore::LexiconStore() = default;
 
-LexiconLoadResult LexiconStore::LoadLexicon(const std::string &path) {
+LexiconLoadResult LexiconStore::LoadLexicon(const std::string &path, WordIndexing indexing) {
   // Not kept between loads: the store holds what the file says, not the file.
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes))
+  FileBytes bytes;
+  if (!ReadFileBytes(path, bytes))
     return {false, "Cannot load lexicon \"" + path + "\": the file is missing or unreadable"};
-  return LoadLexiconBytes(bytes, path);
+  return Load(bytes.data.get(), bytes.size, path, indexing);
 }
 
 LexiconLoadResult LexiconStore::LoadLexiconBytes(const std::string &bytes, const std::string &name) {
-  int n = 0;
-  const std::string problem = Parse(bytes, n);
-  if (!problem.empty()) return {false, "Cannot load lexicon \"" + name + "\": " + problem};
+  return Load(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), name, WordIndexing::Build);
+}
 
-  // Resizing first: if memory runs out here, the store is still the old one. Past this
-  // point nothing can fail, so the arrays are filled in place with no second set.
-  const std::size_t size = static_cast<std::size_t>(n) + 1;
-  LexiconChars.resize(size);
-  LexiconDepth.resize(size);
-  LexiconNext.resize(size);
-  LexiconWordEnd.resize(size);
-  std::array<std::int32_t, 256> firstIndex{};
+LexiconLoadResult LexiconStore::Load(const unsigned char *bytes, std::size_t size, const std::string &name,
+                                     WordIndexing indexing) {
+  LexiconShape shape;
+  if (!AcceptLexicon(bytes, size, shape)) {
+    int n = 0;
+    const std::string problem = DiagnoseLexicon(bytes, size, n);
+    if (!problem.empty()) return {false, "Cannot load lexicon \"" + name + "\": " + problem};
+    shape = {n, n};  // the full check is the rule; n is more than the words
+  }
+
+  // Room first: if memory runs out here, the store is still the old one. Past this point
+  // nothing can fail, so the arrays are filled in place with no second set.
+  const std::size_t size1 = static_cast<std::size_t>(shape.characters) + 1;
+  ReserveForLoad(LexiconChars, size1);
+  ReserveForLoad(LexiconDepth, size1);
+  ReserveForLoad(LexiconNext, size1);
+  ReserveForLoad(LexiconWordEnd, size1);
+  const bool indexed = indexing == WordIndexing::Build;
+  std::optional<WordIndex::SortedWriter> index;
+  if (indexed) index.emplace(wordIndex_, shape.entries);
   std::string firstLetters;
-  const std::int32_t wordCount =
-      Fill(bytes, LexiconChars.data(), LexiconDepth.data(), LexiconWordEnd.data(), firstIndex, firstLetters);
-  LinkSiblings(LexiconDepth.data(), LexiconNext.data(), LexiconWordEnd.data(), n);
+  firstLetters.reserve(32);  // the 26 letters and the terminator's '['
+  std::array<std::int32_t, 256> firstIndex{};
+
+  LexiconChars.resize(size1);
+  LexiconDepth.resize(size1);
+  LexiconNext.resize(size1);
+  LexiconWordEnd.resize(size1);
+  WordIndex::Appender appender{};
+  if (indexed)
+    appender = index->Begin();
+  else
+    wordIndex_.Clear();
+  const auto fill = indexed ? Fill<true> : Fill<false>;
+  const std::int32_t wordCount = fill(bytes, size, shape.characters, LexiconChars.data(), LexiconDepth.data(),
+                                      LexiconNext.data(), LexiconWordEnd.data(), appender, firstIndex, firstLetters);
+  if (indexed) index->Finish(appender);
 
   LexiconFirstIndex = firstIndex;
   LexiconFirstLetters.swap(firstLetters);
   LexiconWordCount = wordCount;
-  count_ = n;
+  count_ = shape.characters;
   LexCursor = 0;
   LexBlockEnd = 0;
   CandidateWord.clear();
   WalkFound = false;
-  RebuildWordIndex();
+  ++revision_;
   return {true, {}};
 }
 
-namespace {
-
-// Six bits a character for '@' (1) to '~' (63); 0 when a character falls outside, so
-// that no key is 0 and 0 can mark a free slot.
-constexpr std::uint64_t CharCode(unsigned char c) { return c >= 64 && c <= 126 ? c - 63u : 0u; }
-
-constexpr std::uint64_t kHashFactor = 0x9E3779B97F4A7C15ull;
-
-}  // namespace
-
 void LexiconStore::RebuildWordIndex() {
   ++revision_;
-  const int n = count_;
-  std::size_t slots = 16;
-  const std::size_t words = static_cast<std::size_t>(LexiconWordCount) + 1;
-  while (slots < words + words / 3) slots *= 2;  // at most three quarters full
-  int bits = 0;
-  while ((std::size_t{1} << bits) < slots) ++bits;
-  wordIndex_.assign(slots, 0);
-  indexMask_ = slots - 1;
-  indexShift_ = 64 - bits;
-
-  // Slots are touched at random, so keys wait in a short queue with their slot fetched
-  // ahead rather than each insert stalling on memory in turn.
-  constexpr int kAhead = 16;
-  std::uint64_t queue[kAhead];
-  int queued = 0;
-  auto insert = [this](std::uint64_t key) {
-    std::size_t slot = static_cast<std::size_t>((key * kHashFactor) >> indexShift_);
-    while (wordIndex_[slot] != 0 && wordIndex_[slot] != key) slot = (slot + 1) & indexMask_;
-    wordIndex_[slot] = key;
-  };
-  // keys[d]: the first d characters of the current path, or 0 once one of them has no code.
-  std::uint64_t keys[11] = {};
-  for (int k = 1; k <= n; ++k) {
-    const int d = LexiconDepth[static_cast<std::size_t>(k)];
-    if (d < 1 || d > 10) continue;  // only arrays changed by hand can hold this
-    const std::uint64_t code = CharCode(LexiconChars[static_cast<std::size_t>(k)]);
-    const bool prefixCoded = d == 1 || keys[d - 1] != 0;
-    keys[d] = prefixCoded && code != 0 ? keys[d - 1] | code << (6 * (d - 1)) : 0;
-    if (!LexiconWordEnd[static_cast<std::size_t>(k)] || keys[d] == 0) continue;
-    const std::uint64_t key = keys[d];
-    __builtin_prefetch(&wordIndex_[static_cast<std::size_t>((key * kHashFactor) >> indexShift_)], 1);
-    if (queued == kAhead) {
-      for (const std::uint64_t waiting : queue) insert(waiting);
-      queued = 0;
-    }
-    queue[queued++] = key;
-  }
-  for (int q = 0; q < queued; ++q) insert(queue[q]);
+  wordIndex_.Rebuild(LexiconChars.data(), LexiconDepth.data(), LexiconWordEnd.data(), count_);
 }
 
-int LexiconStore::IndexedWord(const std::string &word) const {
-  if (wordIndex_.empty() || word.empty() || word.size() > 10) return -1;
-  std::uint64_t key = 0;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    const std::uint64_t code = CharCode(static_cast<unsigned char>(word[i]));
-    if (code == 0) return -1;
-    key |= code << (6 * i);
-  }
-  std::size_t slot = static_cast<std::size_t>((key * kHashFactor) >> indexShift_);
-  for (;;) {
-    const std::uint64_t held = wordIndex_[slot];
-    if (held == key) return 1;
-    if (held == 0) return 0;
-    slot = (slot + 1) & indexMask_;
-  }
-}
+int LexiconStore::IndexedWord(const std::string &word) const { return wordIndex_.Find(word); }
 
 }  // namespace vorpane

@@ -1,13 +1,15 @@
 // The in-memory lexicon: a depth-annotated prefix tree laid out in file order with a
 // skip link on every character, in arrays (1-based) sized to the file loaded and never
-// beyond LexiconCapacity, a hashed index of its words for IsWord, and the cursor of the
-// one walk that the word finder and the dictionary panel share.
+// beyond LexiconCapacity, an index of its words for IsWord, and the cursor of the one
+// walk that the word finder and the dictionary panel share.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "lexicon/WordIndex.h"
 
 namespace vorpane {
 
@@ -34,12 +36,16 @@ std::string LexiconFileProblem(const std::string &path);
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string &path, std::string &bytes);
 
+// Whether a load builds the word index. Without it IsWord walks the tree, with the same
+// answers: cheaper for a program that asks about a few words once.
+enum class WordIndexing { Build, WalkOnly };
+
 class LexiconStore {
  public:
   LexiconStore();
 
   // Replaces the content with the file's, or leaves it exactly as it was and says why.
-  LexiconLoadResult LoadLexicon(const std::string &path);
+  LexiconLoadResult LoadLexicon(const std::string &path, WordIndexing indexing = WordIndexing::Build);
   // The same from bytes already in memory; name is used in messages.
   LexiconLoadResult LoadLexiconBytes(const std::string &bytes, const std::string &name);
 
@@ -70,12 +76,12 @@ class LexiconStore {
   bool WalkFound = false;
 
  private:
+  LexiconLoadResult Load(const unsigned char *bytes, std::size_t size, const std::string &name,
+                         WordIndexing indexing);
+
   int count_ = 0;
   std::uint64_t revision_ = 0;
-  // Open addressing over the words packed six bits a character; 0 marks a free slot.
-  std::vector<std::uint64_t> wordIndex_;
-  std::uint64_t indexMask_ = 0;
-  int indexShift_ = 64;
+  WordIndex wordIndex_;
 };
 
 }  // namespace vorpane

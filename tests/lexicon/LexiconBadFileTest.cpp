@@ -18,28 +18,6 @@ std::string Start(char upper, int depth) { return Byte(static_cast<unsigned char
 std::string More(char lower) { return Byte(static_cast<unsigned char>(~lower)); }
 std::string Terminator() { return LexiconBytes({}); }
 
-// A sound file that fills exactly `characters` places of the store: the head A, ten-letter
-// A words counted upward, and a Z block that takes up the last few places.
-std::string FileOfCharacters(int characters, std::string *lastWord = nullptr) {
-  std::vector<std::string> words = {"A"};
-  int count = 6 + 1;  // the terminator and the head
-  std::string word = "AAAAAAAAAA";
-  std::string previous = "A";
-  while (characters - count > 10) {
-    std::size_t shared = 0;
-    while (shared < previous.size() && word[shared] == previous[shared]) ++shared;
-    count += static_cast<int>(word.size() - shared);
-    words.push_back(word);
-    previous = word;
-    for (std::size_t i = word.size() - 1; word[i]++ == 'Z'; --i) word[i] = 'A';
-  }
-  const int rest = characters - count;
-  if (rest >= 1) words.push_back("Z");
-  if (rest >= 2) words.push_back("Z" + std::string(static_cast<std::size_t>(rest - 1), 'B'));
-  if (lastWord) *lastWord = words.back();
-  return LexiconBytes(words);
-}
-
 std::string Flipped(std::string bytes, std::size_t at, int bits) {
   bytes[at] = static_cast<char>(bytes[at] ^ bits);
   return bytes;

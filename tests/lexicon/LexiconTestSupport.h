@@ -27,6 +27,28 @@ inline std::string LexiconBytes(const std::vector<std::string> &words) {
   return bytes;
 }
 
+// A sound file that fills exactly `characters` places of the store: the head A, ten-letter
+// A words counted upward, and a Z block that takes up the last few places.
+inline std::string FileOfCharacters(int characters, std::string *lastWord = nullptr) {
+  std::vector<std::string> words = {"A"};
+  int count = 6 + 1;  // the terminator and the head
+  std::string word = "AAAAAAAAAA";
+  std::string previous = "A";
+  while (characters - count > 10) {
+    std::size_t shared = 0;
+    while (shared < previous.size() && word[shared] == previous[shared]) ++shared;
+    count += static_cast<int>(word.size() - shared);
+    words.push_back(word);
+    previous = word;
+    for (std::size_t i = word.size() - 1; word[i]++ == 'Z'; --i) word[i] = 'A';
+  }
+  const int rest = characters - count;
+  if (rest >= 1) words.push_back("Z");
+  if (rest >= 2) words.push_back("Z" + std::string(static_cast<std::size_t>(rest - 1), 'B'));
+  if (lastWord) *lastWord = words.back();
+  return LexiconBytes(words);
+}
+
 inline void WriteFile(const std::filesystem::path &path, const std::string &bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -69,6 +69,53 @@ TEST(IsWord, AgreesWithASetOnEveryShortWord) {
   }
 }
 
+// IsWord answers from the word index for words of letters, from the tree otherwise, or
+// from the tree alone after a load without the index: the same answers every way.
+TEST(IsWord, IndexAndWalkAgreeWithASet) {
+  std::mt19937 random(11);
+  auto letter = [&random](int spread) { return static_cast<char>('A' + random() % static_cast<unsigned>(spread)); };
+  TempFolder dir;
+  auto indexed = std::make_unique<LexiconStore>();
+  auto walked = std::make_unique<LexiconStore>();
+  auto rebuilt = std::make_unique<LexiconStore>();
+  for (int round = 0; round < 6; ++round) {
+    // Stems over few letters share long prefixes; ends over all 26 reach A and Z.
+    std::set<std::string> chosen;
+    for (int i = 0; i < 3000; ++i) {
+      std::string word;
+      const int length = 1 + static_cast<int>(random() % 10);
+      for (int c = 0; c < length; ++c) word += letter(c < 4 ? 3 + round : 26);
+      chosen.insert(word);
+      chosen.insert(word.substr(0, 1));  // each initial letter's head
+    }
+    const std::vector<std::string> words(chosen.begin(), chosen.end());
+    const std::string path = dir.file("random.vr1");
+    WriteFile(path, LexiconBytes(words));
+    ASSERT_TRUE(indexed->LoadLexicon(path).ok);
+    ASSERT_TRUE(walked->LoadLexicon(path, WordIndexing::WalkOnly).ok);
+    ASSERT_TRUE(rebuilt->LoadLexicon(path, WordIndexing::WalkOnly).ok);
+    rebuilt->RebuildWordIndex();
+
+    std::vector<std::string> probes = {"", "[", "[KZQ07", "@", "A@", "AB[", "abc", "ABCDEFGHIJK"};
+    for (const std::string &word : words) {
+      probes.push_back(word);
+      std::string changed = word;
+      changed.back() = letter(26);
+      probes.push_back(changed);
+      probes.push_back(word + letter(26));
+      probes.push_back(word.substr(0, word.size() - 1));
+      changed[random() % changed.size()] = static_cast<char>("@[az"[random() % 4]);
+      probes.push_back(changed);
+    }
+    for (const std::string &probe : probes) {
+      const bool stored = chosen.count(probe) == 1;
+      ASSERT_EQ(IsWord(*indexed, probe), stored) << probe;
+      ASSERT_EQ(IsWord(*walked, probe), stored) << probe;
+      ASSERT_EQ(IsWord(*rebuilt, probe), stored) << probe;
+    }
+  }
+}
+
 TEST(Spelling, QuAndCase) {
   EXPECT_EQ(ExpandQu("QQ"), "QuQu");
   EXPECT_EQ(ExpandQu("qi"), "qui");

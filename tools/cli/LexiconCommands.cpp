@@ -40,8 +40,9 @@ int Build(const std::string &listPath, const std::string &outPath) {
 }
 
 // Loads a lexicon file into a store owned by the caller, or prints why not.
-bool Load(LexiconStore &store, const std::string &path, int &exitCode) {
-  const LexiconLoadResult result = store.LoadLexicon(path);
+bool Load(LexiconStore &store, const std::string &path, int &exitCode,
+          WordIndexing indexing = WordIndexing::Build) {
+  const LexiconLoadResult result = store.LoadLexicon(path, indexing);
   if (!result.ok) exitCode = BadInput(result.message);
   return result.ok;
 }
@@ -49,7 +50,7 @@ bool Load(LexiconStore &store, const std::string &path, int &exitCode) {
 int Dump(const std::string &path) {
   auto store = std::make_unique<LexiconStore>();
   int code = 0;
-  if (!Load(*store, path, code)) return code;
+  if (!Load(*store, path, code, WordIndexing::WalkOnly)) return code;
   std::string out;
   for (const std::string &word : RebuildWords(*store)) {
     out += word;
@@ -62,7 +63,8 @@ int Dump(const std::string &path) {
 int Check(const std::string &path, const Args &words) {
   auto store = std::make_unique<LexiconStore>();
   int code = 0;
-  if (!Load(*store, path, code)) return code;
+  // A few words asked once: walking the tree for each costs less than building the index.
+  if (!Load(*store, path, code, WordIndexing::WalkOnly)) return code;
   for (const std::string &word : words)
     std::cout << word << ' ' << (IsWord(*store, UpperWord(word)) ? 1 : 0) << '\n';
   return 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CliCommands.h"
+#include "HugePages.h"
 #include "lexicon/Text.h"
 
 namespace {
@@ -46,6 +47,7 @@ bool ParseNumber(const std::string &text, long long low, long long high, long lo
 
 int main(int argc, char **argv) {
   using namespace vorpane::cli;
+  BackBigBuffersWithHugePages();
   if (argc < 2) {
     std::cout << kUsage;
     return 0;

@@ -1,0 +1,91 @@
+#include "lexicon/FileBytes.h"
+
+#include <cstring>
+
+#include "lexicon/Prefault.h"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <cstdio>
+#endif
+
+namespace vorpane {
+
+namespace {
+
+// Room for at least `wanted` bytes, keeping the first `used`.
+void Grow(FileBytes &buffer, std::size_t &capacity, std::size_t used, std::size_t wanted) {
+  std::unique_ptr<unsigned char[]> bigger(new unsigned char[wanted]);
+  if (used > 0) std::memcpy(bigger.get(), buffer.data.get(), used);
+  buffer.data = std::move(bigger);
+  capacity = wanted;
+  PrefaultForWriting(buffer.data.get() + used, wanted - used);
+}
+
+}  // namespace
+
+#if defined(__unix__) || defined(__APPLE__)
+
+bool ReadFileBytes(const std::string &path, FileBytes &bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  // Sized by the file, plus one byte so that the read which finds the end needs no
+  // second buffer; read on to the end in case the file has grown meanwhile.
+  FileBytes buffer;
+  std::size_t capacity = 0;
+  std::size_t used = 0;
+  const std::size_t expected = S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  Grow(buffer, capacity, 0, expected + 1);
+  for (;;) {
+    if (used == capacity) Grow(buffer, capacity, used, capacity * 2);
+    const ssize_t got = ::read(fd, buffer.data.get() + used, capacity - used);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ::close(fd);
+      return false;
+    }
+    if (got == 0) break;
+    used += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  buffer.size = used;
+  bytes = std::move(buffer);
+  return true;
+}
+
+#else
+
+bool ReadFileBytes(const std::string &path, FileBytes &bytes) {
+  std::FILE *file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  FileBytes buffer;
+  std::size_t capacity = 0;
+  std::size_t used = 0;
+  Grow(buffer, capacity, 0, 1 << 16);
+  std::size_t got;
+  for (;;) {
+    if (used == capacity) Grow(buffer, capacity, used, capacity * 2);
+    got = std::fread(buffer.data.get() + used, 1, capacity - used, file);
+    if (got == 0) break;
+    used += got;
+  }
+  const bool ok = std::ferror(file) == 0;
+  std::fclose(file);
+  if (!ok) return false;
+  buffer.size = used;
+  bytes = std::move(buffer);
+  return true;
+}
+
+#endif
+
+}  // namespace vorpane
