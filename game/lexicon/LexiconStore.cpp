@@ -31,6 +31,7 @@ constexpr std::size_t kRun = sizeof(Lanes);
 struct LaneTables {
   unsigned char below[2 * kRun + 1][kRun];  // [x]: lanes before x set
   unsigned char ramp[kRun + 1][kRun];       // [d]: lane i holds d + i
+  unsigned char endAt[kRun + 1][kRun];      // [run]: 1 in lane run, 0 elsewhere
   std::int32_t upTo[kRun + 1][kRun];        // [run]: places 0..run set
 };
 constexpr LaneTables MakeLaneTables() {
@@ -39,6 +40,7 @@ constexpr LaneTables MakeLaneTables() {
     for (std::size_t i = 0; i < kRun; ++i) t.below[x][i] = i < x ? 0xFF : 0;
   for (std::size_t d = 0; d <= kRun; ++d)
     for (std::size_t i = 0; i < kRun; ++i) t.ramp[d][i] = static_cast<unsigned char>(d + i);
+  for (std::size_t run = 0; run <= kRun; ++run) t.endAt[run][run < kRun ? run : 0] = run < kRun ? 1 : 0;
   for (std::size_t run = 0; run <= kRun; ++run)
     for (std::size_t i = 0; i < kRun; ++i) t.upTo[run][i] = i <= run ? -1 : 0;
   return t;
@@ -112,7 +114,6 @@ std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsi
     for (std::size_t i = 0; i < kLinksAtOnce; ++i) next[path[d + i]] = first;
     for (std::size_t q = d + kLinksAtOnce; q <= length; ++q) next[path[q]] = first;
 
-    chars[first] = c;
     const unsigned char *letters = p + start + 2;
     // The word keeps its letters before depth d; the entry's first letter and its run
     // follow, and nothing after them.
@@ -123,14 +124,18 @@ std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsi
       // The run and what follows it, in place; what follows is written again later. The
       // word ahead ends at least d bytes before this entry (its letters and a depth byte),
       // so the bytes before the entry can be read to put its letters in their lanes.
-      StoreLanes(chars + first + 1, (~LoadLanes(letters) & kDigitBits) | '@');
+      // Lane 0 the first letter, then the run past the depth byte: all upper case.
+      const Lanes lane0 = LoadLanes(kLaneTables.below[1]);
+      const Lanes entry = (LoadLanes(p + start) & lane0) | (LoadLanes(p + start + 1) & ~lane0);
+      StoreLanes(chars + first, (~entry & kDigitBits) | '@');
       StoreLanes(depths + first, LoadLanes(kLaneTables.ramp[d]));
-      StoreLanes(wordEnd + first, Lanes{});
+      StoreLanes(wordEnd + first, LoadLanes(kLaneTables.endAt[run]));  // the entry ends a word
       const Lanes firstLane = withFirst & ~kept;
       const Lanes placed = (LoadLanes(p + start + 1 - d) & firstLane) | (LoadLanes(letters - d) & inWord & ~withFirst);
       word = (word & kept) | (~placed & inWord & ~kept & kDigitBits);
     } else {
       // Near the end, a byte at a time.
+      chars[first] = c;
       unsigned char fresh[kRun + kMaxDepth] = {};
       fresh[d - 1] = c & kDigitBits;
       for (std::size_t i = 0; i <= run; ++i) {
@@ -140,7 +145,7 @@ std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsi
           fresh[d + i] = letter & kDigitBits;
         }
         depths[first + static_cast<std::int32_t>(i)] = static_cast<unsigned char>(d + i);
-        wordEnd[first + static_cast<std::int32_t>(i)] = 0;
+        wordEnd[first + static_cast<std::int32_t>(i)] = i == run;  // every entry here ends a word
       }
       word = (word & kept) | (LoadLanes(fresh) & ~kept);
     }
@@ -150,7 +155,6 @@ std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsi
       firstIndex[c] = first;
     }
     k = first + static_cast<std::int32_t>(run);
-    wordEnd[k] = 1;  // every entry before the terminator ends a word
     length = d + run;
     ++words;
     return true;
