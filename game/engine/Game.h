@@ -73,9 +73,6 @@ struct WordFinderState {
   std::array<std::int8_t, RackSize + 1> SlotKind{};
   std::array<std::array<std::int32_t, 2>, 21> SearchLines{};  // [1..20] = {line, direction}
   std::string RowPattern;
-  // [d]: the walk's letters 1..d cover an occupied square (so the word is connected);
-  // kept per depth so that backtracking never leaves a stale answer.
-  std::array<bool, MaxWordLength + 1> DepthTouches{};
   // Milliseconds of improvement pauses owed until the board is upright again.
   std::int32_t PauseOwed = 0;
   // Per square of the line searched: the letters (bit 0 = 'A') a tile laid there may

@@ -30,31 +30,6 @@ void ShuffleSearchLines(Game &game) {
   }
 }
 
-namespace {
-
-bool Occupied(const Game &game, int row, int col) {
-  return row >= 1 && row <= BoardSize && col >= 1 && col <= BoardSize &&
-         game.State.BoardLetters[row][col] != ' ';
-}
-
-// Whether a word laid from an empty start square could reach a tile or, on the first
-// move, the centre rows, within as many squares as the rack has tiles.
-bool CanTouch(const Game &game, int row, int start) {
-  const int tiles = static_cast<int>(game.Finder.SolverRack.size());
-  for (int i = 1; i <= tiles && start + i - 1 <= BoardSize; ++i) {
-    const int col = start + i - 1;
-    if (game.State.FirstMove) {
-      if (row == 5 || row == 6) return true;
-    } else if (Occupied(game, row - 1, col) || Occupied(game, row + 1, col)) {
-      return true;
-    }
-    if (Occupied(game, row, col + 1)) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 void SearchLine(Game &game) {
   WordFinderState &f = game.Finder;
   const LexiconStore &lex = game.Lexicon;
@@ -71,10 +46,8 @@ void SearchLine(Game &game) {
     if (start > 1 && f.RowPattern[static_cast<std::size_t>(start - 2)] != ' ') continue;
     game.Check.CheckCol = start;
     const auto onStart = static_cast<unsigned char>(f.RowPattern[static_cast<std::size_t>(start - 1)]);
-    const bool startOccupied = onStart != ' ';
-    // A word may begin with the letter on the start square or with a tile stacked on it.
-    const bool rackLetters = startOccupied || CanTouch(game, row, start);
-    if (!rackLetters) continue;
+    // Only where the rack's tiles can still reach a square that connects.
+    if (f.TilesToConnect[static_cast<std::size_t>(start)] > static_cast<int>(f.SolverRack.size())) continue;
     for (const char ch : lex.LexiconFirstLetters) {
       const auto letter = static_cast<unsigned char>(ch);
       if (letter == '[') continue;

@@ -249,7 +249,6 @@ void NextCandidate(Game &game) {
     if (depth <= f.DeepestUse) ReleaseFrom(f, depth);
     const int col = start + depth - 1;
     auto letter = static_cast<unsigned char>('A' + kind);
-    const bool occupied = pattern[col - 1] != ' ';
     if ((f.BoardLetterBit[static_cast<std::size_t>(col)] >> kind & 1u) != 0) {
       // The tile on the board is used; keep its own spelling so a blank stays lower case.
       letter = s.BoardLetters[row][col];
@@ -260,8 +259,6 @@ void NextCandidate(Game &game) {
       letter = LowerByte(letter);
     }
     f.WordBuffer[static_cast<std::size_t>(depth - 1)] = static_cast<char>(letter);
-    f.DepthTouches[static_cast<std::size_t>(depth)] =
-        occupied || (depth > 1 && f.DepthTouches[static_cast<std::size_t>(depth - 1)]);
     const bool connected = f.TouchSquares[static_cast<std::size_t>(col)] || f.DepthConnects[static_cast<std::size_t>(depth - 1)];
     f.DepthConnects[static_cast<std::size_t>(depth)] = connected;
     const bool nextEmpty = col == BoardSize || pattern[col] == ' ';
@@ -354,7 +351,6 @@ void SearchBlock(Game &game, unsigned char firstLetter) {
   // The head's skip link is the next block's head: the end of this block.
   lex.LexBlockEnd = lex.LexiconNext[static_cast<std::size_t>(head)];
   f.SiblingEnd[1] = lex.LexBlockEnd;
-  f.DepthTouches.fill(false);
   f.DepthConnects.fill(false);
   const int row = game.Check.CheckRow;
   const int start = game.Check.CheckCol;
@@ -366,8 +362,8 @@ void SearchBlock(Game &game, unsigned char firstLetter) {
     if (!lex.WalkFound) continue;
     const std::string &word = lex.CandidateWord;
     if (!CheckCrossWords(game, word)) continue;
-    const bool touches = f.DepthTouches[word.size()] || game.Check.CrossFormed || s.FirstMove;
-    if (!touches || IsRowReadSingleTile(game)) continue;
+    // The walk reports only words that connect, so no further test of that here.
+    if (IsRowReadSingleTile(game)) continue;
     ScoreWord(game, row, start, word, true);
     const int score = game.Check.WordScore + game.Check.CrossTotal;
     const int rating =
