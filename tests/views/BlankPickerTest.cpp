@@ -36,8 +36,7 @@ class BlankPickerTest : public QObject {
  private slots:
   void init() { t = std::make_unique<Table>(); }
   void cleanup() {
-    if (QTest::currentTestFailed() || qEnvironmentVariableIsSet("VORPANE_KEEP_GRABS"))
-      boardtest::SaveGrab(t->window->grab().toImage(), QTest::currentTestFunction());
+    boardtest::KeepGrabOfFailure(*t);
     t.reset();
   }
 

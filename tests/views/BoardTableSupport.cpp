@@ -160,4 +160,9 @@ QString SaveGrab(const QImage &picture, const QString &name) {
   return path;
 }
 
+void KeepGrabOfFailure(const Table &table) {
+  if (QTest::currentTestFailed() || qEnvironmentVariableIsSet("VORPANE_KEEP_GRABS"))
+    SaveGrab(table.window->grab().toImage(), QTest::currentTestFunction());
+}
+
 }  // namespace boardtest

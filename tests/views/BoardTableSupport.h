@@ -105,5 +105,8 @@ class Table {
 
 bool SamePixels(const QImage &a, const QImage &b);
 QString SaveGrab(const QImage &picture, const QString &name);
+// After each test: keeps the window's picture when the test failed, or always with
+// VORPANE_KEEP_GRABS set, under the test function's name.
+void KeepGrabOfFailure(const Table &table);
 
 }  // namespace boardtest

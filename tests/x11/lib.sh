@@ -18,6 +18,9 @@
 #   x_active                 prints the id of the active window.
 #   x_wait_active WID [SECS] waits until WID is the active window (default 3 s): a loaded
 #                            window manager takes a moment to move the focus.
+#   x_crop WID SHOT OUT W H X Y  crops $X_TMP/SHOT.png to W x H at (X, Y) of WID's client
+#                            area into $X_TMP/OUT.png; prints its path.
+#   x_same A B               true when two pictures have no pixel that differs.
 #   x_close NAME WID [SECS]  closes WID with Alt+F4 through the window manager and waits for
 #                            program NAME to end; a loaded machine can lose the key, so it
 #                            activates the window and sends it again, up to three times.
@@ -177,6 +180,17 @@ x_wait_active() {
     sleep 0.1
   done
   return 1
+}
+
+x_crop() {
+  local wid="$1" gx gy
+  read -r gx gy _ _ < <(x_geometry "$wid")
+  convert "$X_TMP/$2.png" -crop "$4x$5+$((gx + $6))+$((gy + $7))" +repage "$X_TMP/$3.png"
+  echo "$X_TMP/$3.png"
+}
+
+x_same() {
+  [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]
 }
 
 x_close() {

@@ -7,14 +7,10 @@ x_start "$(dirname "$0")/computers.ini"
 x_run game "$X_BIN/Vorpane"
 wid=$(x_wait_window "Vorpane - English (UK)" 20) || x_fail "the game window did not appear"
 sleep 0.5
-read -r gx gy _ _ < <(x_geometry "$wid")
 
 # Crops of the screen in the window's client coordinates.
-crop() {  # SHOT OUT W H X Y: prints the path of OUT.png
-  convert "$X_TMP/$1.png" -crop "$3x$4+$((gx + $5))+$((gy + $6))" +repage "$X_TMP/$2.png"
-  echo "$X_TMP/$2.png"
-}
-differ() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != "0" ]; }
+crop() { x_crop "$wid" "$@"; }  # SHOT OUT W H X Y: prints the path of OUT.png
+differ() { ! x_same "$1" "$2"; }
 
 # START sits on the Summary page at (62, 304) of the notebook, which starts at x 469.
 button="85 21 531 304"

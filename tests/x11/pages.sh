@@ -29,13 +29,8 @@ double_click() {
   xdotool mousemove $((gx + $1)) $((gy + $2)) sleep 0.05 click --repeat 2 --delay 80 1
   sleep 0.2
 }
-crop() {  # SHOT OUT W H X Y: prints the path of OUT.png
-  local gx gy
-  read -r gx gy _ _ < <(x_geometry "$wid")
-  convert "$X_TMP/$1.png" -crop "$3x$4+$((gx + $5))+$((gy + $6))" +repage "$X_TMP/$2.png"
-  echo "$X_TMP/$2.png"
-}
-same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
+crop() { x_crop "$wid" "$@"; }  # SHOT OUT W H X Y: prints the path of OUT.png
+same() { x_same "$1" "$2"; }
 count_area="57 23 594 191"      # the value panel: the number of words
 top_line="150 14 497 58"        # the word list's first line
 settings_area="156 77 495 219"  # seat 2's kind chooser and strength bars

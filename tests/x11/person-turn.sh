@@ -14,7 +14,7 @@ read -r gx gy _ _ < <(x_geometry "$wid")
 
 # The 46x46 cell at (X, Y) of the window's client area on screenshot SHOT, to OUT.
 cell() { convert "$1" -crop "46x46+$((gx + $2))+$((gy + $3))" +repage "$4"; }
-differ() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != 0 ]; }
+differ() { ! x_same "$1" "$2"; }
 # The letter (A-Z, @) whose laid-this-turn face the cell shows above its numeral, or nothing.
 laid_letter() {
   local i letters="@ABCDEFGHIJKLMNOPQRSTUVWXYZ"
