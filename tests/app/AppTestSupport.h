@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/BoardForm.h"
+#include "engine/Game.h"
 #include "shell/qt/QtShell.h"
-
-namespace vorpane {
-class TBoardForm;
-}
 
 namespace apptest {
 
@@ -47,5 +45,15 @@ class ScriptedShell : public vorpane::QtShell {
 // Waits until the window has finished its start-up (at once when it already has); false
 // when it did not within the time.
 bool WaitForStart(vorpane::TBoardForm &form, int ms = 5000);
+
+// One game window on private folders, built with no time on the splash; the test
+// waits for its start-up with WaitForStart.
+struct Window {
+  explicit Window(const QString &settings = {}) : folders(settings) {}
+  Folders folders;
+  ScriptedShell shell;
+  vorpane::Game game{shell};
+  vorpane::TBoardForm form{game, shell, {folders.ProgramFolder(), 0}};
+};
 
 }  // namespace apptest

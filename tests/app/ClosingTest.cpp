@@ -31,10 +31,8 @@ class ClosingTest : public QObject {
 };
 
 void ClosingTest::altF4WithNoGameEndsTheProgram() {
-  apptest::Folders folders(QString::fromLatin1(apptest::QuietSettings));
-  apptest::ScriptedShell shell;
-  Game game(shell);
-  TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
+  apptest::Window w(QString::fromLatin1(apptest::QuietSettings));
+  auto &[folders, shell, game, form] = w;
   QVERIFY(apptest::WaitForStart(form));
   QTest::keyClick(&form, Qt::Key_F4, Qt::AltModifier);
   QVERIFY(!form.isVisible());
@@ -50,11 +48,9 @@ void ClosingTest::closeDuringAComputerGame_data() {
 
 void ClosingTest::closeDuringAComputerGame() {
   QFETCH(bool, answer);
-  apptest::Folders folders(QString::fromLatin1(apptest::QuietSettings) +
+  apptest::Window w(QString::fromLatin1(apptest::QuietSettings) +
                            QStringLiteral("[Player1]\nSort=2\n[Player2]\nSort=2\n"));
-  apptest::ScriptedShell shell;
-  Game game(shell);
-  TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
+  auto &[folders, shell, game, form] = w;
   QVERIFY(apptest::WaitForStart(form));
   QCOMPARE(game.State.PlayerKinds[1], pkComputer);
   shell.answers = {answer};
@@ -87,10 +83,8 @@ void ClosingTest::closeDuringAComputerGame() {
 }
 
 void ClosingTest::closeDuringASolveIsRefusedWithoutAQuestion() {
-  apptest::Folders folders(QString::fromLatin1(apptest::QuietSettings));
-  apptest::ScriptedShell shell;
-  Game game(shell);
-  TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
+  apptest::Window w(QString::fromLatin1(apptest::QuietSettings));
+  auto &[folders, shell, game, form] = w;
   QVERIFY(apptest::WaitForStart(form));
   game.State.SolveRunning = true;
   QTest::keyClick(&form, Qt::Key_F4, Qt::AltModifier);

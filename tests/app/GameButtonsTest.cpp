@@ -28,11 +28,9 @@ class GameButtonsTest : public QObject {
 };
 
 void GameButtonsTest::passThenDoneInAPersonsTurn() {
-  apptest::Folders folders(QString::fromLatin1(apptest::QuietSettings) +
+  apptest::Window w(QString::fromLatin1(apptest::QuietSettings) +
                            QStringLiteral("[Player1]\nSort=3\n[Player2]\nSort=1\n"));
-  apptest::ScriptedShell shell;
-  Game game(shell);
-  TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
+  auto &[folders, shell, game, form] = w;
   QVERIFY(apptest::WaitForStart(form));
   GameState &s = game.State;
   TNbButton &done = form.Button(GameButton::Done);

@@ -89,10 +89,8 @@ void StartupTest::buttonsAtTheirPlaces() {
   QFETCH(QPoint, topLeft);
   QFETCH(QString, hint);
   QFETCH(bool, visible);
-  apptest::Folders folders;
-  apptest::ScriptedShell shell;
-  Game game(shell);
-  TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
+  apptest::Window w;
+  auto &[folders, shell, game, form] = w;
   QVERIFY(apptest::WaitForStart(form));
   TNbButton &button = form.Button(static_cast<GameButton>(which));
   QCOMPARE(button.pos(), topLeft);
@@ -118,10 +116,8 @@ void StartupTest::noLexiconEndsWithoutAWindow() {
 }
 
 void StartupTest::helpFromButtonAndKey() {
-  apptest::Folders folders;
-  apptest::ScriptedShell shell;
-  Game game(shell);
-  TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
+  apptest::Window w;
+  auto &[folders, shell, game, form] = w;
   QVERIFY(apptest::WaitForStart(form));
 
   TNbButton &help = form.Button(GameButton::Help);
@@ -148,10 +144,8 @@ void StartupTest::aboutBoxFromTheWindowMenu_data() {
 
 void StartupTest::aboutBoxFromTheWindowMenu() {
   QFETCH(bool, byKey);
-  apptest::Folders folders;
-  apptest::ScriptedShell shell;
-  Game game(shell);
-  TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
+  apptest::Window w;
+  auto &[folders, shell, game, form] = w;
   QVERIFY(apptest::WaitForStart(form));
 
   QString caption;
@@ -182,10 +176,8 @@ void StartupTest::aboutBoxFromTheWindowMenu() {
 }
 
 void StartupTest::hintsShowInTheStatusLine() {
-  apptest::Folders folders;
-  apptest::ScriptedShell shell;
-  Game game(shell);
-  TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
+  apptest::Window w;
+  auto &[folders, shell, game, form] = w;
   QVERIFY(apptest::WaitForStart(form));
   TNbButton &help = form.Button(GameButton::Help);
   QTest::mouseMove(&help, QPoint(5, 5));
