@@ -7,12 +7,13 @@
 #include "controls/SharedResources.h"
 #include "controls/StripButton.h"
 #include "views/PageContext.h"
+#include "views/PageNumbers.h"
 
 namespace vorpane {
 
 namespace {
 
-constexpr int kPage = 6;
+constexpr int kPage = DictionaryPageNumber;
 
 QImage Flag(int index) { return LoadBitmapResource(QStringLiteral("FLAG%1").arg(index)); }
 

@@ -9,11 +9,9 @@
 
 #include "controls/NbButtons.h"
 #include "views/PageContext.h"
+#include "views/PageNumbers.h"
 
 namespace vorpane {
-
-constexpr int DictionaryPageNumber = 6;
-constexpr int ToolsPageNumber = 9;
 
 class LetterPad : public QObject {
   Q_OBJECT

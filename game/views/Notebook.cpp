@@ -13,19 +13,16 @@
 #include "engine/Settings.h"
 #include "engine/TurnLoop.h"
 #include "views/BagGeometry.h"
+#include "views/PageNumbers.h"
 
 namespace vorpane {
 
 namespace {
 
-constexpr int SummaryPage = 1;
-constexpr int DictionaryPage = 6;
-constexpr int OptionsPageNumber = 7;
-constexpr int ToolsPage = 9;
 
 bool SeatPage(int page) { return page >= 2 && page <= 5; }
-bool ValuePage(int page) { return page >= 2 && page <= DictionaryPage; }
-bool ListPage(int page) { return ValuePage(page) || page == ToolsPage; }
+bool ValuePage(int page) { return page >= 2 && page <= DictionaryPageNumber; }
+bool ListPage(int page) { return ValuePage(page) || page == ToolsPageNumber; }
 
 QFont ArialPixels(int pixels, bool bold) {
   QFont font(QStringLiteral("Arial"));
@@ -111,7 +108,7 @@ void TNoteBook::Build() {
   connect(solve_, &TNbButton::mouseUp, this, &TNoteBook::SolveReleased);
 
   RefreshBackdrop();
-  ShowPage(SummaryPage);
+  ShowPage(SummaryPageNumber);
 }
 
 void TNoteBook::ShowPage(int page) {
@@ -129,13 +126,13 @@ void TNoteBook::ShowPage(int page) {
 
 void TNoteBook::HideOldPage(int old, int page) {
   if (SeatPage(old) && !SeatPage(page)) title_->setToolTip(QString());
-  if ((SeatPage(old) || old == DictionaryPage) && !ValuePage(page)) {
+  if ((SeatPage(old) || old == DictionaryPageNumber) && !ValuePage(page)) {
     valueLabel_->hide();
     valuePanel_->hide();
   }
   if (ListPage(old)) listFrame_->setVisible(ListPage(page));
   switch (old) {
-    case SummaryPage:
+    case SummaryPageNumber:
       start_->hide();
       break;
     case OptionsPageNumber:
@@ -157,7 +154,7 @@ void TNoteBook::ShowNewPage(int page) {
   }
   if (ListPage(page)) listFrame_->show();
   switch (page) {
-    case SummaryPage:
+    case SummaryPageNumber:
       start_->show();
       break;
     case OptionsPageNumber:
@@ -186,7 +183,7 @@ void TNoteBook::SetTitle(int page) {
   title_->SetFontColour(imaging::ToQColor(tab.FontColour));
   title_->SetColour(imaging::ToQColor(tab.Colour));
   const GameState &s = game_.State;
-  title_->SetCaption(page == DictionaryPage
+  title_->SetCaption(page == DictionaryPageNumber
                          ? QString::fromStdString(s.DictionaryTable[static_cast<size_t>(s.SelectedDictionary)].Caption)
                          : tab.Caption());
 }
@@ -241,7 +238,7 @@ void TNoteBook::ShowControl(GameControl control, bool visible) {
 void TNoteBook::OptionsChanged() { options_->ShowOptionValues(); }
 
 void TNoteBook::DictionaryChanged() {
-  if (page_ == DictionaryPage) SetTitle(page_);
+  if (page_ == DictionaryPageNumber) SetTitle(page_);
 }
 
 void TNoteBook::SeatNameChanged(int seat) {
