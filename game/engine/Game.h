@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -55,6 +56,17 @@ struct FinderNode {
   bool WordEnd() const { return (Bits >> 31) != 0; }
 };
 
+// One letter of the finder's tree, which holds the store's characters with the children
+// of each together in letter order: the walk reaches a fitting child by its letter (its
+// place is FirstChild plus the children's letters below it) and never reads one that
+// does not fit.
+struct FinderTreeNode {
+  std::int32_t FirstChild = 0;
+  std::uint32_t Bits = 0;  // 0..25: the children's letters; 31: word end
+  std::uint32_t ChildLetters() const { return Bits & ((1u << 26) - 1); }
+  bool WordEnd() const { return (Bits >> 31) != 0; }
+};
+
 // Working values of the word finder.
 struct WordFinderState {
   std::string SolverRack;
@@ -93,6 +105,19 @@ struct WordFinderState {
   // whenever the store's revision changes.
   std::vector<FinderNode> Nodes;
   std::uint64_t NodesRevision = 0;
+  std::size_t NodesStoreSize = 0;  // LexiconChars.size() when derived
+  // The same characters as a tree ([0] unused), with the tree index of each first
+  // letter's block head (0: the block starts no word). Used whenever every sibling group
+  // of the store is in strictly ascending letter order, as loads and edits keep it;
+  // otherwise the walk follows Nodes, which is then the only copy kept.
+  bool TreeUsable = false;
+  std::vector<FinderTreeNode> Tree;
+  std::array<std::int32_t, 256> TreeHead{};
+  // The tree walk's place at depth d: the child group (first index, letters) and the
+  // fitting letters of it not yet visited.
+  std::array<std::int32_t, MaxWordLength + 2> GroupFirst{};
+  std::array<std::uint32_t, MaxWordLength + 2> GroupLetters{};
+  std::array<std::uint32_t, MaxWordLength + 2> LettersLeft{};
   // CrossLetters already worked out, by column word with '?' on the line's square.
   std::unordered_map<std::string, std::uint32_t> CrossCache;
   std::uint64_t CrossCacheRevision = 0;
