@@ -94,6 +94,10 @@ struct WordFinderState {
   // tile the word may use), and the letters a rack tile may be laid as (none on a full
   // stack). Together they tell the walk which letters can stand on a square at all.
   std::array<std::uint32_t, BoardSize + 2> BoardLetterBit{};
+  // Whether every cross word a candidate of this line makes is known to be a word: the
+  // letters a tile may show there were asked of the lexicon. Not with pending tiles on
+  // the board (their squares read differently), nor once the board has changed.
+  bool CrossLettersKnown = false;
   std::array<std::uint32_t, BoardSize + 2> LayableLetters{};
   // [d]: where the walk's siblings at depth d end, the skip link of their parent;
   // siblings are in alphabetical order, so past the last letter that can fit, none does.

@@ -25,6 +25,9 @@ void CheckLine(Game &game, int row, int firstCol, int lastCol);
 // CrossCount, CrossTotal, CrossFormed; false when a cross word is not in the lexicon
 // (or, on the first move, when the word misses the centre).
 bool CheckCrossWords(Game &game, const std::string &word);
+// The same for a word whose cross words are known to be in the lexicon, as the word
+// finder knows them from the letters it lets a square show: never asks the lexicon.
+bool RecordCrossWords(Game &game, const std::string &word);
 // Sets Check.WordScore, Check.MoveRating and Check.TilesLaid for word along row r from
 // column s; bonus is true for a main word.
 void ScoreWord(Game &game, int row, int startCol, const std::string &word, bool bonus);

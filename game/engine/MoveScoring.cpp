@@ -64,7 +64,12 @@ void ScoreSquares(Game &game, const std::string &word, bool bonus, SquareAt squa
 
 }  // namespace
 
-bool CheckCrossWords(Game &game, const std::string &word) {
+namespace {
+
+// CheckCrossWords, or with askLexicon false the same scratch values for cross words
+// already known to be words.
+template <bool askLexicon>
+bool CrossWords(Game &game, const std::string &word) {
   const GameState &s = game.State;
   MoveCheckState &ck = game.Check;
   ck.CrossCount = 0;
@@ -99,7 +104,7 @@ bool CheckCrossWords(Game &game, const std::string &word) {
     ck.BadWordCandidate = cross;
     if (cross.size() < 2) continue;
     ck.CrossFormed = true;
-    if (!IsWord(game.Lexicon, UpperWord(cross))) return false;
+    if (askLexicon && !IsWord(game.Lexicon, UpperWord(cross))) return false;
 
     if (ck.CrossCount < MaxCrossWords) ck.CrossWords[static_cast<size_t>(ck.CrossCount++)] = LowerWord(cross);
     ScoreSquares(game, cross, false, [top, col](int i) { return std::pair<int, int>(top + i, col); });
@@ -107,6 +112,12 @@ bool CheckCrossWords(Game &game, const std::string &word) {
   }
   return true;
 }
+
+}  // namespace
+
+bool CheckCrossWords(Game &game, const std::string &word) { return CrossWords<true>(game, word); }
+
+bool RecordCrossWords(Game &game, const std::string &word) { return CrossWords<false>(game, word); }
 
 void ScoreWord(Game &game, int row, int startCol, const std::string &word, bool bonus) {
   ScoreSquares(game, word, bonus, [row, startCol](int i) { return std::pair<int, int>(row, startCol + i); });

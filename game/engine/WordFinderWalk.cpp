@@ -48,7 +48,7 @@ int TileKind(unsigned char tile) {
 }
 
 // The walk's own release: one tile a depth, found through DepthSlot.
-void ReleaseFrom(WordFinderState &f, int depth) {
+[[gnu::always_inline]] inline void ReleaseFrom(WordFinderState &f, int depth) {
   for (int d = f.DeepestUse; d >= depth; --d)
     if (const int slot = f.DepthSlot[d]; slot != 0) Free(f, slot);
   f.DeepestUse = depth - 1;
@@ -200,6 +200,10 @@ void PrepareCrossLetters(Game &game) {
     f.LayableLetters[static_cast<std::size_t>(col)] =
         s.BoardHeights[row][col] >= MaxStackHeight ? 0 : (allowed & kNoCrossWord) != 0 ? kAllLetters : allowed;
   }
+  f.CrossLettersKnown = true;
+  for (int r = 1; r <= BoardSize; ++r)
+    for (int c = 1; c <= BoardSize; ++c)
+      if (IsPending(s.BoardLetters[r][c])) f.CrossLettersKnown = false;
   f.BoardLetterBit[BoardSize + 1] = 0;
   f.LayableLetters[BoardSize + 1] = 0;
   // Tiles needed to reach the nearest square that connects, counting from each square.
@@ -371,9 +375,11 @@ void ShowImprovement(Game &game) {
   game.display().Flush();
   // Events must not run while the board is transposed (a save would write it so):
   // a column search pays its pauses once the board is upright again.
-  if (game.Check.CheckDirection == 0)
+  if (game.Check.CheckDirection == 0) {
+    const LetterGrid before = s.BoardLetters;
     Wait(game, 100);
-  else
+    if (s.BoardLetters != before) game.Finder.CrossLettersKnown = false;
+  } else
     game.Finder.PauseOwed += 100;
 }
 
@@ -386,7 +392,7 @@ namespace {
 void OfferCandidate(Game &game, int row, int start) {
   const GameState &s = game.State;
   const std::string &word = game.Lexicon.CandidateWord;
-  if (!CheckCrossWords(game, word)) return;
+  if (game.Finder.CrossLettersKnown ? !RecordCrossWords(game, word) : !CheckCrossWords(game, word)) return;
   // The walk reports only words that connect, so no further test of that here.
   if (IsRowReadSingleTile(game)) return;
   ScoreWord(game, row, start, word, true);
