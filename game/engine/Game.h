@@ -98,6 +98,11 @@ struct WordFinderState {
   // letters a tile may show there were asked of the lexicon. Not with pending tiles on
   // the board (their squares read differently), nor once the board has changed.
   bool CrossLettersKnown = false;
+  // Per square of the line: the rows the column word through it spans (equal: none),
+  // and that word's score once known (-1 until then).
+  std::array<std::int32_t, BoardSize + 1> CrossTop{};
+  std::array<std::int32_t, BoardSize + 1> CrossBottom{};
+  std::array<std::int32_t, BoardSize + 1> CrossScores{};
   std::array<std::uint32_t, BoardSize + 2> LayableLetters{};
   // [d]: where the walk's siblings at depth d end, the skip link of their parent;
   // siblings are in alphabetical order, so past the last letter that can fit, none does.

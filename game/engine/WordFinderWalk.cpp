@@ -188,6 +188,9 @@ void PrepareCrossLetters(Game &game) {
     const bool touch = s.FirstMove ? (row == 5 || row == 6) && (col == 5 || col == 6)
                                    : square != ' ' || top != row || bottom != row;
     f.TouchSquares[static_cast<std::size_t>(col)] = touch;
+    f.CrossTop[static_cast<std::size_t>(col)] = top;
+    f.CrossBottom[static_cast<std::size_t>(col)] = bottom;
+    f.CrossScores[static_cast<std::size_t>(col)] = -1;
     // On the first move only the centre counts; elsewhere a lone square makes no word.
     if (s.FirstMove || (top == row && bottom == row)) {
       allowed = kNoCrossWord;
@@ -394,7 +397,11 @@ void OfferCandidate(Game &game, int row, int start) {
   const std::string &word = game.Lexicon.CandidateWord;
   if (game.Finder.CrossLettersKnown ? !RecordCrossWords(game, word) : !CheckCrossWords(game, word)) return;
   // The walk reports only words that connect, so no further test of that here.
-  if (IsRowReadSingleTile(game)) return;
+  if (IsRowReadSingleTile(game)) {
+    // Leaves Check as the full check does when no ScoreWord follows.
+    if (game.Finder.CrossLettersKnown) CheckCrossWords(game, word);
+    return;
+  }
   ScoreWord(game, row, start, word, true);
   const int score = game.Check.WordScore + game.Check.CrossTotal;
   const int rating = s.PlayerKinds[s.CurrentPlayer] == pkHuman ? score : score + game.Check.MoveRating;
