@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -99,6 +100,54 @@ bool DeriveTree(const LexiconStore &lex, WordFinderState &f) {
   return true;
 }
 
+// Letters whose words below are the same share one child group, bottom up: the walk
+// reads a letter's word end and children and nothing of its parents, so it visits the
+// same letters in the same order over a tree a fraction of the size, one that mostly
+// stays in the processor's cache.
+void ShareEqualGroups(WordFinderState &f) {
+  const std::vector<FinderTreeNode> &tree = f.Tree;
+  // The shared group of each letter's children (0: none).
+  std::vector<std::int32_t> groupOf(tree.size(), 0);
+  std::vector<FinderTreeNode> shared(1);
+  std::unordered_multimap<std::uint64_t, std::int32_t> byContent;
+  std::vector<FinderTreeNode> group;
+  const auto entryOf = [&](std::size_t i) { return FinderTreeNode{groupOf[i], tree[i].Bits}; };
+  // Children follow their parent, so from the last letter back every child is done first.
+  for (std::size_t i = tree.size(); i-- > 1;) {
+    const auto count = static_cast<std::size_t>(__builtin_popcount(tree[i].ChildLetters()));
+    if (count == 0) continue;
+    group.clear();
+    std::uint64_t hash = count;
+    for (std::size_t c = 0; c < count; ++c) {
+      const FinderTreeNode entry = entryOf(static_cast<std::size_t>(tree[i].FirstChild) + c);
+      group.push_back(entry);
+      hash = (hash ^ static_cast<std::uint32_t>(entry.FirstChild)) * 0x100000001b3ull;
+      hash = (hash ^ entry.Bits) * 0x100000001b3ull;
+    }
+    std::int32_t found = 0;
+    for (auto [at, end] = byContent.equal_range(hash); at != end && found == 0; ++at) {
+      const auto first = static_cast<std::size_t>(at->second);
+      bool same = first + count <= shared.size();
+      for (std::size_t c = 0; same && c < count; ++c)
+        same = shared[first + c].FirstChild == group[c].FirstChild && shared[first + c].Bits == group[c].Bits;
+      // A shared group is known by its first entry; its length by its parent's letters.
+      if (same) found = at->second;
+    }
+    if (found == 0) {
+      found = static_cast<std::int32_t>(shared.size());
+      shared.insert(shared.end(), group.begin(), group.end());
+      byContent.emplace(hash, found);
+    }
+    groupOf[i] = found;
+  }
+  for (std::int32_t &head : f.TreeHead) {
+    if (head == 0) continue;
+    shared.push_back(entryOf(static_cast<std::size_t>(head)));
+    head = static_cast<std::int32_t>(shared.size()) - 1;
+  }
+  f.Tree = std::move(shared);
+}
+
 }  // namespace
 
 void DeriveFinderTables(const LexiconStore &lex, WordFinderState &f) {
@@ -106,6 +155,7 @@ void DeriveFinderTables(const LexiconStore &lex, WordFinderState &f) {
   DeriveNodes(lex, f);
   f.TreeUsable = DeriveTree(lex, f);
   if (f.TreeUsable) {
+    ShareEqualGroups(f);
     f.Nodes.clear();
     f.Nodes.shrink_to_fit();
   } else {
