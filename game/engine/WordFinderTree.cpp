@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,130 +37,132 @@ void DeriveNodes(const LexiconStore &lex, WordFinderState &f) {
   }
 }
 
-// The tree holds, for each character the walk can reach, the children it can visit: the
-// letters among the skip-link children that Nodes lists as children. Where a sibling
-// group's letters do not strictly ascend, or a skip link leaves its group, the walk's
-// jump past the last fitting letter would pass a different set, so no tree is made.
-bool DeriveTree(const LexiconStore &lex, WordFinderState &f) {
-  const int n = lex.Count();
-  f.Tree.clear();
-  f.Tree.reserve(static_cast<std::size_t>(n) + 1);
-  f.Tree.emplace_back();
-  f.TreeHead.fill(0);
-  const auto next = [&](int k) { return lex.LexiconNext[static_cast<std::size_t>(k)]; };
-  const auto nodeAt = [&](int k) -> const FinderNode & { return f.Nodes[static_cast<std::size_t>(k)]; };
-  // Characters whose children are still to place: store index, tree index, walk depth.
-  struct Pending {
-    int store;
-    int tree;
-    int depth;
-  };
-  std::vector<Pending> pending;
-  std::vector<std::pair<int, unsigned>> children;
-  for (int c = 0; c < 256; ++c) {
-    const int head = lex.LexiconFirstIndex[static_cast<std::size_t>(c)];
-    if (head <= 0 || head > n || next(head) <= head || nodeAt(head).Kind() >= 26) continue;
-    f.TreeHead[static_cast<std::size_t>(c)] = static_cast<std::int32_t>(f.Tree.size());
-    f.Tree.push_back({0, nodeAt(head).Bits & (1u << 31)});
-    pending.push_back({head, static_cast<int>(f.Tree.size()) - 1, 1});
-    while (!pending.empty()) {
-      const Pending p = pending.back();
-      pending.pop_back();
-      // The walk never goes below MaxWordLength letters.
-      if (p.depth >= MaxWordLength) continue;
-      const int end = next(p.store);
-      const std::uint32_t listed = nodeAt(p.store).ChildLetters();
-      children.clear();
-      unsigned previous = 0;
-      bool first = true;
-      for (int k = p.store + 1; k < end; k = next(k)) {
-        if (k > n || next(k) <= k || next(k) > end) return false;
-        const unsigned kind = nodeAt(k).Kind();
-        if (kind >= 26) continue;
-        if (!first && kind <= previous) return false;
-        first = false;
-        previous = kind;
-        if ((listed >> kind & 1u) != 0) children.emplace_back(k, kind);
-      }
-      std::uint32_t letters = 0;
-      const auto firstChild = static_cast<std::int32_t>(f.Tree.size());
-      for (const auto &[k, kind] : children) {
-        letters |= 1u << kind;
-        f.Tree.push_back({0, nodeAt(k).Bits & (1u << 31)});
-      }
-      FinderTreeNode &parent = f.Tree[static_cast<std::size_t>(p.tree)];
-      parent.FirstChild = firstChild;
-      parent.Bits |= letters;
-      // Depth first, first letter first, so a group sits close to its parent's.
-      for (std::size_t i = children.size(); i-- > 0;)
-        pending.push_back({children[i].first, firstChild + static_cast<int>(i), p.depth + 1});
-    }
+std::uint64_t GroupHash(const FinderTreeNode *group, std::size_t count) {
+  std::uint64_t hash = count;
+  for (std::size_t c = 0; c < count; ++c) {
+    hash = (hash ^ static_cast<std::uint32_t>(group[c].FirstChild)) * 0x100000001b3ull;
+    hash = (hash ^ group[c].Bits) * 0x9E3779B97F4A7C15ull;
   }
-  return true;
+  return hash ^ (hash >> 29);
 }
 
-// Letters whose words below are the same share one child group, bottom up: the walk
-// reads a letter's word end and children and nothing of its parents, so it visits the
-// same letters in the same order over a tree a fraction of the size, one that mostly
-// stays in the processor's cache.
-void ShareEqualGroups(WordFinderState &f) {
-  const std::vector<FinderTreeNode> &tree = f.Tree;
-  // The shared group of each letter's children (0: none).
-  std::vector<std::int32_t> groupOf(tree.size(), 0);
-  std::vector<FinderTreeNode> shared(1);
-  std::unordered_multimap<std::uint64_t, std::int32_t> byContent;
-  std::vector<FinderTreeNode> group;
-  const auto entryOf = [&](std::size_t i) { return FinderTreeNode{groupOf[i], tree[i].Bits}; };
-  // Children follow their parent, so from the last letter back every child is done first.
-  for (std::size_t i = tree.size(); i-- > 1;) {
-    const auto count = static_cast<std::size_t>(__builtin_popcount(tree[i].ChildLetters()));
-    if (count == 0) continue;
-    group.clear();
-    std::uint64_t hash = count;
-    for (std::size_t c = 0; c < count; ++c) {
-      const FinderTreeNode entry = entryOf(static_cast<std::size_t>(tree[i].FirstChild) + c);
-      group.push_back(entry);
-      hash = (hash ^ static_cast<std::uint32_t>(entry.FirstChild)) * 0x100000001b3ull;
-      hash = (hash ^ entry.Bits) * 0x100000001b3ull;
-    }
-    std::int32_t found = 0;
-    for (auto [at, end] = byContent.equal_range(hash); at != end && found == 0; ++at) {
-      const auto first = static_cast<std::size_t>(at->second);
-      bool same = first + count <= shared.size();
+// Child groups already in the tree, found by content: open addressing over their first
+// entries, kept at most half full and small enough to stay in the cache.
+class GroupTable {
+ public:
+  // The slot of the group of tree equal to group[0, count) (counts: each group's length
+  // by its first entry), or the empty slot where it belongs.
+  std::int32_t *Find(const std::vector<FinderTreeNode> &tree, const std::vector<std::uint8_t> &counts,
+                     const FinderTreeNode *group, std::size_t count) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = GroupHash(group, count) & mask;; at = (at + 1) & mask) {
+      std::int32_t &slot = slots_[at];
+      if (slot == 0) return &slot;
+      const auto first = static_cast<std::size_t>(slot);
+      if (counts[first] != count) continue;
+      bool same = true;
       for (std::size_t c = 0; same && c < count; ++c)
-        same = shared[first + c].FirstChild == group[c].FirstChild && shared[first + c].Bits == group[c].Bits;
-      // A shared group is known by its first entry; its length by its parent's letters.
-      if (same) found = at->second;
+        same = tree[first + c].FirstChild == group[c].FirstChild && tree[first + c].Bits == group[c].Bits;
+      if (same) return &slot;
     }
-    if (found == 0) {
-      found = static_cast<std::int32_t>(shared.size());
-      shared.insert(shared.end(), group.begin(), group.end());
-      byContent.emplace(hash, found);
+  }
+  // Called after a new group went into an empty slot.
+  void Added(const std::vector<FinderTreeNode> &tree, const std::vector<std::uint8_t> &counts) {
+    if (2 * ++used_ <= slots_.size()) return;
+    std::vector<std::int32_t> old(slots_.size() * 2, 0);
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const std::int32_t first : old) {
+      if (first == 0) continue;
+      const auto at0 = static_cast<std::size_t>(first);
+      std::size_t at = GroupHash(&tree[at0], counts[at0]) & mask;
+      while (slots_[at] != 0) at = (at + 1) & mask;
+      slots_[at] = first;
     }
-    groupOf[i] = found;
   }
-  for (std::int32_t &head : f.TreeHead) {
-    if (head == 0) continue;
-    shared.push_back(entryOf(static_cast<std::size_t>(head)));
-    head = static_cast<std::int32_t>(shared.size()) - 1;
+
+ private:
+  std::vector<std::int32_t> slots_ = std::vector<std::int32_t>(4096, 0);
+  std::size_t used_ = 0;
+};
+
+// The tree, made in one pass from the last character back (a character's children
+// follow it). Each character becomes an entry: its word end, the letters of its
+// children, and their group, where letters whose words below are the same share one
+// group. The walk reads a letter's word end and children and nothing of its parents,
+// so it visits the same letters in the same order as over the store, over a tree a
+// fraction of the size that mostly stays in the processor's cache.
+//
+// The store walk visits the skip-link children whose letters Nodes (from the depths)
+// lists and, past the last letter that fits, jumps to the group's end. The tree gives
+// the same only if every group's skip links stay inside it and ascend, its letters
+// strictly ascend, and each child is one deeper than its parent within 1..MaxWordLength
+// (the depths then list exactly the skip-link children). Otherwise there is no tree.
+bool DeriveTree(const LexiconStore &lex, WordFinderState &f) {
+  const int n = lex.Count();
+  f.Tree.assign(1, FinderTreeNode{});
+  f.Tree.reserve(static_cast<std::size_t>(n) / 2 + 64);
+  f.TreeHead.fill(0);
+  std::vector<FinderTreeNode> entry(static_cast<std::size_t>(n) + 1);
+  std::vector<std::uint8_t> counts(1, 0);
+  GroupTable table;
+  std::array<FinderTreeNode, 26> group{};
+  const auto next = [&](int k) { return lex.LexiconNext[static_cast<std::size_t>(k)]; };
+  const auto depth = [&](int k) { return static_cast<int>(lex.LexiconDepth[static_cast<std::size_t>(k)]); };
+  for (int k = n; k >= 1; --k) {
+    if (depth(k) < 1 || depth(k) > MaxWordLength) return false;
+    const int end = next(k);
+    std::size_t count = 0;
+    std::uint32_t letters = 0;
+    for (int c = k + 1; c < end; c = next(c)) {
+      if (c > n || next(c) <= c || next(c) > end || depth(c) != depth(k) + 1) return false;
+      const unsigned kind = LetterKind(lex.LexiconChars[static_cast<std::size_t>(c)]);
+      if (kind >= 26) continue;
+      if ((letters >> kind) != 0) return false;  // not above every earlier letter
+      letters |= 1u << kind;
+      const FinderTreeNode child = entry[static_cast<std::size_t>(c)];
+      group[count++] = child;
+    }
+    std::int32_t first = 0;
+    if (count != 0) {
+      std::int32_t *slot = table.Find(f.Tree, counts, group.data(), count);
+      first = *slot;
+      if (first == 0) {
+        first = static_cast<std::int32_t>(f.Tree.size());
+        *slot = first;
+        for (std::size_t c = 0; c < count; ++c) f.Tree.push_back(group[c]);
+        counts.resize(f.Tree.size(), 0);
+        counts[static_cast<std::size_t>(first)] = static_cast<std::uint8_t>(count);
+        table.Added(f.Tree, counts);
+      }
+    }
+    const std::uint32_t wordEnd = lex.LexiconWordEnd[static_cast<std::size_t>(k)] != 0 ? 1u << 31 : 0;
+    entry[static_cast<std::size_t>(k)] = {first, letters | wordEnd};
   }
-  f.Tree = std::move(shared);
+  for (std::size_t c = 0; c < f.TreeHead.size(); ++c) {
+    const int head = lex.LexiconFirstIndex[c];
+    if (head <= 0 || head > n || next(head) <= head) continue;
+    if (depth(head) != 1) return false;
+    if (LetterKind(lex.LexiconChars[static_cast<std::size_t>(head)]) >= 26) continue;
+    f.TreeHead[c] = static_cast<std::int32_t>(f.Tree.size());
+    f.Tree.push_back(entry[static_cast<std::size_t>(head)]);
+  }
+  return true;
 }
 
 }  // namespace
 
 void DeriveFinderTables(const LexiconStore &lex, WordFinderState &f) {
   if (f.NodesRevision == lex.Revision() && f.NodesStoreSize == lex.LexiconChars.size()) return;
-  DeriveNodes(lex, f);
   f.TreeUsable = DeriveTree(lex, f);
   if (f.TreeUsable) {
-    ShareEqualGroups(f);
     f.Nodes.clear();
     f.Nodes.shrink_to_fit();
   } else {
     f.Tree.clear();
     f.Tree.shrink_to_fit();
     f.TreeHead.fill(0);
+    DeriveNodes(lex, f);
   }
   f.NodesRevision = lex.Revision();
   f.NodesStoreSize = lex.LexiconChars.size();
