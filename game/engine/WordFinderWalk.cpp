@@ -262,16 +262,13 @@ struct Visit {
 }
 
 // Bits set in x: the place of a letter among its siblings in the tree.
-inline int BitCount(std::uint32_t x) {
-  x = x - ((x >> 1) & 0x55555555u);
-  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
-  x = (x + (x >> 4)) & 0x0F0F0F0Fu;
-  return static_cast<int>((x * 0x01010101u) >> 24);
-}
+inline int BitCount(std::uint32_t x) { return __builtin_popcount(x); }
 
 // The walk over Finder.Tree: at each depth only the fitting letters of one child group,
 // lowest first, which is the store's order. True when it stops at a candidate.
-bool NextTreeCandidate(Game &game) {
+// Built twice, the processor picking at start: counting bits is one instruction where it
+// has one.
+__attribute__((target_clones("popcnt", "default"))) bool NextTreeCandidate(Game &game) {
   WordFinderState &f = game.Finder;
   const GameState &s = game.State;
   const int row = game.Check.CheckRow;
