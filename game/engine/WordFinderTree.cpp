@@ -150,12 +150,52 @@ bool DeriveTree(const LexiconStore &lex, WordFinderState &f) {
   return true;
 }
 
+// Lays the groups out again in the order the walk first reaches them, depth first from
+// each head with the first letter's group next to its parent's, so that the walk reads
+// along the tree rather than all over it. Groups no head reaches are left out.
+void LayOutForTheWalk(WordFinderState &f) {
+  const std::vector<FinderTreeNode> &old = f.Tree;
+  std::vector<std::int32_t> moved(old.size(), 0);  // a group's new first entry, by its old one
+  std::vector<FinderTreeNode> tree(1);
+  tree.reserve(old.size());
+  struct Group {
+    std::int32_t first;
+    std::size_t count;
+  };
+  std::vector<Group> pending;
+  const auto place = [&](Group group) {
+    const auto at = static_cast<std::size_t>(group.first);
+    if (moved[at] != 0) return;
+    moved[at] = static_cast<std::int32_t>(tree.size());
+    tree.insert(tree.end(), old.begin() + group.first, old.begin() + group.first + static_cast<std::ptrdiff_t>(group.count));
+    for (std::size_t c = group.count; c-- > 0;) {
+      const FinderTreeNode &entry = old[at + c];
+      if (entry.FirstChild != 0)
+        pending.push_back({entry.FirstChild, static_cast<std::size_t>(__builtin_popcount(entry.ChildLetters()))});
+    }
+  };
+  for (std::int32_t &head : f.TreeHead) {
+    if (head == 0) continue;
+    place({head, 1});
+    while (!pending.empty()) {
+      const Group group = pending.back();
+      pending.pop_back();
+      place(group);
+    }
+    head = moved[static_cast<std::size_t>(head)];
+  }
+  for (std::size_t i = 1; i < tree.size(); ++i)
+    tree[i].FirstChild = moved[static_cast<std::size_t>(tree[i].FirstChild)];
+  f.Tree = std::move(tree);
+}
+
 }  // namespace
 
 void DeriveFinderTables(const LexiconStore &lex, WordFinderState &f) {
   if (f.NodesRevision == lex.Revision() && f.NodesStoreSize == lex.LexiconChars.size()) return;
   f.TreeUsable = DeriveTree(lex, f);
   if (f.TreeUsable) {
+    LayOutForTheWalk(f);
     f.Nodes.clear();
     f.Nodes.shrink_to_fit();
   } else {
