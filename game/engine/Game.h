@@ -83,6 +83,10 @@ struct WordFinderState {
   std::array<std::uint8_t, 27> FreeCount{};
   std::uint32_t FreeLetters = 0;
   std::array<std::int8_t, RackSize + 1> SlotKind{};
+  // The walk's tiles, kept apart from RackUse: [d] the kind taken at depth d (-1: none),
+  // and the deepest depth that may hold one. The walk gives them all back as it ends.
+  std::array<std::int8_t, MaxWordLength + 2> WalkKind{};
+  std::int32_t WalkDeepest = 0;
   std::array<std::array<std::int32_t, 2>, 21> SearchLines{};  // [1..20] = {line, direction}
   std::string RowPattern;
   // Milliseconds of improvement pauses owed until the board is upright again.

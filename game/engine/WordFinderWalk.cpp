@@ -47,11 +47,24 @@ int TileKind(unsigned char tile) {
   if (kind >= 0 && f.FreeCount[kind]++ == 0) f.FreeLetters |= 1u << kind;
 }
 
-// The walk's own release: one tile a depth, found through DepthSlot.
-[[gnu::always_inline]] inline void ReleaseFrom(WordFinderState &f, int depth) {
-  for (int d = f.DeepestUse; d >= depth; --d)
-    if (const int slot = f.DepthSlot[d]; slot != 0) Free(f, slot);
-  f.DeepestUse = depth - 1;
+// The walk's own rack use: it takes one tile a depth by kind, never by slot (equal tiles
+// are alike to it), and gives back everything from a depth on before it lays the next.
+[[gnu::always_inline]] inline void WalkTake(WordFinderState &f, int kind, int depth) {
+  --f.TilesFree;
+  if (--f.FreeCount[static_cast<std::size_t>(kind)] == 0) f.FreeLetters &= ~(1u << kind);
+  f.WalkKind[static_cast<std::size_t>(depth)] = static_cast<std::int8_t>(kind);
+  f.WalkDeepest = depth;
+}
+
+[[gnu::always_inline]] inline void WalkGiveBack(WordFinderState &f, int depth) {
+  for (int d = f.WalkDeepest; d >= depth; --d) {
+    const int kind = f.WalkKind[static_cast<std::size_t>(d)];
+    if (kind < 0) continue;
+    ++f.TilesFree;
+    if (f.FreeCount[static_cast<std::size_t>(kind)]++ == 0) f.FreeLetters |= 1u << kind;
+    f.WalkKind[static_cast<std::size_t>(d)] = -1;
+  }
+  f.WalkDeepest = depth - 1;
 }
 
 // The first free slot holding tile, or 0. Equal tiles sit together in the sorted rack.
@@ -236,16 +249,16 @@ struct Visit {
 // has the tiles to connect.
 [[gnu::always_inline]] inline Visit VisitLetter(WordFinderState &f, const GameState &s, int row, int start,
                                                 int depth, unsigned kind, bool wordEnd, std::uint32_t childLetters) {
-  if (depth <= f.DeepestUse) ReleaseFrom(f, depth);
+  if (depth <= f.WalkDeepest) WalkGiveBack(f, depth);
   const int col = start + depth - 1;
   auto letter = static_cast<unsigned char>('A' + kind);
   if ((f.BoardLetterBit[static_cast<std::size_t>(col)] >> kind & 1u) != 0) {
     // The tile on the board is used; keep its own spelling so a blank stays lower case.
     letter = s.BoardLetters[row][col];
   } else if (f.FreeCount[kind] > 0) {
-    Take(f, FreeSlotOf(f, static_cast<int>(kind), letter), depth);
+    WalkTake(f, static_cast<int>(kind), depth);
   } else {
-    Take(f, FreeSlotOf(f, kBlankKind, BlankTile), depth);
+    WalkTake(f, kBlankKind, depth);
     letter = LowerByte(letter);
   }
   f.WordBuffer[static_cast<std::size_t>(depth - 1)] = static_cast<char>(letter);
@@ -417,6 +430,8 @@ void SearchBlock(Game &game, unsigned char firstLetter) {
   // The head's skip link is the next block's head: the end of this block.
   lex.LexBlockEnd = lex.LexiconNext[static_cast<std::size_t>(head)];
   f.DepthConnects.fill(false);
+  f.WalkKind.fill(-1);
+  f.WalkDeepest = 0;
   const int row = game.Check.CheckRow;
   const int start = game.Check.CheckCol;
   const std::uint32_t fits = LettersThatFit(f, start);
@@ -430,6 +445,7 @@ void SearchBlock(Game &game, unsigned char firstLetter) {
       f.LettersLeft[1] = fits & f.GroupLetters[1];
       while (NextTreeCandidate(game)) OfferCandidate(game, row, start);
     }
+    WalkGiveBack(f, 1);
     // Where the store walk would leave its cursor.
     lex.LexCursor = lex.LexBlockEnd;
     lex.WalkFound = false;
@@ -442,6 +458,7 @@ void SearchBlock(Game &game, unsigned char firstLetter) {
     NextCandidate(game);
     if (lex.WalkFound) OfferCandidate(game, row, start);
   }
+  WalkGiveBack(f, 1);
 }
 
 }  // namespace vorpane
