@@ -101,28 +101,35 @@ class GroupTable {
 bool DeriveTree(const LexiconStore &lex, WordFinderState &f) {
   const int n = lex.Count();
   f.Tree.assign(1, FinderTreeNode{});
-  f.Tree.reserve(static_cast<std::size_t>(n) / 2 + 64);
   f.TreeHead.fill(0);
-  std::vector<FinderTreeNode> entry(static_cast<std::size_t>(n) + 1);
+  // Entries of characters done whose parent is not, by depth (store index, entry): going
+  // back, a character's children are exactly those one deeper, the first on top.
+  std::array<std::vector<std::pair<int, FinderTreeNode>>, MaxWordLength + 2> waiting;
   std::vector<std::uint8_t> counts(1, 0);
   GroupTable table;
   std::array<FinderTreeNode, 26> group{};
   const auto next = [&](int k) { return lex.LexiconNext[static_cast<std::size_t>(k)]; };
   const auto depth = [&](int k) { return static_cast<int>(lex.LexiconDepth[static_cast<std::size_t>(k)]); };
   for (int k = n; k >= 1; --k) {
-    if (depth(k) < 1 || depth(k) > MaxWordLength) return false;
+    const int d = depth(k);
+    if (d < 1 || d > MaxWordLength) return false;
+    auto &children = waiting[static_cast<std::size_t>(d + 1)];
     const int end = next(k);
     std::size_t count = 0;
     std::uint32_t letters = 0;
     for (int c = k + 1; c < end; c = next(c)) {
-      if (c > n || next(c) <= c || next(c) > end || depth(c) != depth(k) + 1) return false;
+      if (c > n || next(c) <= c || next(c) > end || depth(c) != d + 1) return false;
+      if (children.empty() || children.back().first != c) return false;
+      const FinderTreeNode child = children.back().second;
+      children.pop_back();
       const unsigned kind = LetterKind(lex.LexiconChars[static_cast<std::size_t>(c)]);
       if (kind >= 26) continue;
       if ((letters >> kind) != 0) return false;  // not above every earlier letter
       letters |= 1u << kind;
-      const FinderTreeNode child = entry[static_cast<std::size_t>(c)];
       group[count++] = child;
     }
+    // One deeper yet not a child: the depths and the skip links disagree.
+    if (!children.empty()) return false;
     std::int32_t first = 0;
     if (count != 0) {
       std::int32_t *slot = table.Find(f.Tree, counts, group.data(), count);
@@ -137,15 +144,18 @@ bool DeriveTree(const LexiconStore &lex, WordFinderState &f) {
       }
     }
     const std::uint32_t wordEnd = lex.LexiconWordEnd[static_cast<std::size_t>(k)] != 0 ? 1u << 31 : 0;
-    entry[static_cast<std::size_t>(k)] = {first, letters | wordEnd};
+    waiting[static_cast<std::size_t>(d)].push_back({k, FinderTreeNode{first, letters | wordEnd}});
   }
   for (std::size_t c = 0; c < f.TreeHead.size(); ++c) {
     const int head = lex.LexiconFirstIndex[c];
     if (head <= 0 || head > n || next(head) <= head) continue;
     if (depth(head) != 1) return false;
     if (LetterKind(lex.LexiconChars[static_cast<std::size_t>(head)]) >= 26) continue;
-    f.TreeHead[c] = static_cast<std::int32_t>(f.Tree.size());
-    f.Tree.push_back(entry[static_cast<std::size_t>(head)]);
+    for (const auto &[k, entry] : waiting[1]) {
+      if (k != head) continue;
+      f.TreeHead[c] = static_cast<std::int32_t>(f.Tree.size());
+      f.Tree.push_back(entry);
+    }
   }
   return true;
 }

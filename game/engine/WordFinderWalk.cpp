@@ -279,9 +279,14 @@ inline int BitCount(std::uint32_t x) { return __builtin_popcount(x); }
 
 // The walk over Finder.Tree: at each depth only the fitting letters of one child group,
 // lowest first, which is the store's order. True when it stops at a candidate.
-// Built twice, the processor picking at start: counting bits is one instruction where it
-// has one.
-__attribute__((target_clones("popcnt", "default"))) bool NextTreeCandidate(Game &game) {
+// Built twice on x86, the processor picking at start: counting bits is one instruction
+// where it has one.
+#if defined(__x86_64__) || defined(__i386__)
+#define VORPANE_BIT_COUNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#else
+#define VORPANE_BIT_COUNT_CLONES
+#endif
+VORPANE_BIT_COUNT_CLONES bool NextTreeCandidate(Game &game) {
   WordFinderState &f = game.Finder;
   const GameState &s = game.State;
   const int row = game.Check.CheckRow;
