@@ -128,8 +128,12 @@ bool DeriveTree(const LexiconStore &lex, WordFinderState &f) {
       letters |= 1u << kind;
       group[count++] = child;
     }
-    // One deeper yet not a child: the depths and the skip links disagree.
-    if (!children.empty()) return false;
+    // One deeper yet not a child: the depths and the skip links disagree, which matters
+    // only below a letter (the walk never passes any other character).
+    if (!children.empty()) {
+      if (LetterKind(lex.LexiconChars[static_cast<std::size_t>(k)]) < 26) return false;
+      children.clear();
+    }
     std::int32_t first = 0;
     if (count != 0) {
       std::int32_t *slot = table.Find(f.Tree, counts, group.data(), count);
