@@ -59,7 +59,7 @@ struct FinderNode {
 // One letter of the finder's tree, which holds the store's characters with the children
 // of each together in letter order: the walk reaches a fitting child by its letter (its
 // place is FirstChild plus the children's letters below it) and never reads one that
-// does not fit.
+// does not fit. Letters with the same words below them share one group of children.
 struct FinderTreeNode {
   std::int32_t FirstChild = 0;
   std::uint32_t Bits = 0;  // 0..25: the children's letters; 31: word end
@@ -114,15 +114,15 @@ struct WordFinderState {
   // [d]: the letters that can stand at depth d, fixed while the walk stays below it.
   std::array<std::uint32_t, MaxWordLength + 2> DepthFits{};
   std::int32_t WalkDepth = 0;  // the depth of the character at LexCursor
-  // The store's characters as the walk reads them, one entry each, derived again
-  // whenever the store's revision changes.
+  // The store's characters as the store walk reads them, one entry each. The finder's
+  // copies are derived again whenever the store's revision (or size) changes.
   std::vector<FinderNode> Nodes;
   std::uint64_t NodesRevision = 0;
   std::size_t NodesStoreSize = 0;  // LexiconChars.size() when derived
   // The same characters as a tree ([0] unused), with the tree index of each first
-  // letter's block head (0: the block starts no word). Used whenever every sibling group
-  // of the store is in strictly ascending letter order, as loads and edits keep it;
-  // otherwise the walk follows Nodes, which is then the only copy kept.
+  // letter's block head (0: the block starts no word). Used whenever the store's skip
+  // links, depths and strictly ascending sibling letters agree, as loads keep them;
+  // otherwise the walk follows Nodes, which is then the only copy made.
   bool TreeUsable = false;
   std::vector<FinderTreeNode> Tree;
   std::array<std::int32_t, 256> TreeHead{};
