@@ -2,12 +2,14 @@
 // OSPD lexicon: an opening and a middle game, each with and without blanks.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "engine/Game.h"
 #include "engine/WordFinder.h"
+#include "engine/WordFinderTree.h"
 #include "shell/HeadlessShell.h"
 
 namespace {
@@ -82,8 +84,26 @@ void Solve(benchmark::State &state, bool middle, const char *rack) {
   state.counters["best_score"] = score;
 }
 
+// The finder's own tables made from the store, as before the first search after every
+// lexicon load or edit.
+void FinderTables(benchmark::State &state) {
+  Bench &b = Shared();
+  if (!b.ready) {
+    state.SkipWithError(("OSPD lexicon not available (build the lexicons target): " + b.problem).c_str());
+    return;
+  }
+  for (auto _ : state) {
+    b.game.Finder.NodesRevision = ~std::uint64_t{0};  // as if the store had changed
+    DeriveFinderTables(b.game.Lexicon, b.game.Finder);
+    benchmark::DoNotOptimize(b.game.Finder.Tree.data());
+  }
+  state.counters["tree_entries"] = static_cast<double>(b.game.Finder.Tree.size());
+  state.counters["tree_used"] = b.game.Finder.TreeUsable ? 1 : 0;
+}
+
 }  // namespace
 
+BENCHMARK(FinderTables)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Solve, opening, false, "DEORSTU")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Solve, opening_blank, false, "DEORS@U")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Solve, middle, true, "AEINRST")->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -55,6 +56,17 @@ struct FinderNode {
   bool WordEnd() const { return (Bits >> 31) != 0; }
 };
 
+// One letter of the finder's tree, which holds the store's characters with the children
+// of each together in letter order: the walk reaches a fitting child by its letter (its
+// place is FirstChild plus the children's letters below it) and never reads one that
+// does not fit. Letters with the same words below them share one group of children.
+struct FinderTreeNode {
+  std::int32_t FirstChild = 0;
+  std::uint32_t Bits = 0;  // 0..25: the children's letters; 31: word end
+  std::uint32_t ChildLetters() const { return Bits & ((1u << 26) - 1); }
+  bool WordEnd() const { return (Bits >> 31) != 0; }
+};
+
 // Working values of the word finder.
 struct WordFinderState {
   std::string SolverRack;
@@ -71,6 +83,10 @@ struct WordFinderState {
   std::array<std::uint8_t, 27> FreeCount{};
   std::uint32_t FreeLetters = 0;
   std::array<std::int8_t, RackSize + 1> SlotKind{};
+  // The walk's tiles, kept apart from RackUse: [d] the kind taken at depth d (-1: none),
+  // and the deepest depth that may hold one. The walk gives them all back as it ends.
+  std::array<std::int8_t, MaxWordLength + 2> WalkKind{};
+  std::int32_t WalkDeepest = 0;
   std::array<std::array<std::int32_t, 2>, 21> SearchLines{};  // [1..20] = {line, direction}
   std::string RowPattern;
   // Milliseconds of improvement pauses owed until the board is upright again.
@@ -82,6 +98,15 @@ struct WordFinderState {
   // tile the word may use), and the letters a rack tile may be laid as (none on a full
   // stack). Together they tell the walk which letters can stand on a square at all.
   std::array<std::uint32_t, BoardSize + 2> BoardLetterBit{};
+  // Whether every cross word a candidate of this line makes is known to be a word: the
+  // letters a tile may show there were asked of the lexicon. Not with pending tiles on
+  // the board (their squares read differently), nor once the board has changed.
+  bool CrossLettersKnown = false;
+  // Per square of the line: the rows the column word through it spans (equal: none),
+  // and that word's score once known (-1 until then).
+  std::array<std::int32_t, BoardSize + 1> CrossTop{};
+  std::array<std::int32_t, BoardSize + 1> CrossBottom{};
+  std::array<std::int32_t, BoardSize + 1> CrossScores{};
   std::array<std::uint32_t, BoardSize + 2> LayableLetters{};
   // [d]: where the walk's siblings at depth d end, the skip link of their parent;
   // siblings are in alphabetical order, so past the last letter that can fit, none does.
@@ -89,10 +114,23 @@ struct WordFinderState {
   // [d]: the letters that can stand at depth d, fixed while the walk stays below it.
   std::array<std::uint32_t, MaxWordLength + 2> DepthFits{};
   std::int32_t WalkDepth = 0;  // the depth of the character at LexCursor
-  // The store's characters as the walk reads them, one entry each, derived again
-  // whenever the store's revision changes.
+  // The store's characters as the store walk reads them, one entry each. The finder's
+  // copies are derived again whenever the store's revision (or size) changes.
   std::vector<FinderNode> Nodes;
   std::uint64_t NodesRevision = 0;
+  std::size_t NodesStoreSize = 0;  // LexiconChars.size() when derived
+  // The same characters as a tree ([0] unused), with the tree index of each first
+  // letter's block head (0: the block starts no word). Used whenever the store's skip
+  // links, depths and strictly ascending sibling letters agree, as loads keep them;
+  // otherwise the walk follows Nodes, which is then the only copy made.
+  bool TreeUsable = false;
+  std::vector<FinderTreeNode> Tree;
+  std::array<std::int32_t, 256> TreeHead{};
+  // The tree walk's place at depth d: the child group (first index, letters) and the
+  // fitting letters of it not yet visited.
+  std::array<std::int32_t, MaxWordLength + 2> GroupFirst{};
+  std::array<std::uint32_t, MaxWordLength + 2> GroupLetters{};
+  std::array<std::uint32_t, MaxWordLength + 2> LettersLeft{};
   // CrossLetters already worked out, by column word with '?' on the line's square.
   std::unordered_map<std::string, std::uint32_t> CrossCache;
   std::uint64_t CrossCacheRevision = 0;

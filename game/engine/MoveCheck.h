@@ -25,6 +25,11 @@ void CheckLine(Game &game, int row, int firstCol, int lastCol);
 // CrossCount, CrossTotal, CrossFormed; false when a cross word is not in the lexicon
 // (or, on the first move, when the word misses the centre).
 bool CheckCrossWords(Game &game, const std::string &word);
+// The same for a word of the word finder's line whose cross words are known to be in
+// the lexicon (Finder.CrossLettersKnown): never asks the lexicon, and takes the columns'
+// extents and scores from the finder. Check's values come out as CheckCrossWords sets
+// them, but for those its scoring leaves, which ScoreWord sets next.
+bool RecordCrossWords(Game &game, const std::string &word);
 // Sets Check.WordScore, Check.MoveRating and Check.TilesLaid for word along row r from
 // column s; bonus is true for a main word.
 void ScoreWord(Game &game, int row, int startCol, const std::string &word, bool bonus);

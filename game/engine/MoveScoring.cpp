@@ -108,6 +108,56 @@ bool CheckCrossWords(Game &game, const std::string &word) {
   return true;
 }
 
+bool RecordCrossWords(Game &game, const std::string &word) {
+  const GameState &s = game.State;
+  MoveCheckState &ck = game.Check;
+  WordFinderState &f = game.Finder;
+  if (s.FirstMove) return CheckCrossWords(game, word);  // it asks nothing there
+  ck.CrossCount = 0;
+  ck.CrossTotal = 0;
+  ck.CrossFormed = false;
+  const int row = ck.CheckRow;
+  const int start = ck.CheckCol;
+  const int length = static_cast<int>(word.size());
+  int lastCol = 0;
+  unsigned char lastLetter = 0;
+  for (int i = 0; i < length; ++i) {
+    const int col = start + i;
+    if (col > BoardSize) break;
+    const auto letter = static_cast<unsigned char>(word[static_cast<size_t>(i)]);
+    const unsigned char square = s.BoardLetters[row][col];
+    if (UpperByte(letter) == UpperByte(square) && !IsPending(square)) continue;  // existing tile
+    lastCol = col;
+    lastLetter = letter;
+    const int top = f.CrossTop[static_cast<size_t>(col)];
+    const int bottom = f.CrossBottom[static_cast<size_t>(col)];
+    if (top == bottom) continue;
+    ck.CrossFormed = true;
+    if (ck.CrossCount < MaxCrossWords) {
+      std::string &cross = ck.CrossWords[static_cast<size_t>(ck.CrossCount++)];
+      cross.resize(static_cast<size_t>(bottom - top + 1));
+      for (int r = top; r <= bottom; ++r)
+        cross[static_cast<size_t>(r - top)] = static_cast<char>(LowerByte(r == row ? letter : s.BoardLetters[r][col]));
+    }
+    // A laid tile counts one higher than its square whatever its letter, so a column's
+    // score is the same for every candidate of the line: scored once, as above.
+    std::int32_t &score = f.CrossScores[static_cast<size_t>(col)];
+    if (score < 0) {
+      std::string cross;
+      for (int r = top; r <= bottom; ++r) cross += static_cast<char>(r == row ? letter : s.BoardLetters[r][col]);
+      ScoreSquares(game, cross, false, [top, col](int i) { return std::pair<int, int>(top + i, col); });
+      score = ck.WordScore;
+    }
+    ck.CrossTotal += score;
+  }
+  // The last laid tile's column word, as CheckCrossWords leaves it.
+  ck.BadWordCandidate.clear();
+  if (lastCol != 0)
+    for (int r = f.CrossTop[static_cast<size_t>(lastCol)]; r <= f.CrossBottom[static_cast<size_t>(lastCol)]; ++r)
+      ck.BadWordCandidate += static_cast<char>(r == row ? lastLetter : s.BoardLetters[r][lastCol]);
+  return true;
+}
+
 void ScoreWord(Game &game, int row, int startCol, const std::string &word, bool bonus) {
   ScoreSquares(game, word, bonus, [row, startCol](int i) { return std::pair<int, int>(row, startCol + i); });
 }

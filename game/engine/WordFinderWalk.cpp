@@ -8,6 +8,7 @@
 #include "engine/Game.h"
 #include "engine/MoveCheck.h"
 #include "engine/WordFinder.h"
+#include "engine/WordFinderTree.h"
 #include "lexicon/LexiconWords.h"
 #include "engine/Pacing.h"
 #include "lexicon/Text.h"
@@ -46,11 +47,24 @@ int TileKind(unsigned char tile) {
   if (kind >= 0 && f.FreeCount[kind]++ == 0) f.FreeLetters |= 1u << kind;
 }
 
-// The walk's own release: one tile a depth, found through DepthSlot.
-void ReleaseFrom(WordFinderState &f, int depth) {
-  for (int d = f.DeepestUse; d >= depth; --d)
-    if (const int slot = f.DepthSlot[d]; slot != 0) Free(f, slot);
-  f.DeepestUse = depth - 1;
+// The walk's own rack use: it takes one tile a depth by kind, never by slot (equal tiles
+// are alike to it), and gives back everything from a depth on before it lays the next.
+[[gnu::always_inline]] inline void WalkTake(WordFinderState &f, int kind, int depth) {
+  --f.TilesFree;
+  if (--f.FreeCount[static_cast<std::size_t>(kind)] == 0) f.FreeLetters &= ~(1u << kind);
+  f.WalkKind[static_cast<std::size_t>(depth)] = static_cast<std::int8_t>(kind);
+  f.WalkDeepest = depth;
+}
+
+[[gnu::always_inline]] inline void WalkGiveBack(WordFinderState &f, int depth) {
+  for (int d = f.WalkDeepest; d >= depth; --d) {
+    const int kind = f.WalkKind[static_cast<std::size_t>(d)];
+    if (kind < 0) continue;
+    ++f.TilesFree;
+    if (f.FreeCount[static_cast<std::size_t>(kind)]++ == 0) f.FreeLetters |= 1u << kind;
+    f.WalkKind[static_cast<std::size_t>(d)] = -1;
+  }
+  f.WalkDeepest = depth - 1;
 }
 
 // The first free slot holding tile, or 0. Equal tiles sit together in the sorted rack.
@@ -187,6 +201,9 @@ void PrepareCrossLetters(Game &game) {
     const bool touch = s.FirstMove ? (row == 5 || row == 6) && (col == 5 || col == 6)
                                    : square != ' ' || top != row || bottom != row;
     f.TouchSquares[static_cast<std::size_t>(col)] = touch;
+    f.CrossTop[static_cast<std::size_t>(col)] = top;
+    f.CrossBottom[static_cast<std::size_t>(col)] = bottom;
+    f.CrossScores[static_cast<std::size_t>(col)] = -1;
     // On the first move only the centre counts; elsewhere a lone square makes no word.
     if (s.FirstMove || (top == row && bottom == row)) {
       allowed = kNoCrossWord;
@@ -199,6 +216,10 @@ void PrepareCrossLetters(Game &game) {
     f.LayableLetters[static_cast<std::size_t>(col)] =
         s.BoardHeights[row][col] >= MaxStackHeight ? 0 : (allowed & kNoCrossWord) != 0 ? kAllLetters : allowed;
   }
+  f.CrossLettersKnown = true;
+  for (int r = 1; r <= BoardSize; ++r)
+    for (int c = 1; c <= BoardSize; ++c)
+      if (IsPending(s.BoardLetters[r][c])) f.CrossLettersKnown = false;
   f.BoardLetterBit[BoardSize + 1] = 0;
   f.LayableLetters[BoardSize + 1] = 0;
   // Tiles needed to reach the nearest square that connects, counting from each square.
@@ -212,20 +233,108 @@ void PrepareCrossLetters(Game &game) {
   }
 }
 
-// The walk reads the store's arrays directly and keeps its place in locals: this loop
-// runs for every character the search passes, far more often than it finds a word.
-// Its depth follows from the skip links (a group of siblings ends at its parent's
-// link), and a letter that cannot stand on its square is passed without touching the
-// rack, whose tiles are given back only where the next one is taken.
+namespace {
+
+// What the walk does on reaching a letter that can stand on its square.
+struct Visit {
+  bool found;             // letters 1..depth make a candidate
+  std::uint32_t nextFits;  // the children's letters to visit below it; 0: do not descend
+};
+
+// Lays the letter at depth (the board's tile, a rack tile, or a blank), and says whether
+// the word so far is a candidate and which of its children can follow. Words of one
+// letter are block heads, never moves; a word must lay a tile, must not run on into an
+// occupied square, and must connect (else no rule accepts it). It descends only where
+// some letter can stand on the next square, and where a word not yet connected still
+// has the tiles to connect.
+[[gnu::always_inline]] inline Visit VisitLetter(WordFinderState &f, const GameState &s, int row, int start,
+                                                int depth, unsigned kind, bool wordEnd, std::uint32_t childLetters) {
+  if (depth <= f.WalkDeepest) WalkGiveBack(f, depth);
+  const int col = start + depth - 1;
+  auto letter = static_cast<unsigned char>('A' + kind);
+  if ((f.BoardLetterBit[static_cast<std::size_t>(col)] >> kind & 1u) != 0) {
+    // The tile on the board is used; keep its own spelling so a blank stays lower case.
+    letter = s.BoardLetters[row][col];
+  } else if (f.FreeCount[kind] > 0) {
+    WalkTake(f, static_cast<int>(kind), depth);
+  } else {
+    WalkTake(f, kBlankKind, depth);
+    letter = LowerByte(letter);
+  }
+  f.WordBuffer[static_cast<std::size_t>(depth - 1)] = static_cast<char>(letter);
+  const bool connected =
+      f.TouchSquares[static_cast<std::size_t>(col)] || f.DepthConnects[static_cast<std::size_t>(depth - 1)];
+  f.DepthConnects[static_cast<std::size_t>(depth)] = connected;
+  const bool nextEmpty = col == BoardSize || f.RowPattern[static_cast<std::size_t>(col)] == ' ';
+  const bool found = depth >= 2 && f.TilesFree < static_cast<int>(f.SolverRack.size()) && nextEmpty &&
+                     connected && wordEnd;
+  std::uint32_t nextFits =
+      col < BoardSize && depth < MaxWordLength ? LettersThatFit(f, col + 1) & childLetters : 0;
+  if (!connected && f.TilesFree < f.TilesToConnect[static_cast<std::size_t>(col + 1)]) nextFits = 0;
+  return {found, nextFits};
+}
+
+// Bits set in x: the place of a letter among its siblings in the tree.
+inline int BitCount(std::uint32_t x) { return __builtin_popcount(x); }
+
+// The walk over Finder.Tree: at each depth only the fitting letters of one child group,
+// lowest first, which is the store's order. True when it stops at a candidate.
+// Built twice on x86, the processor picking at start: counting bits is one instruction
+// where it has one.
+#if defined(__x86_64__) || defined(__i386__)
+#define VORPANE_BIT_COUNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#else
+#define VORPANE_BIT_COUNT_CLONES
+#endif
+VORPANE_BIT_COUNT_CLONES bool NextTreeCandidate(Game &game) {
+  WordFinderState &f = game.Finder;
+  const GameState &s = game.State;
+  const int row = game.Check.CheckRow;
+  const int start = game.Check.CheckCol;
+  const FinderTreeNode *const tree = f.Tree.data();
+  int depth = f.WalkDepth;
+  while (depth >= 1) {
+    const auto d = static_cast<std::size_t>(depth);
+    const std::uint32_t left = f.LettersLeft[d];
+    if (left == 0) {
+      --depth;
+      continue;
+    }
+    const auto kind = static_cast<unsigned>(__builtin_ctz(left));
+    f.LettersLeft[d] = left & (left - 1);
+    const FinderTreeNode node = tree[f.GroupFirst[d] + BitCount(f.GroupLetters[d] & ((1u << kind) - 1))];
+    const Visit visit = VisitLetter(f, s, row, start, depth, kind, node.WordEnd(), node.ChildLetters());
+    const int wordLength = depth;
+    if (visit.nextFits != 0) {
+      ++depth;
+      f.GroupFirst[d + 1] = node.FirstChild;
+      f.GroupLetters[d + 1] = node.ChildLetters();
+      f.LettersLeft[d + 1] = visit.nextFits;
+    }
+    if (visit.found) {
+      game.Lexicon.CandidateWord.assign(f.WordBuffer.data(), static_cast<std::size_t>(wordLength));
+      f.WalkDepth = depth;
+      return true;
+    }
+  }
+  f.WalkDepth = 0;
+  return false;
+}
+
+}  // namespace
+
+// The walk over Finder.Nodes in store order, for a store the tree cannot hold. It keeps
+// its place in locals: this loop runs for every character the search passes, far more
+// often than it finds a word. Its depth follows from the skip links (a group of siblings
+// ends at its parent's link), and a letter that cannot stand on its square is passed
+// without touching the rack, whose tiles are given back only where the next one is taken.
 void NextCandidate(Game &game) {
   LexiconStore &lex = game.Lexicon;
   WordFinderState &f = game.Finder;
   const GameState &s = game.State;
   const int row = game.Check.CheckRow;
   const int start = game.Check.CheckCol;
-  const int rackLength = static_cast<int>(f.SolverRack.size());
   const FinderNode *const nodes = f.Nodes.data();
-  const char *const pattern = f.RowPattern.data();
   const int end = lex.LexBlockEnd;
   int k = lex.LexCursor;
   int depth = f.WalkDepth;
@@ -246,39 +355,17 @@ void NextCandidate(Game &game) {
     }
     if (k >= groupEnd) continue;
 
-    if (depth <= f.DeepestUse) ReleaseFrom(f, depth);
-    const int col = start + depth - 1;
-    auto letter = static_cast<unsigned char>('A' + kind);
-    if ((f.BoardLetterBit[static_cast<std::size_t>(col)] >> kind & 1u) != 0) {
-      // The tile on the board is used; keep its own spelling so a blank stays lower case.
-      letter = s.BoardLetters[row][col];
-    } else if (f.FreeCount[kind] > 0) {
-      Take(f, FreeSlotOf(f, static_cast<int>(kind), letter), depth);
-    } else {
-      Take(f, FreeSlotOf(f, kBlankKind, BlankTile), depth);
-      letter = LowerByte(letter);
-    }
-    f.WordBuffer[static_cast<std::size_t>(depth - 1)] = static_cast<char>(letter);
-    const bool connected = f.TouchSquares[static_cast<std::size_t>(col)] || f.DepthConnects[static_cast<std::size_t>(depth - 1)];
-    f.DepthConnects[static_cast<std::size_t>(depth)] = connected;
-    const bool nextEmpty = col == BoardSize || pattern[col] == ' ';
-    // Words of one letter are block heads, never moves; a word must lay a tile, must
-    // not run on into an occupied square, and must connect (else no rule accepts it).
-    const bool found = depth >= 2 && f.TilesFree < rackLength && nextEmpty && connected && nodes[k].WordEnd();
+    const Visit visit = VisitLetter(f, s, row, start, depth, kind, nodes[k].WordEnd(), nodes[k].ChildLetters());
     const int wordLength = depth;
-    // Descend only where some letter can stand on the next square, and where a word
-    // not yet connected still has the tiles to connect.
-    const std::uint32_t nextFits =
-        col < BoardSize && depth < MaxWordLength ? LettersThatFit(f, col + 1) & nodes[k].ChildLetters() : 0;
-    if (nextFits != 0 && (connected || f.TilesFree >= f.TilesToConnect[static_cast<std::size_t>(col + 1)])) {
+    if (visit.nextFits != 0) {
       ++depth;
       f.SiblingEnd[static_cast<std::size_t>(depth)] = nodes[k].Next;
-      f.DepthFits[static_cast<std::size_t>(depth)] = nextFits;
+      f.DepthFits[static_cast<std::size_t>(depth)] = visit.nextFits;
       k = k + 1;
     } else {
       k = nodes[k].Next;
     }
-    if (found) {
+    if (visit.found) {
       lex.WalkFound = true;
       lex.CandidateWord.assign(f.WordBuffer.data(), static_cast<std::size_t>(wordLength));
       break;
@@ -306,9 +393,11 @@ void ShowImprovement(Game &game) {
   game.display().Flush();
   // Events must not run while the board is transposed (a save would write it so):
   // a column search pays its pauses once the board is upright again.
-  if (game.Check.CheckDirection == 0)
+  if (game.Check.CheckDirection == 0) {
+    const LetterGrid before = s.BoardLetters;
     Wait(game, 100);
-  else
+    if (s.BoardLetters != before) game.Finder.CrossLettersKnown = false;
+  } else
     game.Finder.PauseOwed += 100;
 }
 
@@ -316,26 +405,23 @@ void ShowImprovement(Game &game) {
 
 namespace {
 
-void DeriveNodes(const LexiconStore &lex, WordFinderState &f) {
-  if (f.NodesRevision == lex.Revision() && f.Nodes.size() == lex.LexiconChars.size()) return;
-  const int n = lex.Count();
-  f.Nodes.assign(lex.LexiconChars.size(), FinderNode{});
-  // lastAt[d]: the latest character at depth d, the parent of the next one at d + 1.
-  std::array<int, MaxWordLength + 2> lastAt{};
-  for (int k = 1; k <= n; ++k) {
-    const auto at = static_cast<std::size_t>(k);
-    const unsigned kind = static_cast<unsigned>(lex.LexiconChars[at]) - 'A';
-    FinderNode &node = f.Nodes[at];
-    node.Next = lex.LexiconNext[at];
-    node.Bits = (kind < 26 ? kind : FinderNode::kNotALetter) << 26;
-    if (lex.LexiconWordEnd[at] != 0) node.Bits |= 1u << 31;
-    const int d = lex.LexiconDepth[at];
-    if (d < 1 || d > MaxWordLength) continue;
-    lastAt[static_cast<std::size_t>(d)] = k;
-    if (d > 1 && kind < 26 && lastAt[static_cast<std::size_t>(d - 1)] != 0)
-      f.Nodes[static_cast<std::size_t>(lastAt[static_cast<std::size_t>(d - 1)])].Bits |= 1u << kind;
+// Checks, scores and offers the walk's candidate, Lexicon.CandidateWord, as a word
+// from (row, start).
+void OfferCandidate(Game &game, int row, int start) {
+  const GameState &s = game.State;
+  const std::string &word = game.Lexicon.CandidateWord;
+  if (game.Finder.CrossLettersKnown ? !RecordCrossWords(game, word) : !CheckCrossWords(game, word)) return;
+  // The walk reports only words that connect, so no further test of that here.
+  if (IsRowReadSingleTile(game)) {
+    // Leaves Check as the full check does when no ScoreWord follows.
+    if (game.Finder.CrossLettersKnown) CheckCrossWords(game, word);
+    return;
   }
-  f.NodesRevision = lex.Revision();
+  ScoreWord(game, row, start, word, true);
+  const int score = game.Check.WordScore + game.Check.CrossTotal;
+  const int rating = s.PlayerKinds[s.CurrentPlayer] == pkHuman ? score : score + game.Check.MoveRating;
+  if (game.Finder.CandidateHook) game.Finder.CandidateHook(game, score, rating);
+  if (OfferMove(game, score, rating)) ShowImprovement(game);
 }
 
 }  // namespace
@@ -343,34 +429,41 @@ void DeriveNodes(const LexiconStore &lex, WordFinderState &f) {
 void SearchBlock(Game &game, unsigned char firstLetter) {
   LexiconStore &lex = game.Lexicon;
   WordFinderState &f = game.Finder;
-  GameState &s = game.State;
   const std::int32_t head = lex.LexiconFirstIndex[firstLetter];
   // A letter without a block starts no word.
   if (head <= 0 || head > lex.Count()) return;
-  lex.LexCursor = head;
   // The head's skip link is the next block's head: the end of this block.
   lex.LexBlockEnd = lex.LexiconNext[static_cast<std::size_t>(head)];
-  f.SiblingEnd[1] = lex.LexBlockEnd;
   f.DepthConnects.fill(false);
+  f.WalkKind.fill(-1);
+  f.WalkDeepest = 0;
   const int row = game.Check.CheckRow;
   const int start = game.Check.CheckCol;
-  f.DepthFits[1] = LettersThatFit(f, start);
+  const std::uint32_t fits = LettersThatFit(f, start);
   f.WalkDepth = 1;
-  DeriveNodes(lex, f);
+  DeriveFinderTables(lex, f);
+  if (f.TreeUsable) {
+    const std::int32_t at = f.TreeHead[firstLetter];
+    if (at != 0) {
+      f.GroupFirst[1] = at;
+      f.GroupLetters[1] = 1u << (lex.LexiconChars[static_cast<std::size_t>(head)] - 'A');
+      f.LettersLeft[1] = fits & f.GroupLetters[1];
+      while (NextTreeCandidate(game)) OfferCandidate(game, row, start);
+    }
+    WalkGiveBack(f, 1);
+    // Where the store walk would leave its cursor.
+    lex.LexCursor = lex.LexBlockEnd;
+    lex.WalkFound = false;
+    return;
+  }
+  lex.LexCursor = head;
+  f.SiblingEnd[1] = lex.LexBlockEnd;
+  f.DepthFits[1] = fits;
   while (lex.LexCursor < lex.LexBlockEnd) {
     NextCandidate(game);
-    if (!lex.WalkFound) continue;
-    const std::string &word = lex.CandidateWord;
-    if (!CheckCrossWords(game, word)) continue;
-    // The walk reports only words that connect, so no further test of that here.
-    if (IsRowReadSingleTile(game)) continue;
-    ScoreWord(game, row, start, word, true);
-    const int score = game.Check.WordScore + game.Check.CrossTotal;
-    const int rating =
-        s.PlayerKinds[s.CurrentPlayer] == pkHuman ? score : score + game.Check.MoveRating;
-    if (f.CandidateHook) f.CandidateHook(game, score, rating);
-    if (OfferMove(game, score, rating)) ShowImprovement(game);
+    if (lex.WalkFound) OfferCandidate(game, row, start);
   }
+  WalkGiveBack(f, 1);
 }
 
 }  // namespace vorpane

@@ -89,6 +89,19 @@ TEST(FinderFirstMove, OnlyCentreRowsAndColumns) {
 // The finder keeps tables derived from the lexicon between searches (its packed copy of
 // the tree, the letters each column word allows); a lexicon that changes underneath must
 // be seen by the next search, in both directions.
+// Every shipped lexicon keeps its siblings in letter order, so the finder searches it
+// through its own tree rather than the slower walk over the store.
+TEST(FinderLexiconChange, ShippedListsUseTheTree) {
+  for (const char *name : {"OSPD", "English(UK)", "English(US)"}) {
+    FinderGame fg({});
+    const std::string path = std::string(VORPANE_LEXICON_DIR) + "/" + name + ".vr1";
+    ASSERT_TRUE(fg.game.Lexicon.LoadLexicon(path).ok) << path;
+    fg.SetRack("AEINRST");
+    RunFinder(fg);
+    EXPECT_TRUE(fg.game.Finder.TreeUsable) << name;
+  }
+}
+
 TEST(FinderLexiconChange, NextSearchSeesWordsAddedAndRemoved) {
   FinderGame fg({"at", "ta"});
   fg.Place(5, 4, 0, "AT");  // a row word; columns 4 and 5 then take cross words from the rack

@@ -198,5 +198,34 @@ TEST(FinderFaults, LaidTilesShowOnlyLetters) {
   EXPECT_EQ(best.Score, 4);
 }
 
+// A store edited by hand may hold siblings out of letter order, which the finder's
+// tree cannot stand for; the walk then follows the store itself and still finds every
+// move whose letters the rack holds.
+TEST(FinderFaults, SiblingsOutOfOrder) {
+  FinderGame fg({});
+  std::string bytes;
+  std::string previous;
+  for (const std::string word : {"T", "TA", "TAB", "TB", "TBA", vorpane::TerminatorWord}) {
+    vorpane::WriteLexiconWord(bytes, word, previous);
+    previous = word;
+  }
+  ASSERT_TRUE(fg.game.Lexicon.LoadLexiconBytes(bytes, "edited.vr1").ok);
+  // T's children become B, A with their subtrees: TB, TBB, TA, TAA.
+  auto &chars = fg.game.Lexicon.LexiconChars;
+  ASSERT_EQ(std::string(chars.begin() + 2, chars.begin() + 6), "ABBA");
+  chars[2] = 'B';
+  chars[4] = 'A';
+  fg.game.Lexicon.RebuildWordIndex();
+  fg.words = {"TB", "TBB", "TA", "TAA"};
+  fg.Place(5, 5, 0, "T");
+  fg.SetRack("AABB");
+  std::map<MoveKey, int> offered;
+  RunFinder(fg, &offered);
+  EXPECT_FALSE(fg.game.Finder.TreeUsable);
+  for (const std::string word : {"TB", "TBB", "TA", "TAA"})
+    EXPECT_EQ(offered.count(Key(0, 5, 5, word)), 1u) << word;
+  EXPECT_EQ(CompareWithBruteForce(fg), "");
+}
+
 }  // namespace
 }  // namespace finder_test
