@@ -94,6 +94,7 @@ bool AcceptLexicon(const unsigned char *bytes, std::size_t size, LexiconShape &s
   std::size_t length = 0;  // of the word so far, and so the depth of its last letter
   std::size_t characters = 0;
   std::size_t entries = 0;
+  std::size_t prefixes = 0;
   const bool sound = ForEachEntry<true>(bytes, end, [&](std::size_t start, std::size_t run) __attribute__((always_inline)) {
     // One deeper than the word ahead at most, a head of one letter, ten letters at most,
     // and sorted without repeats: the first letter that differs from the word ahead is
@@ -112,6 +113,7 @@ bool AcceptLexicon(const unsigned char *bytes, std::size_t size, LexiconShape &s
     length = depth + run;
     characters += 1 + run;
     ++entries;
+    prefixes += (depth <= 4) & (depth + run >= 4);
     return true;
   });
   if (!sound) return false;
@@ -119,6 +121,7 @@ bool AcceptLexicon(const unsigned char *bytes, std::size_t size, LexiconShape &s
   if (characters > static_cast<std::size_t>(LexiconCapacity)) return false;
   shape.characters = static_cast<int>(characters);
   shape.entries = static_cast<int>(entries);
+  shape.fourLetterPrefixes = static_cast<int>(prefixes);
   return true;
 }
 

@@ -10,6 +10,7 @@ namespace vorpane {
 struct LexiconShape {
   int characters = 0;  // n: the places the file fills in the store
   int entries = 0;     // entries before the terminator: an upper bound of the words
+  int fourLetterPrefixes = 0;  // an upper bound of them
 };
 
 // True when the bytes are a sound lexicon file. Accepts exactly what DiagnoseLexicon

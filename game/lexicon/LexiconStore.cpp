@@ -54,18 +54,20 @@ Lanes LoadLanes(const unsigned char *at) {
 }
 void StoreLanes(unsigned char *at, Lanes lanes) { std::memcpy(at, &lanes, sizeof lanes); }
 
-// The word whose letters are word (digits 1..26, 0 past its end) goes into the index.
-[[gnu::always_inline]] inline void IndexWord(Lanes word, std::size_t length, WordIndex::Appender &index) {
-  const Halves halves = reinterpret_cast<const Halves &>(word);
-  const auto low = static_cast<unsigned>(halves[0]);
+// What the index keeps of the entry that made word (digits 1..26, 0 past its end),
+// starting at depth d with its first character at first: a word of one to three letters,
+// or the character of a four-letter prefix it brings.
+[[gnu::always_inline]] inline void IndexEntry(Lanes word, std::size_t d, std::size_t length, std::int32_t first,
+                                              WordIndex::Appender &index) {
+  const auto low = static_cast<std::uint32_t>(reinterpret_cast<const Halves &>(word)[0]);
   const int a = static_cast<int>(low & 0xFF) - 1;
   const int b = static_cast<int>(low >> 8 & 0xFF) - 1;
-  if (length <= 2) {
-    index.AddShort(a, length == 2 ? b : -1);
-    return;
-  }
   const int c = static_cast<int>(low >> 16 & 0xFF) - 1;
-  index.AddLong(WordIndex::Prefix(a, b, c), WordIndex::Key(halves[0] >> 24 | halves[1] << 40));
+  if (length <= 3)
+    index.AddShort(WordIndex::ShortSlot(static_cast<int>(length), a, b, c));
+  else if (d <= 4)
+    index.AddCharacter(WordIndex::Prefix(a, b, c), static_cast<int>(low >> 24) - 1,
+                       first + static_cast<std::int32_t>(4 - d));
 }
 
 // at[0..16) = first, first + 1, ... for an entry's letters, 0 after them.
@@ -107,7 +109,6 @@ std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsi
   ForEachEntry<false>(p, end, [&](std::size_t start, std::size_t run) __attribute__((always_inline)) {
     const unsigned char c = ComplementByte(p[start]);
     const std::size_t d = p[start + 1];
-    if (kIndex && k > 0) IndexWord(word, length, index);  // the word ahead ends at k
     const std::int32_t first = k + 1;
     // The characters at depth d and deeper on the path are done: their links point here.
 #pragma GCC unroll 8
@@ -150,6 +151,7 @@ std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsi
       word = (word & kept) | (LoadLanes(fresh) & ~kept);
     }
     SetPath(path + d, run, first);
+    if (kIndex) IndexEntry(word, d, d + run, first, index);
     if (d == 1) {
       firstLetters += static_cast<char>(c);
       firstIndex[c] = first;
@@ -161,7 +163,6 @@ std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsi
   });
 
   // The terminator: its characters are no word, and the last one links nowhere.
-  if (kIndex && k > 0) IndexWord(word, length, index);
   for (std::size_t q = 1; q <= length; ++q) next[path[q]] = k + 1;
   next[0] = 0;
   const std::int32_t first = k + 1;
@@ -221,7 +222,7 @@ LexiconLoadResult LexiconStore::Load(const unsigned char *bytes, std::size_t siz
     int n = 0;
     const std::string problem = DiagnoseLexicon(bytes, size, n);
     if (!problem.empty()) return {false, "Cannot load lexicon \"" + name + "\": " + problem};
-    shape = {n, n};  // the full check is the rule; n is more than the words
+    shape = {n, n, n};  // the full check is the rule; n is more than the words or prefixes
   }
 
   // Room first: if memory runs out here, the store is still the old one. Past this point
@@ -232,8 +233,8 @@ LexiconLoadResult LexiconStore::Load(const unsigned char *bytes, std::size_t siz
   ReserveForLoad(LexiconNext, size1);
   ReserveForLoad(LexiconWordEnd, size1);
   const bool indexed = indexing == WordIndexing::Build;
-  std::optional<WordIndex::SortedWriter> index;
-  if (indexed) index.emplace(wordIndex_, shape.entries);
+  std::optional<WordIndex::Writer> index;
+  if (indexed) index.emplace(wordIndex_, shape.fourLetterPrefixes);
   std::string firstLetters;
   firstLetters.reserve(32);  // the 26 letters and the terminator's '['
   std::array<std::int32_t, 256> firstIndex{};
@@ -266,9 +267,12 @@ LexiconLoadResult LexiconStore::Load(const unsigned char *bytes, std::size_t siz
 
 void LexiconStore::RebuildWordIndex() {
   ++revision_;
-  wordIndex_.Rebuild(LexiconChars.data(), LexiconDepth.data(), LexiconWordEnd.data(), count_);
+  wordIndex_.Rebuild(LexiconChars.data(), LexiconDepth.data(), LexiconNext.data(), LexiconWordEnd.data(),
+                     LexiconFirstIndex, count_);
 }
 
-int LexiconStore::IndexedWord(const std::string &word) const { return wordIndex_.Find(word); }
+int LexiconStore::IndexedWord(const std::string &word) const {
+  return wordIndex_.Find(word, LexiconChars.data(), LexiconDepth.data(), LexiconWordEnd.data(), count_);
+}
 
 }  // namespace vorpane
