@@ -27,6 +27,7 @@ bool IsLetter(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 // to the next character no deeper (0 or past the end where there is none), and each
 // letter's first index on its block, or 0 without one. Then a word of letters is found
 // by the walk exactly when a character ending a word spells it, which the index answers.
+// The index's scan also needs such blocks to hold only letters.
 bool WalkReadsPaths(const unsigned char *chars, const unsigned char *depth, const std::int32_t *next,
                     const std::array<std::int32_t, 256> &firstIndex, int n) {
   std::int32_t path[kMaxDepth + 1] = {};  // path[d]: the character at depth d awaiting its skip link
@@ -39,6 +40,7 @@ bool WalkReadsPaths(const unsigned char *chars, const unsigned char *depth, cons
     if (inLetterBlock) {
       for (int q = d; q <= length; ++q)
         if (next[path[q]] != k) return false;
+      if (d > 1 && !IsLetter(chars[k])) return false;
       if (d > 1 && d <= length && chars[path[d]] >= chars[k]) return false;
     }
     if (d == 1) {
@@ -57,32 +59,86 @@ bool WalkReadsPaths(const unsigned char *chars, const unsigned char *depth, cons
   return true;
 }
 
-// The first place from `from` on where the children of the character at from - 1 (at
-// depth d - 1) end, or where one of them is s or sorts after it; past n when none.
-// Siblings ascend and a character's subtree follows it, so this is a plain forward scan
-// over bytes next to each other: the skip links would be a chain of loads, each waiting
-// for the one before.
-std::int32_t ChildFrom(const unsigned char *chars, const unsigned char *depth, std::int32_t from, unsigned d,
-                       unsigned char s, std::int32_t n) {
-#if defined(__SSE2__)
-  const __m128i depths = _mm_set1_epi8(static_cast<char>(d));
-  const __m128i letters = _mm_set1_epi8(static_cast<char>(s));
-  for (; from + 16 <= n + 1; from += 16) {
-    const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i *>(depth + from));
-    const __m128i cv = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars + from));
-    const __m128i notDeeper = _mm_cmpeq_epi8(_mm_min_epu8(dv, depths), dv);
-    const __m128i sibling = _mm_cmpeq_epi8(dv, depths);
-    const __m128i notBelow = _mm_cmpeq_epi8(_mm_max_epu8(cv, letters), cv);
-    // No deeper, and not a sibling that sorts before s.
-    const __m128i stop = _mm_andnot_si128(_mm_andnot_si128(notBelow, sibling), notDeeper);
-    const auto bits = static_cast<unsigned>(_mm_movemask_epi8(stop));
-    if (bits != 0) return from + __builtin_ctz(bits);
-  }
-#endif
-  for (; from <= n; ++from)
-    if (depth[from] < d || (depth[from] == d && chars[from] >= s)) return from;
-  return n + 1;
+// Below a four-letter prefix the walk is a forward scan: a character's subtree follows
+// it and siblings ascend, so the walk at level L stops at the first character from
+// where it stands on that is no deeper than L and not a sibling sorting before the
+// letter sought. With one byte per character ordering exactly so, each level is one
+// unsigned comparison over sixteen characters at once:
+//   key(depth, letter)  = min(10 - depth, 7) << 5 | (letter & 31)
+//   sought(L, letter)   = (10 - L) << 5 | (letter & 31)
+// Deeper characters sort below every key of level L, shallower ones above, and the
+// characters at L by letter; a character equal to the sought one is the letter found.
+// Letter blocks hold only 'A'..'Z' (1..26 in the low bits) where the index is built.
+constexpr int kWindow = 16;
+
+unsigned char SoughtKey(std::size_t level, unsigned char letter) {
+  return static_cast<unsigned char>((10 - level) << 5 | (letter & 31));
 }
+
+// The keys of sixteen characters next to each other.
+class WalkWindow {
+ public:
+  // The characters [from, from + kWindow); past n, keys that stop every level.
+  [[gnu::always_inline]] void Load(const unsigned char *chars, const unsigned char *depth, std::int32_t from,
+                                   std::int32_t n) {
+    if (from + kWindow <= n + 1)
+      Fill(chars + from, depth + from);
+    else
+      FillTail(chars, depth, from, n);
+  }
+  // Bit i set when key i is at least sought, and when it equals it.
+  [[gnu::always_inline]] unsigned AtLeast(unsigned char sought) const {
+#if defined(__SSE2__)
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(keys_, _mm_set1_epi8(static_cast<char>(sought))), keys_)));
+#else
+    unsigned bits = 0;
+    for (int i = 0; i < kWindow; ++i) bits |= static_cast<unsigned>(keys_[i] >= sought) << i;
+    return bits;
+#endif
+  }
+  [[gnu::always_inline]] unsigned Equal(unsigned char sought) const {
+#if defined(__SSE2__)
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(keys_, _mm_set1_epi8(static_cast<char>(sought)))));
+#else
+    unsigned bits = 0;
+    for (int i = 0; i < kWindow; ++i) bits |= static_cast<unsigned>(keys_[i] == sought) << i;
+    return bits;
+#endif
+  }
+
+ private:
+  [[gnu::always_inline]] void Fill(const unsigned char *chars, const unsigned char *depth) {
+#if defined(__SSE2__)
+    const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i *>(depth));
+    const __m128i cv = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars));
+    const __m128i up = _mm_min_epu8(_mm_sub_epi8(_mm_set1_epi8(10), dv), _mm_set1_epi8(7));
+    keys_ = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(up, 5), _mm_set1_epi8(static_cast<char>(0xE0))),
+                         _mm_and_si128(cv, _mm_set1_epi8(31)));
+#else
+    for (int i = 0; i < kWindow; ++i) {
+      const int up = 10 - depth[i];
+      keys_[i] = static_cast<unsigned char>((up < 7 ? up : 7) << 5 | (chars[i] & 31));
+    }
+#endif
+  }
+  [[gnu::noinline]] void FillTail(const unsigned char *chars, const unsigned char *depth, std::int32_t from,
+                                  std::int32_t n) {
+    unsigned char depthTail[kWindow] = {};
+    unsigned char charTail[kWindow] = {};
+    for (std::int32_t i = 0; from + i <= n && i < kWindow; ++i) {
+      depthTail[i] = depth[from + i];
+      charTail[i] = chars[from + i];
+    }
+    Fill(charTail, depthTail);
+  }
+
+#if defined(__SSE2__)
+  __m128i keys_;
+#else
+  unsigned char keys_[kWindow];
+#endif
+};
 
 }  // namespace
 
@@ -150,7 +206,8 @@ int WordIndex::Find(const std::string &word, const unsigned char *chars, const u
   const Branch branch = branches_[static_cast<std::size_t>(Prefix(a, b, c))];
   const int d = letters[3] - 'A';
   if (!(branch.letters >> d & 1)) return 0;
-  std::int32_t at = characters_[branch.first + BitCount(branch.letters & ((1u << d) - 1))];
+  const std::int32_t at = characters_[branch.first + BitCount(branch.letters & ((1u << d) - 1))];
+  if (length == 4) return wordEnd[at] != 0;
   // The word's last character lies a few places on, in all but the largest subtrees:
   // its word-end flag is fetched meanwhile rather than after the walk.
   __builtin_prefetch(wordEnd + at + length - 4);
@@ -158,15 +215,25 @@ int WordIndex::Find(const std::string &word, const unsigned char *chars, const u
   // matches is gathered rather than branched on: a near miss differs from a word only
   // late, and a branch that goes either way at random would stall the lookups that
   // follow this one.
+  WalkWindow window;
+  std::int32_t from = at + 1;
+  window.Load(chars, depth, from, n);
+  unsigned start = 0;  // in the window, where the level's scan begins
   unsigned matched = 1;
   for (std::size_t level = 5; level <= length; ++level) {
-    const unsigned char s = letters[level - 1];
-    const std::int32_t child = ChildFrom(chars, depth, at + 1, static_cast<unsigned>(level), s, n);
-    at = child <= n ? child : n;
-    matched &= static_cast<unsigned>(child <= n) & static_cast<unsigned>(depth[at] == level) &
-               static_cast<unsigned>(chars[at] == s);
+    const unsigned char sought = SoughtKey(level, letters[level - 1]);
+    unsigned bits = window.AtLeast(sought) & (~0u << start);
+    while (bits == 0) {
+      from += kWindow;
+      window.Load(chars, depth, from, n);
+      bits = window.AtLeast(sought);
+    }
+    start = static_cast<unsigned>(__builtin_ctz(bits));
+    matched &= window.Equal(sought) >> start;
+    ++start;
   }
-  return static_cast<int>(matched & static_cast<unsigned>(wordEnd[at] != 0));
+  const std::int32_t last = from + static_cast<std::int32_t>(start) - 1;
+  return static_cast<int>(matched & static_cast<unsigned>(last <= n) & static_cast<unsigned>(wordEnd[last <= n ? last : n] != 0));
 }
 
 }  // namespace vorpane
