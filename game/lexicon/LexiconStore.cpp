@@ -6,6 +6,7 @@
 
 #include "lexicon/EntryScan.h"
 #include "lexicon/FileBytes.h"
+#include "lexicon/FilePieces.h"
 #include "lexicon/LexiconCheck.h"
 #include "lexicon/Prefault.h"
 
@@ -16,7 +17,6 @@ const char *const TerminatorWord = "[KZQ07";
 namespace {
 
 constexpr int kMaxDepth = 10;
-constexpr std::size_t kTerminatorBytes = 7;
 constexpr int kTerminatorCharacters = 6;
 
 // Sixteen bytes, or four ints, at once, as GCC and clang lower them on any machine.
@@ -84,28 +84,48 @@ void StoreLanes(unsigned char *at, Lanes lanes) { std::memcpy(at, &lanes, sizeof
   }
 }
 
-// Writes bytes that the check accepted into arrays of n + 1 entries, skip links and word
-// index included, in one pass; returns the word count (block heads included). The
-// branches that would go either way (how deep an entry starts, how long it runs) are
-// replaced by work of fixed size, and the loop's state is kept in locals: every store
-// to the byte arrays may alias anything in memory, and would make the compiler read it
-// again.
-template <bool kIndex>
-std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsigned char *chars,
-                  unsigned char *depths, std::int32_t *next, unsigned char *wordEnd, WordIndex::Appender &appender,
-                  std::array<std::int32_t, 256> &firstIndex, std::string &firstLetters) {
-  // path[d]: the character at depth d on the way to the current one, waiting there for its
-  // skip link (the next character no deeper than itself); 0 past the current word, whose
-  // links land on the unused place 0.
-  constexpr std::size_t kLinksAtOnce = 6;  // more characters than this done at once is rare
-  std::int32_t path[kMaxDepth + 1 + kRun] = {};
-  WordIndex::Appender index = appender;
-  Lanes word = {};  // the current word's letters as digits 1..26, 0 past its end
-  std::size_t length = 0;
-  std::int32_t k = 0;
-  std::int32_t words = 0;
+// A load's writing between the pieces of a file: the arrays, and where the walk through
+// the words stands.
+struct FillState {
+  unsigned char *chars;
+  unsigned char *depths;
+  std::int32_t *next;
+  unsigned char *wordEnd;
+  std::int32_t n;
+  // path[d]: the character at depth d on the way to the current one, waiting there for
+  // its skip link (the next character no deeper than itself); 0 past the current word,
+  // whose links land on the unused place 0.
+  std::int32_t path[kMaxDepth + 1 + kRun];
+  Lanes word;  // the current word's letters as digits 1..26, 0 past its end
+  std::size_t length;
+  std::int32_t k;  // the characters written
+  std::int32_t words;  // block heads included
+  WordIndex::Appender index;
+  std::array<std::int32_t, 256> firstIndex;
+  std::string firstLetters;
+};
 
-  const std::size_t end = size - kTerminatorBytes;
+// Writes entries that the check accepted, bytes[0..end) with bytes up to readable there
+// to read, skip links and word index included, in one pass. The branches that would go
+// either way (how deep an entry starts, how long it runs) are replaced by work of fixed
+// size, and the loop's state is kept in locals: every store to the byte arrays may alias
+// anything in memory, and would make the compiler read it again.
+template <bool kIndex>
+void FillEntries(const unsigned char *p, std::size_t end, std::size_t readable, FillState &state) {
+  constexpr std::size_t kLinksAtOnce = 6;  // more characters than this done at once is rare
+  unsigned char *const chars = state.chars;
+  unsigned char *const depths = state.depths;
+  std::int32_t *const next = state.next;
+  unsigned char *const wordEnd = state.wordEnd;
+  const std::int32_t n = state.n;
+  std::int32_t path[kMaxDepth + 1 + kRun];
+  std::memcpy(path, state.path, sizeof path);
+  WordIndex::Appender index = state.index;
+  Lanes word = state.word;
+  std::size_t length = state.length;
+  std::int32_t k = state.k;
+  std::int32_t words = state.words;
+
   ForEachEntry<false>(p, end, [&](std::size_t start, std::size_t run) __attribute__((always_inline)) {
     const unsigned char c = ComplementByte(p[start]);
     const std::size_t d = p[start + 1];
@@ -121,10 +141,11 @@ std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsi
     const Lanes kept = LoadLanes(kLaneTables.below[d - 1]);
     const Lanes withFirst = LoadLanes(kLaneTables.below[d]);
     const Lanes inWord = LoadLanes(kLaneTables.below[d + run]);
-    if (first + static_cast<std::int32_t>(kRun) <= n && start + 2 + kRun <= size) {
+    if (first + static_cast<std::int32_t>(kRun) <= n && start + 2 + kRun <= readable) {
       // The run and what follows it, in place; what follows is written again later. The
       // word ahead ends at least d bytes before this entry (its letters and a depth byte),
-      // so the bytes before the entry can be read to put its letters in their lanes.
+      // or the piece has that much room before it, so the bytes before the entry can be
+      // read to put its letters in their lanes.
       // Lane 0 the first letter, then the run past the depth byte: all upper case.
       const Lanes lane0 = LoadLanes(kLaneTables.below[1]);
       const Lanes entry = (LoadLanes(p + start) & lane0) | (LoadLanes(p + start + 1) & ~lane0);
@@ -153,8 +174,8 @@ std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsi
     SetPath(path + d, run, first);
     if (kIndex) IndexEntry(word, d, d + run, first, index);
     if (d == 1) {
-      firstLetters += static_cast<char>(c);
-      firstIndex[c] = first;
+      state.firstLetters += static_cast<char>(c);
+      state.firstIndex[c] = first;
     }
     k = first + static_cast<std::int32_t>(run);
     length = d + run;
@@ -162,26 +183,50 @@ std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsi
     return true;
   });
 
-  // The terminator: its characters are no word, and the last one links nowhere.
-  for (std::size_t q = 1; q <= length; ++q) next[path[q]] = k + 1;
-  next[0] = 0;
+  std::memcpy(state.path, path, sizeof path);
+  state.index = index;
+  state.word = word;
+  state.length = length;
+  state.k = k;
+  state.words = words;
+}
+
+// The terminator, from its bytes: its characters are no word, and the last one links
+// nowhere.
+void FillTerminator(const unsigned char *p, FillState &state) {
+  std::int32_t k = state.k;
+  for (std::size_t q = 1; q <= state.length; ++q) state.next[state.path[q]] = k + 1;
+  state.next[0] = 0;
   const std::int32_t first = k + 1;
   for (int d = 1; d <= kTerminatorCharacters; ++d) {
     ++k;
-    const std::size_t at = end + (d == 1 ? 0 : static_cast<std::size_t>(d));  // past its depth byte
-    chars[k] = UpperByte(ComplementByte(p[at]));
-    depths[k] = static_cast<unsigned char>(d);
-    wordEnd[k] = 0;
+    const std::size_t at = d == 1 ? 0 : static_cast<std::size_t>(d);  // past its depth byte
+    state.chars[k] = UpperByte(ComplementByte(p[at]));
+    state.depths[k] = static_cast<unsigned char>(d);
+    state.wordEnd[k] = 0;
   }
-  for (std::int32_t j = first; j < k; ++j) next[j] = k;
-  next[k] = 0;
-  firstLetters += static_cast<char>(chars[first]);
-  firstIndex[chars[first]] = first;
-  appender = index;
-  return words;
+  for (std::int32_t j = first; j < k; ++j) state.next[j] = k;
+  state.next[k] = 0;
+  state.firstLetters += static_cast<char>(state.chars[first]);
+  state.firstIndex[state.chars[first]] = first;
+  state.k = k;
 }
 
 }  // namespace
+
+// One load's writing, handed the pieces of the file in order.
+struct LexiconFilling {
+  FillState state;
+  bool indexed;
+
+  void Entries(const unsigned char *bytes, std::size_t end, std::size_t readable) {
+    if (indexed)
+      FillEntries<true>(bytes, end, readable, state);
+    else
+      FillEntries<false>(bytes, end, readable, state);
+  }
+  void Terminator(const unsigned char *bytes) { FillTerminator(bytes, state); }
+};
 
 bool ReadWholeFile(const std::string &path, std::string &bytes) {
   FileBytes file;
@@ -204,7 +249,37 @@ std::string LexiconFileProblem(const std::string &path) {
 LexiconStore::LexiconStore() = default;
 
 LexiconLoadResult LexiconStore::LoadLexicon(const std::string &path, WordIndexing indexing) {
-  // Not kept between loads: the store holds what the file says, not the file.
+  // The file is read twice through a small buffer rather than held whole: once for the
+  // check, once more for the fill.
+  FilePieces file;
+  if (!file.Open(path)) return {false, "Cannot load lexicon \"" + path + "\": the file is missing or unreadable"};
+  LexiconAcceptor acceptor;
+  const FilePieces::Outcome checked = file.Read(
+      [&acceptor](const unsigned char *bytes, std::size_t end, std::size_t readable) {
+        return acceptor.Entries(bytes, end, readable);
+      },
+      [](const unsigned char *) {});
+  if (checked == FilePieces::Outcome::Unreadable)
+    return {false, "Cannot load lexicon \"" + path + "\": the file is missing or unreadable"};
+  // A refused file is read whole for the reason, which needs the bytes around the fault.
+  if (checked != FilePieces::Outcome::Done) return LoadWhole(path, indexing);
+  LexiconShape shape;
+  acceptor.Finish(shape);
+  const bool filled = Rewrite(shape, indexing, [&file](LexiconFilling &filling) {
+    return file.Read(
+               [&filling](const unsigned char *bytes, std::size_t end, std::size_t readable) {
+                 filling.Entries(bytes, end, readable);
+                 return true;
+               },
+               [&filling](const unsigned char *bytes) { filling.Terminator(bytes); }) == FilePieces::Outcome::Done;
+  });
+  // Changed between the two readings (or unreadable the second time): the store is
+  // part rewritten, so whatever the file holds now is loaded, read whole.
+  if (!filled) return LoadWhole(path, indexing);
+  return {true, {}};
+}
+
+LexiconLoadResult LexiconStore::LoadWhole(const std::string &path, WordIndexing indexing) {
   FileBytes bytes;
   if (!ReadFileBytes(path, bytes))
     return {false, "Cannot load lexicon \"" + path + "\": the file is missing or unreadable"};
@@ -224,9 +299,16 @@ LexiconLoadResult LexiconStore::Load(const unsigned char *bytes, std::size_t siz
     if (!problem.empty()) return {false, "Cannot load lexicon \"" + name + "\": " + problem};
     shape = {n, n, n};  // the full check is the rule; n is more than the words or prefixes
   }
+  Rewrite(shape, indexing, [bytes, size](LexiconFilling &filling) {
+    filling.Entries(bytes, size - kLexiconTerminatorBytes, size);
+    filling.Terminator(bytes + size - kLexiconTerminatorBytes);
+    return true;
+  });
+  return {true, {}};
+}
 
-  // Room first: if memory runs out here, the store is still the old one. Past this point
-  // nothing can fail, so the arrays are filled in place with no second set.
+bool LexiconStore::Rewrite(const LexiconShape &shape, WordIndexing indexing,
+                           const std::function<bool(LexiconFilling &)> &fill) {
   const std::size_t size1 = static_cast<std::size_t>(shape.characters) + 1;
   ReserveForLoad(LexiconChars, size1);
   ReserveForLoad(LexiconDepth, size1);
@@ -235,34 +317,36 @@ LexiconLoadResult LexiconStore::Load(const unsigned char *bytes, std::size_t siz
   const bool indexed = indexing == WordIndexing::Build;
   std::optional<WordIndex::Writer> index;
   if (indexed) index.emplace(wordIndex_, shape.fourLetterPrefixes);
-  std::string firstLetters;
-  firstLetters.reserve(32);  // the 26 letters and the terminator's '['
-  std::array<std::int32_t, 256> firstIndex{};
+  LexiconFilling filling{};
+  filling.state.firstLetters.reserve(32);  // the 26 letters and the terminator's '['
 
   LexiconChars.resize(size1);
   LexiconDepth.resize(size1);
   LexiconNext.resize(size1);
   LexiconWordEnd.resize(size1);
-  WordIndex::Appender appender{};
+  filling.indexed = indexed;
+  filling.state.chars = LexiconChars.data();
+  filling.state.depths = LexiconDepth.data();
+  filling.state.next = LexiconNext.data();
+  filling.state.wordEnd = LexiconWordEnd.data();
+  filling.state.n = shape.characters;
   if (indexed)
-    appender = index->Begin();
+    filling.state.index = index->Begin();
   else
     wordIndex_.Clear();
-  const auto fill = indexed ? Fill<true> : Fill<false>;
-  const std::int32_t wordCount = fill(bytes, size, shape.characters, LexiconChars.data(), LexiconDepth.data(),
-                                      LexiconNext.data(), LexiconWordEnd.data(), appender, firstIndex, firstLetters);
-  if (indexed) index->Finish(appender);
+  const bool filled = fill(filling);
+  if (filled && indexed) index->Finish(filling.state.index);
 
-  LexiconFirstIndex = firstIndex;
-  LexiconFirstLetters.swap(firstLetters);
-  LexiconWordCount = wordCount;
-  count_ = shape.characters;
+  LexiconFirstIndex = filled ? filling.state.firstIndex : std::array<std::int32_t, 256>{};
+  LexiconFirstLetters = filled ? std::move(filling.state.firstLetters) : std::string();
+  LexiconWordCount = filled ? filling.state.words : 0;
+  count_ = filled ? shape.characters : 0;
   LexCursor = 0;
   LexBlockEnd = 0;
   CandidateWord.clear();
   WalkFound = false;
   ++revision_;
-  return {true, {}};
+  return filled;
 }
 
 void LexiconStore::RebuildWordIndex() {
