@@ -9,8 +9,6 @@ namespace vorpane {
 
 namespace {
 
-constexpr std::size_t kRoomAfter = 16;
-
 // Fletcher's sum over eight-byte words: cheap next to the reading, and a change of a
 // byte or of the length all but surely changes it.
 std::uint64_t BlockSum(const unsigned char *bytes, std::size_t size) {
@@ -58,13 +56,12 @@ long ReadOn(std::FILE *file, unsigned char *into, std::size_t size) {
 
 FilePieces::Outcome FilePieces::Read(const Entries &entries, const Terminator &terminator) {
   if (!buffer_) {
-    buffer_.reset(new unsigned char[kRoomBefore + kMostCarried + kBlock + kRoomAfter]);
-    std::memset(buffer_.get(), 0, kRoomBefore);
+    buffer_.reset(new unsigned char[kMostCarried + kBlock]);
   }
   const bool first = !readBefore_;
   readBefore_ = true;
   if (std::fseek(file_, 0, SEEK_SET) != 0) return Outcome::Unreadable;
-  unsigned char *const data = buffer_.get() + kRoomBefore;
+  unsigned char *const data = buffer_.get();
   std::size_t carried = 0;  // bytes at data kept from the block before: an entry not yet handed on
   for (std::size_t block = 0;; ++block) {
     const long got = ReadOn(file_, data + carried, kBlock);
@@ -91,8 +88,7 @@ FilePieces::Outcome FilePieces::Read(const Entries &entries, const Terminator &t
     --end;
     if (!entries(data, end, total)) return Outcome::Refused;
     carried = total - end;
-    // The entry carried over, and the bytes just before it that a piece may read.
-    std::memmove(data - kRoomBefore, data + end - kRoomBefore, kRoomBefore + carried);
+    std::memmove(data, data + end, carried);
   }
 }
 

@@ -23,12 +23,10 @@ class FilePieces {
     Changed,     // the file is not what the first reading read
   };
   // Takes the words of bytes[0..end) (whole entries, bytes[end, readable) there to read
-  // as well, and at least kRoomBefore bytes before bytes); false refuses the file.
+  // as well); false refuses the file.
   using Entries = std::function<bool(const unsigned char *bytes, std::size_t end, std::size_t readable)>;
   // Takes the terminator entry's bytes, after every entry.
   using Terminator = std::function<void(const unsigned char *bytes)>;
-
-  static constexpr std::size_t kRoomBefore = 16;
 
   FilePieces() = default;
   ~FilePieces();

@@ -22,22 +22,18 @@ constexpr int kTerminatorCharacters = 6;
 // Sixteen bytes, or four ints, at once, as GCC and clang lower them on any machine.
 using Lanes = unsigned char __attribute__((vector_size(16)));
 using Ints = std::int32_t __attribute__((vector_size(16)));
-using Halves = std::uint64_t __attribute__((vector_size(16)));
 constexpr unsigned char kDigitBits = 0x1F;  // a letter's 1..26, upper case or lower, complemented or not
 constexpr std::size_t kRun = sizeof(Lanes);
 
 // Masks and ramps an entry needs, looked up by its depth and length rather than worked
 // out each time: that took more of a load's work than writing the store.
 struct LaneTables {
-  unsigned char below[2 * kRun + 1][kRun];  // [x]: lanes before x set
   unsigned char ramp[kRun + 1][kRun];       // [d]: lane i holds d + i
   unsigned char endAt[kRun + 1][kRun];      // [run]: 1 in lane run, 0 elsewhere
   std::int32_t upTo[kRun + 1][kRun];        // [run]: places 0..run set
 };
 constexpr LaneTables MakeLaneTables() {
   LaneTables t{};
-  for (std::size_t x = 0; x <= 2 * kRun; ++x)
-    for (std::size_t i = 0; i < kRun; ++i) t.below[x][i] = i < x ? 0xFF : 0;
   for (std::size_t d = 0; d <= kRun; ++d)
     for (std::size_t i = 0; i < kRun; ++i) t.ramp[d][i] = static_cast<unsigned char>(d + i);
   for (std::size_t run = 0; run <= kRun; ++run) t.endAt[run][run < kRun ? run : 0] = run < kRun ? 1 : 0;
@@ -54,19 +50,33 @@ Lanes LoadLanes(const unsigned char *at) {
 }
 void StoreLanes(unsigned char *at, Lanes lanes) { std::memcpy(at, &lanes, sizeof lanes); }
 
-// What the index keeps of the entry that made word (digits 1..26, 0 past its end),
-// starting at depth d with its first character at first: a word of one to three letters,
-// or the character of a four-letter prefix it brings.
-[[gnu::always_inline]] inline void IndexEntry(Lanes word, std::size_t d, std::size_t length, std::int32_t first,
-                                              WordIndex::Appender &index) {
-  const auto low = static_cast<std::uint32_t>(reinterpret_cast<const Halves &>(word)[0]);
-  const int a = static_cast<int>(low & 0xFF) - 1;
-  const int b = static_cast<int>(low >> 8 & 0xFF) - 1;
-  const int c = static_cast<int>(low >> 16 & 0xFF) - 1;
+// The index needs only a word's first four letters, which only an entry starting at
+// depth 4 or less changes: prefix holds them as digits 1..26 (0 past the word's end),
+// the first in the lowest byte. Updates it from such an entry at bytes[start] and
+// records what the index keeps of it: a word of one to three letters, or the character
+// of the four-letter prefix it brings.
+[[gnu::always_inline]] inline void IndexEntry(const unsigned char *bytes, std::size_t start, std::size_t readable,
+                                              std::size_t d, std::size_t run, std::int32_t first,
+                                              std::uint32_t &prefix, WordIndex::Appender &index) {
+  std::uint64_t entry = 0;  // its first letter, depth byte and letters, from the lowest byte
+  if (start + sizeof entry <= readable)
+    std::memcpy(&entry, bytes + start, sizeof entry);
+  else
+    for (std::size_t i = 0; start + i < readable && i < sizeof entry; ++i)
+      entry |= std::uint64_t{bytes[start + i]} << (8 * i);
+  const auto letters = static_cast<std::uint32_t>((entry & 0xFF) | (entry >> 8 & 0xFFFFFF00u));
+  const std::uint32_t digits = ~letters & 0x1F1F1F1Fu;
+  const std::size_t length = d + run;
+  const std::uint32_t kept = (std::uint32_t{1} << (8 * (d - 1))) - 1;
+  const std::uint32_t inWord = length >= 4 ? ~0u : (std::uint32_t{1} << (8 * length)) - 1;
+  prefix = (prefix & kept) | (digits << (8 * (d - 1)) & inWord & ~kept);
+  const int a = static_cast<int>(prefix & 0xFF) - 1;
+  const int b = static_cast<int>(prefix >> 8 & 0xFF) - 1;
+  const int c = static_cast<int>(prefix >> 16 & 0xFF) - 1;
   if (length <= 3)
     index.AddShort(WordIndex::ShortSlot(static_cast<int>(length), a, b, c));
-  else if (d <= 4)
-    index.AddCharacter(WordIndex::Prefix(a, b, c), static_cast<int>(low >> 24) - 1,
+  else
+    index.AddCharacter(WordIndex::Prefix(a, b, c), static_cast<int>(prefix >> 24) - 1,
                        first + static_cast<std::int32_t>(4 - d));
 }
 
@@ -96,7 +106,7 @@ struct FillState {
   // its skip link (the next character no deeper than itself); 0 past the current word,
   // whose links land on the unused place 0.
   std::int32_t path[kMaxDepth + 1 + kRun];
-  Lanes word;  // the current word's letters as digits 1..26, 0 past its end
+  std::uint32_t prefix;  // the current word's first four letters, as IndexEntry keeps them
   std::size_t length;
   std::int32_t k;  // the characters written
   std::int32_t words;  // block heads included
@@ -121,7 +131,7 @@ void FillEntries(const unsigned char *p, std::size_t end, std::size_t readable, 
   std::int32_t path[kMaxDepth + 1 + kRun];
   std::memcpy(path, state.path, sizeof path);
   WordIndex::Appender index = state.index;
-  Lanes word = state.word;
+  std::uint32_t prefix = state.prefix;
   std::size_t length = state.length;
   std::int32_t k = state.k;
   std::int32_t words = state.words;
@@ -136,43 +146,25 @@ void FillEntries(const unsigned char *p, std::size_t end, std::size_t readable, 
     for (std::size_t q = d + kLinksAtOnce; q <= length; ++q) next[path[q]] = first;
 
     const unsigned char *letters = p + start + 2;
-    // The word keeps its letters before depth d; the entry's first letter and its run
-    // follow, and nothing after them.
-    const Lanes kept = LoadLanes(kLaneTables.below[d - 1]);
-    const Lanes withFirst = LoadLanes(kLaneTables.below[d]);
-    const Lanes inWord = LoadLanes(kLaneTables.below[d + run]);
     if (first + static_cast<std::int32_t>(kRun) <= n && start + 2 + kRun <= readable) {
-      // The run and what follows it, in place; what follows is written again later. The
-      // word ahead ends at least d bytes before this entry (its letters and a depth byte),
-      // or the piece has that much room before it, so the bytes before the entry can be
-      // read to put its letters in their lanes.
+      // The run and what follows it, in place; what follows is written again later.
       // Lane 0 the first letter, then the run past the depth byte: all upper case.
-      const Lanes lane0 = LoadLanes(kLaneTables.below[1]);
+      constexpr Lanes lane0 = {0xFF};
       const Lanes entry = (LoadLanes(p + start) & lane0) | (LoadLanes(p + start + 1) & ~lane0);
       StoreLanes(chars + first, (~entry & kDigitBits) | '@');
       StoreLanes(depths + first, LoadLanes(kLaneTables.ramp[d]));
       StoreLanes(wordEnd + first, LoadLanes(kLaneTables.endAt[run]));  // the entry ends a word
-      const Lanes firstLane = withFirst & ~kept;
-      const Lanes placed = (LoadLanes(p + start + 1 - d) & firstLane) | (LoadLanes(letters - d) & inWord & ~withFirst);
-      word = (word & kept) | (~placed & inWord & ~kept & kDigitBits);
     } else {
       // Near the end, a byte at a time.
       chars[first] = c;
-      unsigned char fresh[kRun + kMaxDepth] = {};
-      fresh[d - 1] = c & kDigitBits;
       for (std::size_t i = 0; i <= run; ++i) {
-        if (i < run) {
-          const unsigned char letter = ComplementByte(letters[i]);
-          chars[first + 1 + static_cast<std::int32_t>(i)] = UpperByte(letter);
-          fresh[d + i] = letter & kDigitBits;
-        }
+        if (i < run) chars[first + 1 + static_cast<std::int32_t>(i)] = UpperByte(ComplementByte(letters[i]));
         depths[first + static_cast<std::int32_t>(i)] = static_cast<unsigned char>(d + i);
         wordEnd[first + static_cast<std::int32_t>(i)] = i == run;  // every entry here ends a word
       }
-      word = (word & kept) | (LoadLanes(fresh) & ~kept);
     }
     SetPath(path + d, run, first);
-    if (kIndex) IndexEntry(word, d, d + run, first, index);
+    if (kIndex && d <= 4) IndexEntry(p, start, readable, d, run, first, prefix, index);
     if (d == 1) {
       state.firstLetters += static_cast<char>(c);
       state.firstIndex[c] = first;
@@ -185,7 +177,7 @@ void FillEntries(const unsigned char *p, std::size_t end, std::size_t readable, 
 
   std::memcpy(state.path, path, sizeof path);
   state.index = index;
-  state.word = word;
+  state.prefix = prefix;
   state.length = length;
   state.k = k;
   state.words = words;
