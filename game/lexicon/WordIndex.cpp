@@ -193,16 +193,19 @@ int WordIndex::Find(const std::string &word, const unsigned char *chars, const u
   const std::size_t length = word.size();
   if (!built_ || length == 0 || length > kMaxDepth) return -1;
   const auto *letters = reinterpret_cast<const unsigned char *>(word.data());
-  unsigned outside = 0;  // a character that is no letter 'A'..'Z'
-  for (std::size_t i = 0; i < length; ++i) outside |= static_cast<unsigned>(letters[i] - 'A') >= 26u;
-  if (outside) return -1;
-  const int a = letters[0] - 'A';
-  const int b = length > 1 ? letters[1] - 'A' : 0;
-  const int c = length > 2 ? letters[2] - 'A' : 0;
+  auto outside = [letters](std::size_t i) { return static_cast<unsigned>(letters[i] - 'A') >= 26u; };
   if (length <= 3) {
-    const auto slot = static_cast<unsigned>(ShortSlot(static_cast<int>(length), a, b, c));
-    return static_cast<int>(short_[slot >> 6] >> (slot & 63) & 1);
+    for (std::size_t i = 0; i < length; ++i)
+      if (outside(i)) return -1;
+    const int slot = ShortSlot(static_cast<int>(length), letters[0] - 'A', length > 1 ? letters[1] - 'A' : 0,
+                               length > 2 ? letters[2] - 'A' : 0);
+    return static_cast<int>(short_[static_cast<std::size_t>(slot) >> 6] >> (slot & 63) & 1);
   }
+  // Four at once rather than a loop whose end depends on the word's length.
+  if (outside(0) | outside(1) | outside(2) | outside(3)) return -1;
+  const int a = letters[0] - 'A';
+  const int b = letters[1] - 'A';
+  const int c = letters[2] - 'A';
   const Branch branch = branches_[static_cast<std::size_t>(Prefix(a, b, c))];
   const int d = letters[3] - 'A';
   if (!(branch.letters >> d & 1)) return 0;
@@ -211,10 +214,11 @@ int WordIndex::Find(const std::string &word, const unsigned char *chars, const u
   // The word's last character lies a few places on, in all but the largest subtrees:
   // its word-end flag is fetched meanwhile rather than after the walk.
   __builtin_prefetch(wordEnd + at + length - 4);
-  // The index is built only on a tree the walk reads as its paths. Whether each level
-  // matches is gathered rather than branched on: a near miss differs from a word only
-  // late, and a branch that goes either way at random would stall the lookups that
-  // follow this one.
+  // The index is built only on a tree the walk reads as its paths, with only letters in
+  // the blocks of letters: a word with any other character further on is not there.
+  // Whether each level matches is gathered rather than branched on: a near miss differs
+  // from a word only late, and a branch that goes either way at random would stall the
+  // lookups that follow this one.
   WalkWindow window;
   std::int32_t from = at + 1;
   window.Load(chars, depth, from, n);
@@ -229,7 +233,7 @@ int WordIndex::Find(const std::string &word, const unsigned char *chars, const u
       bits = window.AtLeast(sought);
     }
     start = static_cast<unsigned>(__builtin_ctz(bits));
-    matched &= window.Equal(sought) >> start;
+    matched &= (window.Equal(sought) >> start) & static_cast<unsigned>(!outside(level - 1));
     ++start;
   }
   const std::int32_t last = from + static_cast<std::int32_t>(start) - 1;
