@@ -10,8 +10,6 @@
 #include <unistd.h>
 #endif
 
-#include "lexicon/TreeWalk.h"
-
 namespace vorpane {
 
 const char *const TempFileName = "temp.$$$";
@@ -99,10 +97,30 @@ bool IsWord(const LexiconStore &store, const std::string &word) {
   const int indexed = store.IndexedWord(word);
   if (indexed >= 0) return indexed == 1;
   // The walk answers for characters the index does not encode.
-  const std::int32_t i = store.LexiconFirstIndex[At(word, 0)];
+  const Byte *chars = store.LexiconChars.data();
+  const Byte *depth = store.LexiconDepth.data();
+  const std::int32_t *next = store.LexiconNext.data();
+  const Byte *wordEnd = store.LexiconWordEnd.data();
+
+  std::int32_t i = store.LexiconFirstIndex[At(word, 0)];
   if (i < 1 || i > n) return false;
-  return WalkFinds(word, i, store.LexiconDepth[i], store.LexiconChars.data(), store.LexiconDepth.data(),
-                   store.LexiconNext.data(), store.LexiconWordEnd.data(), n);
+  std::int32_t prev = depth[i];
+  for (;;) {
+    if (i < 1 || i > n) return false;
+    const Byte c = chars[i];
+    const std::int32_t d = depth[i];
+    // Climbed out of the subtree, or deeper than the word: it is not there.
+    if (d > length || prev > d) return false;
+    const Byte s = At(word, static_cast<std::size_t>(d - 1));
+    if (s == c) {
+      if (d == length && wordEnd[i]) return true;
+      ++i;
+    } else {
+      if (s < c) return false;  // siblings are sorted: the word would have come earlier
+      i = next[i];
+    }
+    prev = d;
+  }
 }
 
 std::string ExpandQu(const std::string &word) {
