@@ -55,7 +55,7 @@ bool ResetResidentPeak() {
 // Memory a store takes to hold OSPD: the peak of resident memory while making one and
 // loading the file (the file's bytes and anything else let go after the load included,
 // however their pages came in), the pages still held once the load is over, and the
-// page faults counted on the way (pages mapped in ahead of use escape that count).
+// page faults counted on the way (pages mapped in ahead of use may escape that count).
 // Registered first, so that the process's heap has no freed pages to reuse.
 void StoreMemory(benchmark::State &state) {
   double peak = 0;
