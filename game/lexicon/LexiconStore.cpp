@@ -6,7 +6,6 @@
 
 #include "lexicon/EntryScan.h"
 #include "lexicon/FileBytes.h"
-#include "lexicon/FilePieces.h"
 #include "lexicon/LexiconCheck.h"
 #include "lexicon/Prefault.h"
 
@@ -94,8 +93,7 @@ void StoreLanes(unsigned char *at, Lanes lanes) { std::memcpy(at, &lanes, sizeof
   }
 }
 
-// A load's writing between the pieces of a file: the arrays, and where the walk through
-// the words stands.
+// A load's writing: the arrays, and where the walk through the words stands.
 struct FillState {
   unsigned char *chars;
   unsigned char *depths;
@@ -206,20 +204,6 @@ void FillTerminator(const unsigned char *p, FillState &state) {
 
 }  // namespace
 
-// One load's writing, handed the pieces of the file in order.
-struct LexiconFilling {
-  FillState state;
-  bool indexed;
-
-  void Entries(const unsigned char *bytes, std::size_t end, std::size_t readable) {
-    if (indexed)
-      FillEntries<true>(bytes, end, readable, state);
-    else
-      FillEntries<false>(bytes, end, readable, state);
-  }
-  void Terminator(const unsigned char *bytes) { FillTerminator(bytes, state); }
-};
-
 bool ReadWholeFile(const std::string &path, std::string &bytes) {
   FileBytes file;
   if (!ReadFileBytes(path, file)) return false;
@@ -241,37 +225,8 @@ std::string LexiconFileProblem(const std::string &path) {
 LexiconStore::LexiconStore() = default;
 
 LexiconLoadResult LexiconStore::LoadLexicon(const std::string &path, WordIndexing indexing) {
-  // The file is read twice through a small buffer rather than held whole: once for the
-  // check, once more for the fill.
-  FilePieces file;
-  if (!file.Open(path)) return {false, "Cannot load lexicon \"" + path + "\": the file is missing or unreadable"};
-  LexiconAcceptor acceptor;
-  const FilePieces::Outcome checked = file.Read(
-      [&acceptor](const unsigned char *bytes, std::size_t end, std::size_t readable) {
-        return acceptor.Entries(bytes, end, readable);
-      },
-      [](const unsigned char *) {});
-  if (checked == FilePieces::Outcome::Unreadable)
-    return {false, "Cannot load lexicon \"" + path + "\": the file is missing or unreadable"};
-  // A refused file is read whole for the reason, which needs the bytes around the fault.
-  if (checked != FilePieces::Outcome::Done) return LoadWhole(path, indexing);
-  LexiconShape shape;
-  acceptor.Finish(shape);
-  const bool filled = Rewrite(shape, indexing, [&file](LexiconFilling &filling) {
-    return file.Read(
-               [&filling](const unsigned char *bytes, std::size_t end, std::size_t readable) {
-                 filling.Entries(bytes, end, readable);
-                 return true;
-               },
-               [&filling](const unsigned char *bytes) { filling.Terminator(bytes); }) == FilePieces::Outcome::Done;
-  });
-  // Changed between the two readings (or unreadable the second time): the store is
-  // part rewritten, so whatever the file holds now is loaded, read whole.
-  if (!filled) return LoadWhole(path, indexing);
-  return {true, {}};
-}
-
-LexiconLoadResult LexiconStore::LoadWhole(const std::string &path, WordIndexing indexing) {
+  // Read whole, not in pieces read twice: a file changed between two readings could
+  // leave the store neither the old one nor the new. The bytes are let go after the load.
   FileBytes bytes;
   if (!ReadFileBytes(path, bytes))
     return {false, "Cannot load lexicon \"" + path + "\": the file is missing or unreadable"};
@@ -291,16 +246,9 @@ LexiconLoadResult LexiconStore::Load(const unsigned char *bytes, std::size_t siz
     if (!problem.empty()) return {false, "Cannot load lexicon \"" + name + "\": " + problem};
     shape = {n, n, n};  // the full check is the rule; n is more than the words or prefixes
   }
-  Rewrite(shape, indexing, [bytes, size](LexiconFilling &filling) {
-    filling.Entries(bytes, size - kLexiconTerminatorBytes, size);
-    filling.Terminator(bytes + size - kLexiconTerminatorBytes);
-    return true;
-  });
-  return {true, {}};
-}
 
-bool LexiconStore::Rewrite(const LexiconShape &shape, WordIndexing indexing,
-                           const std::function<bool(LexiconFilling &)> &fill) {
+  // Room first: if memory runs out here, the store is still the old one. Past this point
+  // nothing can fail, so the arrays are filled in place with no second set.
   const std::size_t size1 = static_cast<std::size_t>(shape.characters) + 1;
   ReserveForLoad(LexiconChars, size1);
   ReserveForLoad(LexiconDepth, size1);
@@ -309,36 +257,40 @@ bool LexiconStore::Rewrite(const LexiconShape &shape, WordIndexing indexing,
   const bool indexed = indexing == WordIndexing::Build;
   std::optional<WordIndex::Writer> index;
   if (indexed) index.emplace(wordIndex_, shape.fourLetterPrefixes);
-  LexiconFilling filling{};
-  filling.state.firstLetters.reserve(32);  // the 26 letters and the terminator's '['
+  FillState state{};
+  state.firstLetters.reserve(32);  // the 26 letters and the terminator's '['
 
   LexiconChars.resize(size1);
   LexiconDepth.resize(size1);
   LexiconNext.resize(size1);
   LexiconWordEnd.resize(size1);
-  filling.indexed = indexed;
-  filling.state.chars = LexiconChars.data();
-  filling.state.depths = LexiconDepth.data();
-  filling.state.next = LexiconNext.data();
-  filling.state.wordEnd = LexiconWordEnd.data();
-  filling.state.n = shape.characters;
+  state.chars = LexiconChars.data();
+  state.depths = LexiconDepth.data();
+  state.next = LexiconNext.data();
+  state.wordEnd = LexiconWordEnd.data();
+  state.n = shape.characters;
   if (indexed)
-    filling.state.index = index->Begin();
+    state.index = index->Begin();
   else
     wordIndex_.Clear();
-  const bool filled = fill(filling);
-  if (filled && indexed) index->Finish(filling.state.index);
+  const std::size_t end = size - kLexiconTerminatorBytes;
+  if (indexed)
+    FillEntries<true>(bytes, end, size, state);
+  else
+    FillEntries<false>(bytes, end, size, state);
+  FillTerminator(bytes + end, state);
+  if (indexed) index->Finish(state.index);
 
-  LexiconFirstIndex = filled ? filling.state.firstIndex : std::array<std::int32_t, 256>{};
-  LexiconFirstLetters = filled ? std::move(filling.state.firstLetters) : std::string();
-  LexiconWordCount = filled ? filling.state.words : 0;
-  count_ = filled ? shape.characters : 0;
+  LexiconFirstIndex = state.firstIndex;
+  LexiconFirstLetters = std::move(state.firstLetters);
+  LexiconWordCount = state.words;
+  count_ = shape.characters;
   LexCursor = 0;
   LexBlockEnd = 0;
   CandidateWord.clear();
   WalkFound = false;
   ++revision_;
-  return filled;
+  return {true, {}};
 }
 
 void LexiconStore::RebuildWordIndex() {

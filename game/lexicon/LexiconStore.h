@@ -6,16 +6,12 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "lexicon/WordIndex.h"
 
 namespace vorpane {
-
-struct LexiconShape;
-struct LexiconFilling;
 
 constexpr int LexiconCapacity = 700000;
 extern const char *const TerminatorWord;  // "[KZQ07"
@@ -82,12 +78,6 @@ class LexiconStore {
  private:
   LexiconLoadResult Load(const unsigned char *bytes, std::size_t size, const std::string &name,
                          WordIndexing indexing);
-  // Reads the file whole, then loads it.
-  LexiconLoadResult LoadWhole(const std::string &path, WordIndexing indexing);
-  // Past the check: makes room (if memory runs out, the store is still the old one),
-  // then rewrites the arrays in place through fill, with no second set. False when fill
-  // gives up part way, the store then left empty.
-  bool Rewrite(const LexiconShape &shape, WordIndexing indexing, const std::function<bool(LexiconFilling &)> &fill);
 
   int count_ = 0;
   std::uint64_t revision_ = 0;

@@ -176,8 +176,8 @@ TEST(LexiconBadFiles, MutatedFilesNeverBreakTheStore) {
   }
 }
 
-// A file is read in pieces: refused for the same reason as the same bytes in memory,
-// with the store kept as it was.
+// A file is refused for the same reason as the same bytes in memory, with the store
+// kept as it was.
 TEST(LexiconBadFiles, FileRefusedAsItsBytesAre) {
   TempFolder dir;
   auto store = std::make_unique<LexiconStore>();
@@ -193,45 +193,6 @@ TEST(LexiconBadFiles, FileRefusedAsItsBytesAre) {
     EXPECT_EQ(result.message, fromBytes->LoadLexiconBytes(bad.bytes, path).message);
     EXPECT_TRUE(Snapshot(*store) == before);
   }
-}
-
-// Damage next to the places where a reading piece could end, in a file larger than a
-// piece: the file loads to the same store, or is refused for the same reason, as its
-// bytes in memory.
-TEST(LexiconBadFiles, DamageAtPieceEndsFoundAsInMemory) {
-  TempFolder dir;
-  const std::string path = dir.file("large.vr1");
-  const std::string good = FileOfCharacters(120000);
-  ASSERT_GT(good.size(), 3u * 65536);
-  auto fromFile = std::make_unique<LexiconStore>();
-  auto fromBytes = std::make_unique<LexiconStore>();
-  const struct {
-    const char *name;
-    int (*change)(int byte);
-  } damages[] = {
-      {"depth byte 11", [](int) { return 11; }},
-      {"case flipped", [](int byte) { return byte ^ 0x20; }},
-      {"first letter", [](int) { return static_cast<int>(static_cast<unsigned char>(~'B')); }},
-  };
-  for (std::size_t edge = 16384; edge < good.size(); edge += 16384)
-    for (std::size_t at = edge - 4; at < edge + 4; ++at)
-      for (const auto &damage : damages) {
-        SCOPED_TRACE(std::string(damage.name) + " at byte " + std::to_string(at));
-        std::string bytes = good;
-        bytes[at] = static_cast<char>(damage.change(static_cast<unsigned char>(bytes[at])));
-        WriteFile(path, bytes);
-        const LexiconLoadResult loaded = fromFile->LoadLexicon(path);
-        const LexiconLoadResult expected = fromBytes->LoadLexiconBytes(bytes, path);
-        ASSERT_EQ(loaded.ok, expected.ok);
-        ASSERT_EQ(loaded.message, expected.message);
-        if (loaded.ok) {
-          ASSERT_TRUE(Snapshot(*fromFile) == Snapshot(*fromBytes));
-        }
-      }
-  WriteFile(path, good);
-  ASSERT_TRUE(fromFile->LoadLexicon(path).ok);
-  ASSERT_TRUE(fromBytes->LoadLexiconBytes(good, path).ok);
-  EXPECT_TRUE(Snapshot(*fromFile) == Snapshot(*fromBytes));
 }
 
 // The last words of a full store lie next to the end of its arrays, where lookups read
