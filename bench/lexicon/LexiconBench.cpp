@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
 
@@ -25,35 +27,54 @@ long MinorFaults() {
   return usage.ru_minflt;
 }
 
-long ResidentPages() {
-  long size = 0;
-  long resident = 0;
-  if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2) resident = 0;
-    std::fclose(statm);
+// A field of /proc/self/status in bytes (given there in kB), or -1.
+long StatusBytes(const char *field) {
+  long kb = -1;
+  if (std::FILE *status = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    const std::size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, status))
+      if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
+        kb = std::strtol(line + length + 1, nullptr, 10);
+        break;
+      }
+    std::fclose(status);
   }
-  return resident;
+  return kb < 0 ? -1 : kb * 1024;
 }
 
-// Memory a store touches to hold OSPD: pages first written while making one and loading
-// the file (the file's bytes, read whole and let go after the load, included), and the
-// pages still held once the load is over. Registered first, so that the process's heap
-// has no freed pages to reuse.
+// Restarts the peak of resident memory from what is resident now; false where the
+// system cannot.
+bool ResetResidentPeak() {
+  std::FILE *refs = std::fopen("/proc/self/clear_refs", "w");
+  if (!refs) return false;
+  const bool done = std::fputs("5", refs) >= 0;
+  return std::fclose(refs) == 0 && done;
+}
+
+// Memory a store takes to hold OSPD: the peak of resident memory while making one and
+// loading the file (the file's bytes and anything else let go after the load included,
+// however their pages came in), the pages still held once the load is over, and the
+// page faults counted on the way (pages mapped in ahead of use may escape that count).
+// Registered first, so that the process's heap has no freed pages to reuse.
 void StoreMemory(benchmark::State &state) {
-  double touched = 0;
+  double peak = 0;
   double kept = 0;
+  double faulted = 0;
   for (auto _ : state) {
+    if (!ResetResidentPeak()) state.SkipWithError("cannot reset the peak of resident memory");
     const long faultsBefore = MinorFaults();
-    const long residentBefore = ResidentPages();
+    const long residentBefore = StatusBytes("VmRSS");
     auto store = std::make_unique<LexiconStore>();
     if (!store->LoadLexicon(VORPANE_OSPD_LEXICON).ok) state.SkipWithError("OSPD.vr1 does not load");
-    const auto page = static_cast<double>(sysconf(_SC_PAGESIZE));
-    touched = static_cast<double>(MinorFaults() - faultsBefore) * page;
-    kept = static_cast<double>(ResidentPages() - residentBefore) * page;
+    peak = static_cast<double>(StatusBytes("VmHWM") - residentBefore);
+    kept = static_cast<double>(StatusBytes("VmRSS") - residentBefore);
+    faulted = static_cast<double>(MinorFaults() - faultsBefore) * static_cast<double>(sysconf(_SC_PAGESIZE));
     benchmark::DoNotOptimize(store->Count());
   }
-  state.counters["touched_MB"] = touched / 1e6;
+  state.counters["peak_MB"] = peak / 1e6;
   state.counters["kept_MB"] = kept / 1e6;
+  state.counters["faulted_MB"] = faulted / 1e6;
 }
 BENCHMARK(StoreMemory)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 

@@ -16,28 +16,23 @@ const char *const TerminatorWord = "[KZQ07";
 namespace {
 
 constexpr int kMaxDepth = 10;
-constexpr std::size_t kTerminatorBytes = 7;
 constexpr int kTerminatorCharacters = 6;
 
 // Sixteen bytes, or four ints, at once, as GCC and clang lower them on any machine.
 using Lanes = unsigned char __attribute__((vector_size(16)));
 using Ints = std::int32_t __attribute__((vector_size(16)));
-using Halves = std::uint64_t __attribute__((vector_size(16)));
 constexpr unsigned char kDigitBits = 0x1F;  // a letter's 1..26, upper case or lower, complemented or not
 constexpr std::size_t kRun = sizeof(Lanes);
 
 // Masks and ramps an entry needs, looked up by its depth and length rather than worked
 // out each time: that took more of a load's work than writing the store.
 struct LaneTables {
-  unsigned char below[2 * kRun + 1][kRun];  // [x]: lanes before x set
   unsigned char ramp[kRun + 1][kRun];       // [d]: lane i holds d + i
   unsigned char endAt[kRun + 1][kRun];      // [run]: 1 in lane run, 0 elsewhere
   std::int32_t upTo[kRun + 1][kRun];        // [run]: places 0..run set
 };
 constexpr LaneTables MakeLaneTables() {
   LaneTables t{};
-  for (std::size_t x = 0; x <= 2 * kRun; ++x)
-    for (std::size_t i = 0; i < kRun; ++i) t.below[x][i] = i < x ? 0xFF : 0;
   for (std::size_t d = 0; d <= kRun; ++d)
     for (std::size_t i = 0; i < kRun; ++i) t.ramp[d][i] = static_cast<unsigned char>(d + i);
   for (std::size_t run = 0; run <= kRun; ++run) t.endAt[run][run < kRun ? run : 0] = run < kRun ? 1 : 0;
@@ -54,18 +49,34 @@ Lanes LoadLanes(const unsigned char *at) {
 }
 void StoreLanes(unsigned char *at, Lanes lanes) { std::memcpy(at, &lanes, sizeof lanes); }
 
-// The word whose letters are word (digits 1..26, 0 past its end) goes into the index.
-[[gnu::always_inline]] inline void IndexWord(Lanes word, std::size_t length, WordIndex::Appender &index) {
-  const Halves halves = reinterpret_cast<const Halves &>(word);
-  const auto low = static_cast<unsigned>(halves[0]);
-  const int a = static_cast<int>(low & 0xFF) - 1;
-  const int b = static_cast<int>(low >> 8 & 0xFF) - 1;
-  if (length <= 2) {
-    index.AddShort(a, length == 2 ? b : -1);
-    return;
-  }
-  const int c = static_cast<int>(low >> 16 & 0xFF) - 1;
-  index.AddLong(WordIndex::Prefix(a, b, c), WordIndex::Key(halves[0] >> 24 | halves[1] << 40));
+// The index needs only a word's first four letters, which only an entry starting at
+// depth 4 or less changes: prefix holds them as digits 1..26 (0 past the word's end),
+// the first in the lowest byte. Updates it from such an entry at bytes[start] and
+// records what the index keeps of it: a word of one to three letters, or the character
+// of the four-letter prefix it brings.
+[[gnu::always_inline]] inline void IndexEntry(const unsigned char *bytes, std::size_t start, std::size_t readable,
+                                              std::size_t d, std::size_t run, std::int32_t first,
+                                              std::uint32_t &prefix, WordIndex::Appender &index) {
+  std::uint64_t entry = 0;  // its first letter, depth byte and letters, from the lowest byte
+  if (start + sizeof entry <= readable)
+    std::memcpy(&entry, bytes + start, sizeof entry);
+  else
+    for (std::size_t i = 0; start + i < readable && i < sizeof entry; ++i)
+      entry |= std::uint64_t{bytes[start + i]} << (8 * i);
+  const auto letters = static_cast<std::uint32_t>((entry & 0xFF) | (entry >> 8 & 0xFFFFFF00u));
+  const std::uint32_t digits = ~letters & 0x1F1F1F1Fu;
+  const std::size_t length = d + run;
+  const std::uint32_t kept = (std::uint32_t{1} << (8 * (d - 1))) - 1;
+  const std::uint32_t inWord = length >= 4 ? ~0u : (std::uint32_t{1} << (8 * length)) - 1;
+  prefix = (prefix & kept) | (digits << (8 * (d - 1)) & inWord & ~kept);
+  const int a = static_cast<int>(prefix & 0xFF) - 1;
+  const int b = static_cast<int>(prefix >> 8 & 0xFF) - 1;
+  const int c = static_cast<int>(prefix >> 16 & 0xFF) - 1;
+  if (length <= 3)
+    index.AddShort(WordIndex::ShortSlot(static_cast<int>(length), a, b, c));
+  else
+    index.AddCharacter(WordIndex::Prefix(a, b, c), static_cast<int>(prefix >> 24) - 1,
+                       first + static_cast<std::int32_t>(4 - d));
 }
 
 // at[0..16) = first, first + 1, ... for an entry's letters, 0 after them.
@@ -82,32 +93,50 @@ void StoreLanes(unsigned char *at, Lanes lanes) { std::memcpy(at, &lanes, sizeof
   }
 }
 
-// Writes bytes that the check accepted into arrays of n + 1 entries, skip links and word
-// index included, in one pass; returns the word count (block heads included). The
-// branches that would go either way (how deep an entry starts, how long it runs) are
-// replaced by work of fixed size, and the loop's state is kept in locals: every store
-// to the byte arrays may alias anything in memory, and would make the compiler read it
-// again.
-template <bool kIndex>
-std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsigned char *chars,
-                  unsigned char *depths, std::int32_t *next, unsigned char *wordEnd, WordIndex::Appender &appender,
-                  std::array<std::int32_t, 256> &firstIndex, std::string &firstLetters) {
-  // path[d]: the character at depth d on the way to the current one, waiting there for its
-  // skip link (the next character no deeper than itself); 0 past the current word, whose
-  // links land on the unused place 0.
-  constexpr std::size_t kLinksAtOnce = 6;  // more characters than this done at once is rare
-  std::int32_t path[kMaxDepth + 1 + kRun] = {};
-  WordIndex::Appender index = appender;
-  Lanes word = {};  // the current word's letters as digits 1..26, 0 past its end
-  std::size_t length = 0;
-  std::int32_t k = 0;
-  std::int32_t words = 0;
+// A load's writing: the arrays, and where the walk through the words stands.
+struct FillState {
+  unsigned char *chars;
+  unsigned char *depths;
+  std::int32_t *next;
+  unsigned char *wordEnd;
+  std::int32_t n;
+  // path[d]: the character at depth d on the way to the current one, waiting there for
+  // its skip link (the next character no deeper than itself); 0 past the current word,
+  // whose links land on the unused place 0.
+  std::int32_t path[kMaxDepth + 1 + kRun];
+  std::uint32_t prefix;  // the current word's first four letters, as IndexEntry keeps them
+  std::size_t length;
+  std::int32_t k;  // the characters written
+  std::int32_t words;  // block heads included
+  WordIndex::Appender index;
+  std::array<std::int32_t, 256> firstIndex;
+  std::string firstLetters;
+};
 
-  const std::size_t end = size - kTerminatorBytes;
+// Writes entries that the check accepted, bytes[0..end) with bytes up to readable there
+// to read, skip links and word index included, in one pass. The branches that would go
+// either way (how deep an entry starts, how long it runs) are replaced by work of fixed
+// size, and the loop's state is kept in locals: every store to the byte arrays may alias
+// anything in memory, and would make the compiler read it again.
+template <bool kIndex>
+void FillEntries(const unsigned char *p, std::size_t end, std::size_t readable, FillState &state) {
+  constexpr std::size_t kLinksAtOnce = 6;  // more characters than this done at once is rare
+  unsigned char *const chars = state.chars;
+  unsigned char *const depths = state.depths;
+  std::int32_t *const next = state.next;
+  unsigned char *const wordEnd = state.wordEnd;
+  const std::int32_t n = state.n;
+  std::int32_t path[kMaxDepth + 1 + kRun];
+  std::memcpy(path, state.path, sizeof path);
+  WordIndex::Appender index = state.index;
+  std::uint32_t prefix = state.prefix;
+  std::size_t length = state.length;
+  std::int32_t k = state.k;
+  std::int32_t words = state.words;
+
   ForEachEntry<false>(p, end, [&](std::size_t start, std::size_t run) __attribute__((always_inline)) {
     const unsigned char c = ComplementByte(p[start]);
     const std::size_t d = p[start + 1];
-    if (kIndex && k > 0) IndexWord(word, length, index);  // the word ahead ends at k
     const std::int32_t first = k + 1;
     // The characters at depth d and deeper on the path are done: their links point here.
 #pragma GCC unroll 8
@@ -115,44 +144,28 @@ std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsi
     for (std::size_t q = d + kLinksAtOnce; q <= length; ++q) next[path[q]] = first;
 
     const unsigned char *letters = p + start + 2;
-    // The word keeps its letters before depth d; the entry's first letter and its run
-    // follow, and nothing after them.
-    const Lanes kept = LoadLanes(kLaneTables.below[d - 1]);
-    const Lanes withFirst = LoadLanes(kLaneTables.below[d]);
-    const Lanes inWord = LoadLanes(kLaneTables.below[d + run]);
-    if (first + static_cast<std::int32_t>(kRun) <= n && start + 2 + kRun <= size) {
-      // The run and what follows it, in place; what follows is written again later. The
-      // word ahead ends at least d bytes before this entry (its letters and a depth byte),
-      // so the bytes before the entry can be read to put its letters in their lanes.
+    if (first + static_cast<std::int32_t>(kRun) <= n && start + 2 + kRun <= readable) {
+      // The run and what follows it, in place; what follows is written again later.
       // Lane 0 the first letter, then the run past the depth byte: all upper case.
-      const Lanes lane0 = LoadLanes(kLaneTables.below[1]);
+      constexpr Lanes lane0 = {0xFF};
       const Lanes entry = (LoadLanes(p + start) & lane0) | (LoadLanes(p + start + 1) & ~lane0);
       StoreLanes(chars + first, (~entry & kDigitBits) | '@');
       StoreLanes(depths + first, LoadLanes(kLaneTables.ramp[d]));
       StoreLanes(wordEnd + first, LoadLanes(kLaneTables.endAt[run]));  // the entry ends a word
-      const Lanes firstLane = withFirst & ~kept;
-      const Lanes placed = (LoadLanes(p + start + 1 - d) & firstLane) | (LoadLanes(letters - d) & inWord & ~withFirst);
-      word = (word & kept) | (~placed & inWord & ~kept & kDigitBits);
     } else {
       // Near the end, a byte at a time.
       chars[first] = c;
-      unsigned char fresh[kRun + kMaxDepth] = {};
-      fresh[d - 1] = c & kDigitBits;
       for (std::size_t i = 0; i <= run; ++i) {
-        if (i < run) {
-          const unsigned char letter = ComplementByte(letters[i]);
-          chars[first + 1 + static_cast<std::int32_t>(i)] = UpperByte(letter);
-          fresh[d + i] = letter & kDigitBits;
-        }
+        if (i < run) chars[first + 1 + static_cast<std::int32_t>(i)] = UpperByte(ComplementByte(letters[i]));
         depths[first + static_cast<std::int32_t>(i)] = static_cast<unsigned char>(d + i);
         wordEnd[first + static_cast<std::int32_t>(i)] = i == run;  // every entry here ends a word
       }
-      word = (word & kept) | (LoadLanes(fresh) & ~kept);
     }
     SetPath(path + d, run, first);
+    if (kIndex && d <= 4) IndexEntry(p, start, readable, d, run, first, prefix, index);
     if (d == 1) {
-      firstLetters += static_cast<char>(c);
-      firstIndex[c] = first;
+      state.firstLetters += static_cast<char>(c);
+      state.firstIndex[c] = first;
     }
     k = first + static_cast<std::int32_t>(run);
     length = d + run;
@@ -160,24 +173,33 @@ std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsi
     return true;
   });
 
-  // The terminator: its characters are no word, and the last one links nowhere.
-  if (kIndex && k > 0) IndexWord(word, length, index);
-  for (std::size_t q = 1; q <= length; ++q) next[path[q]] = k + 1;
-  next[0] = 0;
+  std::memcpy(state.path, path, sizeof path);
+  state.index = index;
+  state.prefix = prefix;
+  state.length = length;
+  state.k = k;
+  state.words = words;
+}
+
+// The terminator, from its bytes: its characters are no word, and the last one links
+// nowhere.
+void FillTerminator(const unsigned char *p, FillState &state) {
+  std::int32_t k = state.k;
+  for (std::size_t q = 1; q <= state.length; ++q) state.next[state.path[q]] = k + 1;
+  state.next[0] = 0;
   const std::int32_t first = k + 1;
   for (int d = 1; d <= kTerminatorCharacters; ++d) {
     ++k;
-    const std::size_t at = end + (d == 1 ? 0 : static_cast<std::size_t>(d));  // past its depth byte
-    chars[k] = UpperByte(ComplementByte(p[at]));
-    depths[k] = static_cast<unsigned char>(d);
-    wordEnd[k] = 0;
+    const std::size_t at = d == 1 ? 0 : static_cast<std::size_t>(d);  // past its depth byte
+    state.chars[k] = UpperByte(ComplementByte(p[at]));
+    state.depths[k] = static_cast<unsigned char>(d);
+    state.wordEnd[k] = 0;
   }
-  for (std::int32_t j = first; j < k; ++j) next[j] = k;
-  next[k] = 0;
-  firstLetters += static_cast<char>(chars[first]);
-  firstIndex[chars[first]] = first;
-  appender = index;
-  return words;
+  for (std::int32_t j = first; j < k; ++j) state.next[j] = k;
+  state.next[k] = 0;
+  state.firstLetters += static_cast<char>(state.chars[first]);
+  state.firstIndex[state.chars[first]] = first;
+  state.k = k;
 }
 
 }  // namespace
@@ -203,7 +225,8 @@ std::string LexiconFileProblem(const std::string &path) {
 LexiconStore::LexiconStore() = default;
 
 LexiconLoadResult LexiconStore::LoadLexicon(const std::string &path, WordIndexing indexing) {
-  // Not kept between loads: the store holds what the file says, not the file.
+  // Read whole, not in pieces read twice: a file changed between two readings could
+  // leave the store neither the old one nor the new. The bytes are let go after the load.
   FileBytes bytes;
   if (!ReadFileBytes(path, bytes))
     return {false, "Cannot load lexicon \"" + path + "\": the file is missing or unreadable"};
@@ -221,7 +244,7 @@ LexiconLoadResult LexiconStore::Load(const unsigned char *bytes, std::size_t siz
     int n = 0;
     const std::string problem = DiagnoseLexicon(bytes, size, n);
     if (!problem.empty()) return {false, "Cannot load lexicon \"" + name + "\": " + problem};
-    shape = {n, n};  // the full check is the rule; n is more than the words
+    shape = {n, n, n};  // the full check is the rule; n is more than the words or prefixes
   }
 
   // Room first: if memory runs out here, the store is still the old one. Past this point
@@ -232,29 +255,35 @@ LexiconLoadResult LexiconStore::Load(const unsigned char *bytes, std::size_t siz
   ReserveForLoad(LexiconNext, size1);
   ReserveForLoad(LexiconWordEnd, size1);
   const bool indexed = indexing == WordIndexing::Build;
-  std::optional<WordIndex::SortedWriter> index;
-  if (indexed) index.emplace(wordIndex_, shape.entries);
-  std::string firstLetters;
-  firstLetters.reserve(32);  // the 26 letters and the terminator's '['
-  std::array<std::int32_t, 256> firstIndex{};
+  std::optional<WordIndex::Writer> index;
+  if (indexed) index.emplace(wordIndex_, shape.fourLetterPrefixes);
+  FillState state{};
+  state.firstLetters.reserve(32);  // the 26 letters and the terminator's '['
 
   LexiconChars.resize(size1);
   LexiconDepth.resize(size1);
   LexiconNext.resize(size1);
   LexiconWordEnd.resize(size1);
-  WordIndex::Appender appender{};
+  state.chars = LexiconChars.data();
+  state.depths = LexiconDepth.data();
+  state.next = LexiconNext.data();
+  state.wordEnd = LexiconWordEnd.data();
+  state.n = shape.characters;
   if (indexed)
-    appender = index->Begin();
+    state.index = index->Begin();
   else
     wordIndex_.Clear();
-  const auto fill = indexed ? Fill<true> : Fill<false>;
-  const std::int32_t wordCount = fill(bytes, size, shape.characters, LexiconChars.data(), LexiconDepth.data(),
-                                      LexiconNext.data(), LexiconWordEnd.data(), appender, firstIndex, firstLetters);
-  if (indexed) index->Finish(appender);
+  const std::size_t end = size - kLexiconTerminatorBytes;
+  if (indexed)
+    FillEntries<true>(bytes, end, size, state);
+  else
+    FillEntries<false>(bytes, end, size, state);
+  FillTerminator(bytes + end, state);
+  if (indexed) index->Finish(state.index);
 
-  LexiconFirstIndex = firstIndex;
-  LexiconFirstLetters.swap(firstLetters);
-  LexiconWordCount = wordCount;
+  LexiconFirstIndex = state.firstIndex;
+  LexiconFirstLetters = std::move(state.firstLetters);
+  LexiconWordCount = state.words;
   count_ = shape.characters;
   LexCursor = 0;
   LexBlockEnd = 0;
@@ -266,9 +295,12 @@ LexiconLoadResult LexiconStore::Load(const unsigned char *bytes, std::size_t siz
 
 void LexiconStore::RebuildWordIndex() {
   ++revision_;
-  wordIndex_.Rebuild(LexiconChars.data(), LexiconDepth.data(), LexiconWordEnd.data(), count_);
+  wordIndex_.Rebuild(LexiconChars.data(), LexiconDepth.data(), LexiconNext.data(), LexiconWordEnd.data(),
+                     LexiconFirstIndex, count_);
 }
 
-int LexiconStore::IndexedWord(const std::string &word) const { return wordIndex_.Find(word); }
+int LexiconStore::IndexedWord(const std::string &word) const {
+  return wordIndex_.Find(word, LexiconChars.data(), LexiconDepth.data(), LexiconWordEnd.data(), count_);
+}
 
 }  // namespace vorpane

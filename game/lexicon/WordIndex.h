@@ -1,12 +1,12 @@
-// The words of a store, for IsWord without a walk of the tree: words of one and two
-// letters in a small table, longer ones as sorted keys grouped by their first three
-// letters. File order is sorted order, so a load writes the keys as it meets the words,
-// and a lookup is a short binary search among the words that share those three letters.
+// Where IsWord enters a store's tree without walking it from the top: the words of one
+// to three letters as bits, and for every four-letter prefix its character in the tree,
+// found through the bit mask of fourth letters of its first three. A word of five or
+// more letters then walks only its last few levels from that character. File order is
+// tree order, so a load appends the prefixes as it meets them.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,37 +14,46 @@ namespace vorpane {
 
 class WordIndex {
  public:
-  // Letters 4..11 of a word as five-bit digits, 'A' 1 to 'Z' 26 and 0 past the end, the
-  // fourth letter highest, so keys sort as the words do; five bytes hold one.
-  static constexpr int kKeyBytes = 5;
   static constexpr int kPrefixes = 26 * 26 * 26;
+  static constexpr int kShortSlots = 26 + 26 * 26 + 26 * 26 * 26;
 
-  // Appends words met in ascending order, all of letters 'A'..'Z'. A plain value with
-  // inline steps, so that a load's loop keeps it in registers.
+  // The fourth letters under a three-letter prefix, bit 0 for 'A', and the place of the
+  // first of their characters in Characters().
+  struct Branch {
+    std::uint32_t letters;
+    std::uint32_t first;
+  };
+
+  // The slot of a word of one to three letters, given as 0..25 codes (unused ones any).
+  static int ShortSlot(int length, int a, int b, int c) {
+    return length == 1 ? a : length == 2 ? 26 + a * 26 + b : 26 + 26 * 26 + (a * 26 + b) * 26 + c;
+  }
+  static int Prefix(int a, int b, int c) { return (a * 26 + b) * 26 + c; }
+
+  // Adds words and four-letter prefixes met in tree order. A plain value with inline
+  // steps, so that a load's loop keeps it in registers.
   struct Appender {
-    unsigned char *shortWords;
-    std::uint32_t *start;
-    unsigned char *keys;
+    std::uint64_t *shortWords;
+    Branch *branches;
+    std::int32_t *characters;
     std::uint32_t count;
-    int filledPrefixes;
 
-    // A word of one or two letters, as 0..25 codes (second = -1 for one letter).
-    void AddShort(int first, int second) { shortWords[ShortSlot(first, second)] = 1; }
-    // A longer word: the number of its first three letters, the key of the rest.
-    void AddLong(int prefix, std::uint64_t key) {
-      while (filledPrefixes <= prefix) start[filledPrefixes++] = count;
-      // Eight bytes, little-endian: the three past the key are the next key's or padding.
-      std::memcpy(keys + static_cast<std::size_t>(count) * kKeyBytes, &key, sizeof key);
-      ++count;
+    void AddShort(int slot) { shortWords[slot >> 6] |= std::uint64_t{1} << (slot & 63); }
+    // The character of a four-letter prefix, 0..25 codes.
+    void AddCharacter(int prefix, int fourth, std::int32_t character) {
+      Branch &branch = branches[prefix];
+      if (branch.letters == 0) branch.first = count;
+      branch.letters |= 1u << fourth;
+      characters[count++] = character;
     }
   };
 
-  // Rewrites the index from at most `words` words.
-  class SortedWriter {
+  // Rewrites the index with room for `prefixes` four-letter prefixes.
+  class Writer {
    public:
     // Allocates everything it needs, so that what follows cannot fail; the index keeps
     // its old content until Begin.
-    SortedWriter(WordIndex &index, int words);
+    Writer(WordIndex &index, int prefixes);
     // Clears the index, from here on being rewritten by the appender returned.
     Appender Begin();
     void Finish(const Appender &appender);
@@ -54,31 +63,26 @@ class WordIndex {
     std::size_t capacity_;
   };
 
-  // The number of a three-letter prefix, from 0..25 codes.
-  static int Prefix(int a, int b, int c) { return (a * 26 + b) * 26 + c; }
-  // The key of eight digits 0..26 given as bytes, the first in the lowest byte.
-  static std::uint64_t Key(std::uint64_t digits) {
-    std::uint64_t v = __builtin_bswap64(digits);  // the first digit highest
-    v = (v & 0xFF00FF00FF00FF00ull) >> 3 | (v & 0x00FF00FF00FF00FFull);
-    v = (v & 0xFFFF0000FFFF0000ull) >> 6 | (v & 0x0000FFFF0000FFFFull);
-    return (v & 0xFFFFFFFF00000000ull) >> 12 | (v & 0x00000000FFFFFFFFull);
-  }
-
-  // From arrays in any state (for arrays changed by hand): words with a character other
-  // than 'A'..'Z' are left out, and IsWord walks the tree for those.
-  void Rebuild(const unsigned char *chars, const unsigned char *depth, const unsigned char *wordEnd, int n);
+  // From arrays in any state (for arrays changed by hand). Built only when every block
+  // of a letter is a tree the walk reads as a load writes it (siblings ascending, skip
+  // links to the next character no deeper, the block's first index right); otherwise
+  // left unbuilt, and IsWord walks the tree for every word.
+  void Rebuild(const unsigned char *chars, const unsigned char *depth, const std::int32_t *next,
+               const unsigned char *wordEnd, const std::array<std::int32_t, 256> &firstIndex, int n);
   // Leaves the index unbuilt, so that IsWord walks the tree.
   void Clear() { built_ = false; }
-  // 1 or 0 for a word of 1..10 letters 'A'..'Z'; -1 for any other, or before a build.
-  int Find(const std::string &word) const;
+  bool Built() const { return built_; }
+
+  // 1 or 0 for a word of 1..10 letters 'A'..'Z' in the store whose arrays [1..n] are
+  // given; -1 for any other word, or before a build.
+  int Find(const std::string &word, const unsigned char *chars, const unsigned char *depth,
+           const unsigned char *wordEnd, int n) const;
 
  private:
-  static int ShortSlot(int first, int second) { return (first + 1) * 27 + second + 1; }
-
   bool built_ = false;
-  std::array<unsigned char, 27 * 27> short_{};
-  std::vector<std::uint32_t> start_;  // [prefix]: first key of that prefix; [kPrefixes]: the count
-  std::vector<unsigned char> keys_;   // kKeyBytes each, padded for eight-byte reads
+  std::array<std::uint64_t, (kShortSlots + 63) / 64> short_{};
+  std::vector<Branch> branches_;           // [prefix]
+  std::vector<std::int32_t> characters_;  // in tree order
 };
 
 }  // namespace vorpane

@@ -175,3 +175,43 @@ TEST(LexiconBadFiles, MutatedFilesNeverBreakTheStore) {
     ASSERT_EQ(LexiconBytes(RebuildWords(*store)), bytes);
   }
 }
+
+// A file is refused for the same reason as the same bytes in memory, with the store
+// kept as it was.
+TEST(LexiconBadFiles, FileRefusedAsItsBytesAre) {
+  TempFolder dir;
+  auto store = std::make_unique<LexiconStore>();
+  ASSERT_TRUE(store->LoadLexiconBytes(LexiconBytes({"D", "DO", "DOG", "DOGS", "E", "EGG"}), "good.vr1").ok);
+  const Snapshot before(*store);
+  auto fromBytes = std::make_unique<LexiconStore>();
+  const std::string path = dir.file("bad.vr1");
+  for (const BadFile &bad : BadFiles()) {
+    SCOPED_TRACE(bad.name);
+    WriteFile(path, bad.bytes);
+    const LexiconLoadResult result = store->LoadLexicon(path);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, fromBytes->LoadLexiconBytes(bad.bytes, path).message);
+    EXPECT_TRUE(Snapshot(*store) == before);
+  }
+}
+
+// The last words of a full store lie next to the end of its arrays, where lookups read
+// no further than the store.
+TEST(LexiconBadFiles, FullStoreFromAFileFindsItsLastWords) {
+  TempFolder dir;
+  const std::string path = dir.file("full.vr1");
+  std::string last;
+  WriteFile(path, FileOfCharacters(LexiconCapacity, &last));
+  auto store = std::make_unique<LexiconStore>();
+  const LexiconLoadResult result = store->LoadLexicon(path);
+  ASSERT_TRUE(result.ok) << result.message;
+  ASSERT_EQ(store->Count(), LexiconCapacity);
+  std::string missing = last;
+  missing.back() = 'C';
+  const struct {
+    std::string word;
+    bool stored;
+  } cases[] = {{last, true}, {last.substr(0, last.size() - 1), false}, {missing, false}, {last + "B", false},
+               {"Z", true},  {"AAAAAAAAAA", true},                      {"AAAAAAAAAB", true}, {"ZZ", false}};
+  for (const auto &c : cases) EXPECT_EQ(IsWord(*store, c.word), c.stored) << c.word;
+}

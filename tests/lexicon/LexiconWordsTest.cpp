@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -175,4 +176,69 @@ TEST(Builder, ListParsingAndEntries) {
   EXPECT_EQ(store->Count(), build.characters);
   EXPECT_EQ(store->LexiconFirstLetters, "BCQZ[");
   EXPECT_EQ(RebuildWords(*store), LexiconEntries(listed));
+}
+
+// After arrays are changed by hand, the rebuilt index answers as the walk does, whether
+// the change keeps the tree in order or not.
+TEST(IsWord, RebuiltIndexAnswersAsTheWalk) {
+  const std::vector<std::string> words = {"A",     "AB",   "ABC",  "ABCD", "ABCDE", "ABCDEF", "ABCE",  "ABD",
+                                          "ABDEF", "AZ",   "AZZZ", "B",    "BA",    "BAAA",   "BAAAB", "BAAAC",
+                                          "BAAB",  "BAZZZ", "Z",   "ZA",   "ZAZZ",  "ZZZZZZZZZZ"};
+  TempFolder dir;
+  const std::string path = dir.file("edited.vr1");
+  WriteFile(path, LexiconBytes(words));
+  auto at = [&words](const LexiconStore &s, const std::string &word) {  // the character ending word
+    std::size_t seen = 0;
+    for (int k = 1; k <= s.Count(); ++k)
+      if (s.LexiconWordEnd[k] && words[seen++] == word) return k;
+    return 0;
+  };
+  const struct {
+    const char *name;
+    std::function<void(LexiconStore &)> edit;
+  } edits[] = {
+      {"a letter changed in order", [&](LexiconStore &s) { s.LexiconChars[at(s, "ABCE")] = 'F'; }},
+      {"siblings out of order", [&](LexiconStore &s) { s.LexiconChars[at(s, "ABCE")] = 'C'; }},
+      {"a letter changed to '@'", [&](LexiconStore &s) { s.LexiconChars[at(s, "BAAB") - 1] = '@'; }},
+      {"a skip link past a sibling", [&](LexiconStore &s) { s.LexiconNext[at(s, "ABCD") - 1] = at(s, "ABD"); }},
+      {"a block's first index on another block", [&](LexiconStore &s) { s.LexiconFirstIndex['B'] = at(s, "Z"); }},
+      {"a first index without a block", [&](LexiconStore &s) { s.LexiconFirstIndex['C'] = at(s, "B"); }},
+      {"a word end taken away", [&](LexiconStore &s) { s.LexiconWordEnd[at(s, "BAAAB")] = 0; }},
+      {"a word end added", [&](LexiconStore &s) { s.LexiconWordEnd[at(s, "ABCDEF") - 1] = 1; }},
+      {"a depth changed", [&](LexiconStore &s) { s.LexiconDepth[at(s, "ABDEF")] = 4; }},
+  };
+  std::vector<std::string> probes = {"C", "CAT", "ABCF", "ABCC", "B@AB", "BAAA", "ZAZ"};
+  for (const std::string &word : words)
+    for (std::size_t length = 1; length <= word.size() + 1 && length <= 10; ++length)
+      for (const char last : {'A', 'C', 'D', 'E', 'F', 'Z'})
+        probes.push_back(word.substr(0, length - 1) + last);
+  for (const auto &e : edits) {
+    SCOPED_TRACE(e.name);
+    auto indexed = std::make_unique<LexiconStore>();
+    auto walked = std::make_unique<LexiconStore>();
+    ASSERT_TRUE(indexed->LoadLexicon(path).ok);
+    ASSERT_TRUE(walked->LoadLexicon(path, WordIndexing::WalkOnly).ok);
+    e.edit(*indexed);
+    e.edit(*walked);
+    indexed->RebuildWordIndex();
+    for (const std::string &probe : probes) ASSERT_EQ(IsWord(*indexed, probe), IsWord(*walked, probe)) << probe;
+  }
+}
+
+// Words of one to four letters come from the index's own tables, at the alphabet's ends
+// and next to longer words that share their letters.
+TEST(IsWord, ShortWordsAtTheAlphabetsEnds) {
+  auto store = std::make_unique<LexiconStore>();
+  ASSERT_TRUE(store->LoadLexiconBytes(
+                  LexiconBytes({"A", "AA", "AAA", "AAAAA", "AZ", "AZZ", "AZZZ", "Z", "ZA", "ZAZ", "ZZZZ", "ZZZZZ"}),
+                  "short.vr1")
+                  .ok);
+  const struct {
+    const char *word;
+    bool stored;
+  } cases[] = {{"A", true},     {"AA", true},    {"AAA", true},  {"AAAA", false}, {"AAAAA", true}, {"AZ", true},
+               {"AZZ", true},   {"AZZZ", true},  {"AZZZZ", false}, {"Z", true},   {"ZA", true},     {"ZZ", false},
+               {"ZAZ", true},   {"ZZZ", false},  {"ZZZZ", true}, {"ZZZZZ", true}, {"ZZZZY", false}, {"B", false},
+               {"AAB", false},  {"ZAY", false},  {"AZZY", false}, {"ZZZY", false}};
+  for (const auto &c : cases) EXPECT_EQ(IsWord(*store, c.word), c.stored) << c.word;
 }
