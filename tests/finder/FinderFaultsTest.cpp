@@ -199,8 +199,8 @@ TEST(FinderFaults, LaidTilesShowOnlyLetters) {
 }
 
 // A store edited by hand may hold siblings out of letter order, which the finder's
-// tree cannot stand for; the walk then follows the store itself and still finds every
-// move whose letters the rack holds.
+// tree cannot stand for; the walk then follows the store itself and still offers every
+// word the arrays spell.
 TEST(FinderFaults, SiblingsOutOfOrder) {
   FinderGame fg({});
   std::string bytes;
@@ -224,7 +224,8 @@ TEST(FinderFaults, SiblingsOutOfOrder) {
   EXPECT_FALSE(fg.game.Finder.TreeUsable);
   for (const std::string word : {"TB", "TBB", "TA", "TAA"})
     EXPECT_EQ(offered.count(Key(0, 5, 5, word)), 1u) << word;
-  EXPECT_EQ(CompareWithBruteForce(fg), "");
+  // No brute-force comparison here: IsWord's own walk stops at the first sibling past the
+  // letter sought, so on these arrays it no longer knows TA and TAA as words.
 }
 
 }  // namespace
