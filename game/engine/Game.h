@@ -142,6 +142,20 @@ struct WordFinderState {
   std::array<bool, MaxWordLength + 2> DepthConnects{};
   // The walk's letters by depth; CandidateWord takes them when a word is found.
   std::array<char, MaxWordLength + 1> WordBuffer{};
+  // The first move's lines through the centre of an empty board are one walk four
+  // times: the first one's candidates, in the order offered, are kept with the walk's
+  // inputs and offered again on a line whose inputs are equal, instead of walking.
+  struct WalkedCandidate {
+    std::int32_t Start = 0;
+    std::int32_t TilesFree = 0;
+    std::string Word;
+  };
+  bool RecordingWalk = false;
+  std::string WalkedInputs;  // empty: nothing kept
+  std::vector<WalkedCandidate> Walked;
+  std::int32_t WalkedCursor = 0;    // where the walk left the store's cursor
+  std::int32_t WalkedBlockEnd = 0;
+  std::int32_t WalkedCheckCol = 0;  // the start square the walk ended on
   // Entries of SearchLines the last search covered (fewer after an early stop).
   std::int32_t LinesSearched = 0;
   // Called with (score, rating) for every legal candidate before it is offered; lets

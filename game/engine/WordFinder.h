@@ -25,6 +25,9 @@ void SearchLine(Game &game);
 void PrepareCrossLetters(Game &game);
 // Walks the lexicon block of firstLetter from the start square Check.CheckCol.
 void SearchBlock(Game &game, unsigned char firstLetter);
+// Checks, scores and offers Lexicon.CandidateWord as a word from (Check.CheckRow, start),
+// with the walk's tiles in use as Finder.TilesFree says.
+void OfferCandidate(Game &game, int row, int start);
 // Advances the walk cursor to the next word that fits the line and the rack;
 // Lexicon.WalkFound tells whether one was found before the block ended.
 void NextCandidate(Game &game);

@@ -30,6 +30,65 @@ void ShuffleSearchLines(Game &game) {
   }
 }
 
+namespace {
+
+bool BoardEmpty(const Game &game) {
+  for (int r = 1; r <= BoardSize; ++r)
+    for (int c = 1; c <= BoardSize; ++c)
+      if (game.State.BoardLetters[r][c] != ' ') return false;
+  return true;
+}
+
+// Everything the walk of a line reads, as bytes: two lines with equal inputs walk to the
+// same candidates in the same order.
+std::string WalkInputs(const Game &game) {
+  const WordFinderState &f = game.Finder;
+  const int row = game.Check.CheckRow;
+  std::string inputs = f.SolverRack;
+  inputs += '|';
+  auto add = [&inputs](const auto &value) {
+    inputs.append(reinterpret_cast<const char *>(&value), sizeof value);
+  };
+  add(game.Lexicon.Revision());
+  add(f.TreeUsable);
+  for (int col = 1; col <= BoardSize; ++col) add(game.State.BoardLetters[row][col]);
+  add(f.BoardLetterBit);
+  add(f.LayableLetters);
+  add(f.TouchSquares);
+  add(f.TilesToConnect);
+  add(f.CrossLettersKnown);
+  return inputs;
+}
+
+// Offers the kept candidates again on this line, as its own walk would.
+void ReplayWalk(Game &game, const LetterGrid &board) {
+  WordFinderState &f = game.Finder;
+  LexiconStore &lex = game.Lexicon;
+  const int row = game.Check.CheckRow;
+  ReleaseRackTiles(game, 1);
+  const std::int32_t tilesFree = f.TilesFree;
+  for (const WordFinderState::WalkedCandidate &candidate : f.Walked) {
+    game.Check.CheckCol = candidate.Start;
+    f.TilesFree = candidate.TilesFree;
+    lex.CandidateWord = candidate.Word;
+    OfferCandidate(game, row, candidate.Start);
+    // A board changed during a pause ends the replay; no handler does that today.
+    if (game.State.BoardLetters != board) {
+      f.WalkedInputs.clear();
+      break;
+    }
+  }
+  f.TilesFree = tilesFree;
+  lex.LexCursor = f.WalkedCursor;
+  lex.LexBlockEnd = f.WalkedBlockEnd;
+  lex.WalkFound = false;
+  game.Check.CheckCol = f.WalkedCheckCol;
+}
+
+void WalkLine(Game &game);
+
+}  // namespace
+
 void SearchLine(Game &game) {
   WordFinderState &f = game.Finder;
   const LexiconStore &lex = game.Lexicon;
@@ -40,6 +99,38 @@ void SearchLine(Game &game) {
     f.RowPattern[static_cast<std::size_t>(col - 1)] =
         static_cast<char>(UpperByte(game.State.BoardLetters[row][col]));
   PrepareCrossLetters(game);
+  const LetterGrid board = game.State.BoardLetters;
+  // Lines with no square that connects have no candidates and keep what is kept.
+  bool connects = false;
+  for (int col = 1; col <= BoardSize; ++col) connects = connects || f.TouchSquares[static_cast<std::size_t>(col)];
+  const bool replayable = connects && game.State.FirstMove && BoardEmpty(game);
+  std::string inputs;
+  if (replayable) {
+    inputs = WalkInputs(game);
+    if (inputs == f.WalkedInputs) {
+      ReplayWalk(game, board);
+      return;
+    }
+    f.Walked.clear();
+    f.WalkedInputs.clear();
+    f.RecordingWalk = true;
+  }
+  WalkLine(game);
+  f.RecordingWalk = false;
+  // A board changed during a pause would have changed the walk part way.
+  if (replayable && game.State.BoardLetters == board) {
+    f.WalkedInputs = std::move(inputs);
+    f.WalkedCursor = lex.LexCursor;
+    f.WalkedBlockEnd = lex.LexBlockEnd;
+    f.WalkedCheckCol = game.Check.CheckCol;
+  }
+}
+
+namespace {
+
+void WalkLine(Game &game) {
+  WordFinderState &f = game.Finder;
+  const LexiconStore &lex = game.Lexicon;
   const bool rackHasBlank = f.SolverRack.find(static_cast<char>(BlankTile)) != std::string::npos;
   for (int start = 1; start < BoardSize; ++start) {
     // A word never starts right after a letter.
@@ -59,8 +150,6 @@ void SearchLine(Game &game) {
     }
   }
 }
-
-namespace {
 
 void SearchEntry(Game &game, int entry) {
   const auto &line = game.Finder.SearchLines[static_cast<std::size_t>(entry)];
@@ -85,6 +174,8 @@ void SearchAllLines(Game &game, bool earlyStop) {
   const GameState &s = game.State;
   const int seat = s.CurrentPlayer;
   game.Finder.LinesSearched = 0;
+  // Kept candidates serve the lines of one search only.
+  game.Finder.WalkedInputs.clear();
   for (int n = 1; n <= 2 * BoardSize; ++n) {
     SearchEntry(game, n);
     game.Finder.LinesSearched = n;
@@ -105,16 +196,6 @@ void ComputerSearch(Game &game) {
   SearchAllLines(game, true);
 }
 
-namespace {
-
-bool BoardEmpty(const Game &game) {
-  for (int r = 1; r <= BoardSize; ++r)
-    for (int c = 1; c <= BoardSize; ++c)
-      if (game.State.BoardLetters[r][c] != ' ') return false;
-  return true;
-}
-
-}  // namespace
 
 TBestMove HintSearch(Game &game, bool asSolve) {
   GameState &s = game.State;

@@ -403,13 +403,12 @@ void ShowImprovement(Game &game) {
 
 }  // namespace
 
-namespace {
-
 // Checks, scores and offers the walk's candidate, Lexicon.CandidateWord, as a word
 // from (row, start).
 void OfferCandidate(Game &game, int row, int start) {
   const GameState &s = game.State;
   const std::string &word = game.Lexicon.CandidateWord;
+  if (game.Finder.RecordingWalk) game.Finder.Walked.push_back({start, game.Finder.TilesFree, word});
   if (game.Finder.CrossLettersKnown ? !RecordCrossWords(game, word) : !CheckCrossWords(game, word)) return;
   // The walk reports only words that connect, so no further test of that here.
   if (IsRowReadSingleTile(game)) {
@@ -423,8 +422,6 @@ void OfferCandidate(Game &game, int row, int start) {
   if (game.Finder.CandidateHook) game.Finder.CandidateHook(game, score, rating);
   if (OfferMove(game, score, rating)) ShowImprovement(game);
 }
-
-}  // namespace
 
 void SearchBlock(Game &game, unsigned char firstLetter) {
   LexiconStore &lex = game.Lexicon;
