@@ -64,6 +64,29 @@ void ScoreSquares(Game &game, const std::string &word, bool bonus, SquareAt squa
 
 }  // namespace
 
+namespace {
+
+// Calls laid(col, letter) for each square of word, along Check's row from its column,
+// where a tile is laid rather than the board's own used; stops where laid returns false.
+template <typename Laid>
+bool ForEachLaidTile(const Game &game, const std::string &word, Laid laid) {
+  const GameState &s = game.State;
+  const int row = game.Check.CheckRow;
+  const int start = game.Check.CheckCol;
+  const int length = static_cast<int>(word.size());
+  for (int i = 0; i < length; ++i) {
+    const int col = start + i;
+    if (col > BoardSize) break;
+    const auto letter = static_cast<unsigned char>(word[static_cast<size_t>(i)]);
+    const unsigned char square = s.BoardLetters[row][col];
+    if (UpperByte(letter) == UpperByte(square) && !IsPending(square)) continue;  // existing tile
+    if (!laid(col, letter)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool CheckCrossWords(Game &game, const std::string &word) {
   const GameState &s = game.State;
   MoveCheckState &ck = game.Check;
@@ -80,13 +103,7 @@ bool CheckCrossWords(Game &game, const std::string &word) {
     return (row == 5 || row == 6) && start <= 6 && start + length - 1 >= 5;
   }
 
-  for (int i = 0; i < length; ++i) {
-    const int col = start + i;
-    if (col > BoardSize) break;
-    const auto letter = static_cast<unsigned char>(word[static_cast<size_t>(i)]);
-    const unsigned char square = s.BoardLetters[row][col];
-    if (UpperByte(letter) == UpperByte(square) && !IsPending(square)) continue;  // existing tile
-
+  return ForEachLaidTile(game, word, [&](int col, unsigned char letter) {
     // The word's own letter fills (row, col) whatever the board holds there.
     auto occupied = [&](int r) { return r == row || s.BoardLetters[r][col] != ' '; };
     int top = row;
@@ -97,15 +114,15 @@ bool CheckCrossWords(Game &game, const std::string &word) {
       if (r == BoardSize || !occupied(r + 1)) break;
     }
     ck.BadWordCandidate = cross;
-    if (cross.size() < 2) continue;
+    if (cross.size() < 2) return true;
     ck.CrossFormed = true;
     if (!IsWord(game.Lexicon, UpperWord(cross))) return false;
 
     if (ck.CrossCount < MaxCrossWords) ck.CrossWords[static_cast<size_t>(ck.CrossCount++)] = LowerWord(cross);
     ScoreSquares(game, cross, false, [top, col](int i) { return std::pair<int, int>(top + i, col); });
     ck.CrossTotal += ck.WordScore;
-  }
-  return true;
+    return true;
+  });
 }
 
 bool RecordCrossWords(Game &game, const std::string &word) {
@@ -117,21 +134,14 @@ bool RecordCrossWords(Game &game, const std::string &word) {
   ck.CrossTotal = 0;
   ck.CrossFormed = false;
   const int row = ck.CheckRow;
-  const int start = ck.CheckCol;
-  const int length = static_cast<int>(word.size());
   int lastCol = 0;
   unsigned char lastLetter = 0;
-  for (int i = 0; i < length; ++i) {
-    const int col = start + i;
-    if (col > BoardSize) break;
-    const auto letter = static_cast<unsigned char>(word[static_cast<size_t>(i)]);
-    const unsigned char square = s.BoardLetters[row][col];
-    if (UpperByte(letter) == UpperByte(square) && !IsPending(square)) continue;  // existing tile
+  ForEachLaidTile(game, word, [&](int col, unsigned char letter) {
     lastCol = col;
     lastLetter = letter;
     const int top = f.CrossTop[static_cast<size_t>(col)];
     const int bottom = f.CrossBottom[static_cast<size_t>(col)];
-    if (top == bottom) continue;
+    if (top == bottom) return true;
     ck.CrossFormed = true;
     if (ck.CrossCount < MaxCrossWords) {
       std::string &cross = ck.CrossWords[static_cast<size_t>(ck.CrossCount++)];
@@ -149,7 +159,8 @@ bool RecordCrossWords(Game &game, const std::string &word) {
       score = ck.WordScore;
     }
     ck.CrossTotal += score;
-  }
+    return true;
+  });
   // The last laid tile's column word, as CheckCrossWords leaves it.
   ck.BadWordCandidate.clear();
   if (lastCol != 0)
