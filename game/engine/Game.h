@@ -73,12 +73,9 @@ struct WordFinderState {
   std::string SolverFirstLetters;
   std::array<std::int32_t, RackSize + 1> RackUse{};
   std::int32_t TilesFree = 0;
-  // RackUse read the other way round, so the walk frees and takes tiles without
-  // scanning the rack: the slot taken at each depth (one tile at most a depth), the
-  // deepest depth holding one, the first slot and free count of each letter (26: the
-  // blank), and the letters with a free tile as bits (bit 26: a free blank).
-  std::array<std::uint8_t, MaxWordLength + 2> DepthSlot{};
-  std::int32_t DeepestUse = 0;
+  // RackUse read the other way round, so tiles are taken without scanning the rack: the
+  // first slot and free count of each letter (26: the blank), and the letters with a
+  // free tile as bits (bit 26: a free blank).
   std::array<std::uint8_t, 27> FirstSlot{};
   std::array<std::uint8_t, 27> FreeCount{};
   std::uint32_t FreeLetters = 0;
@@ -151,6 +148,8 @@ struct WordFinderState {
     std::string Word;
   };
   bool RecordingWalk = false;
+  // An improvement pause of the line being searched saw the board change.
+  bool PauseChangedBoard = false;
   std::string WalkedInputs;  // empty: nothing kept
   std::vector<WalkedCandidate> Walked;
   std::int32_t WalkedCursor = 0;    // where the walk left the store's cursor

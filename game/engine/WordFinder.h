@@ -23,7 +23,8 @@ void SearchLine(Game &game);
 // For line Check.CheckRow: which letters a tile laid on each square may show without
 // making a cross word outside the lexicon (Finder.CrossLetters).
 void PrepareCrossLetters(Game &game);
-// Walks the lexicon block of firstLetter from the start square Check.CheckCol.
+// Walks the lexicon block of firstLetter from the start square Check.CheckCol, over
+// the tables SearchLine derives from the store before its first block.
 void SearchBlock(Game &game, unsigned char firstLetter);
 // Checks, scores and offers Lexicon.CandidateWord as a word from (Check.CheckRow, start),
 // with the walk's tiles in use as Finder.TilesFree says.

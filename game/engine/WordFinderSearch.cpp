@@ -12,6 +12,7 @@
 #include "engine/RackOps.h"
 #include "engine/TileBag.h"
 #include "engine/WordFinder.h"
+#include "engine/WordFinderTree.h"
 #include "lexicon/LexiconWords.h"
 #include "engine/Pacing.h"
 
@@ -61,7 +62,7 @@ std::string WalkInputs(const Game &game) {
 }
 
 // Offers the kept candidates again on this line, as its own walk would.
-void ReplayWalk(Game &game, const LetterGrid &board) {
+void ReplayWalk(Game &game) {
   WordFinderState &f = game.Finder;
   LexiconStore &lex = game.Lexicon;
   const int row = game.Check.CheckRow;
@@ -73,7 +74,7 @@ void ReplayWalk(Game &game, const LetterGrid &board) {
     lex.CandidateWord = candidate.Word;
     OfferCandidate(game, row, candidate.Start);
     // A board changed during a pause ends the replay; no handler does that today.
-    if (game.State.BoardLetters != board) {
+    if (f.PauseChangedBoard) {
       f.WalkedInputs.clear();
       break;
     }
@@ -99,7 +100,8 @@ void SearchLine(Game &game) {
     f.RowPattern[static_cast<std::size_t>(col - 1)] =
         static_cast<char>(UpperByte(game.State.BoardLetters[row][col]));
   PrepareCrossLetters(game);
-  const LetterGrid board = game.State.BoardLetters;
+  DeriveFinderTables(lex, f);
+  f.PauseChangedBoard = false;
   // Lines with no square that connects have no candidates and keep what is kept.
   bool connects = false;
   for (int col = 1; col <= BoardSize; ++col) connects = connects || f.TouchSquares[static_cast<std::size_t>(col)];
@@ -108,7 +110,7 @@ void SearchLine(Game &game) {
   if (replayable) {
     inputs = WalkInputs(game);
     if (inputs == f.WalkedInputs) {
-      ReplayWalk(game, board);
+      ReplayWalk(game);
       return;
     }
     f.Walked.clear();
@@ -118,7 +120,7 @@ void SearchLine(Game &game) {
   WalkLine(game);
   f.RecordingWalk = false;
   // A board changed during a pause would have changed the walk part way.
-  if (replayable && game.State.BoardLetters == board) {
+  if (replayable && !f.PauseChangedBoard) {
     f.WalkedInputs = std::move(inputs);
     f.WalkedCursor = lex.LexCursor;
     f.WalkedBlockEnd = lex.LexBlockEnd;

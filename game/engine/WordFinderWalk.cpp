@@ -27,20 +27,14 @@ int TileKind(unsigned char tile) {
   return tile == BlankTile ? kBlankKind : -1;
 }
 
-[[gnu::always_inline]] inline void Take(WordFinderState &f, int slot, int depth) {
+void Take(WordFinderState &f, int slot, int depth) {
   f.RackUse[slot] = depth;
   --f.TilesFree;
   const int kind = f.SlotKind[slot];
   if (kind >= 0 && --f.FreeCount[kind] == 0) f.FreeLetters &= ~(1u << kind);
-  if (depth >= 1 && depth <= MaxWordLength + 1 && f.DepthSlot[depth] == 0) {
-    f.DepthSlot[depth] = static_cast<std::uint8_t>(slot);
-    if (depth > f.DeepestUse) f.DeepestUse = depth;
-  }
 }
 
-[[gnu::always_inline]] inline void Free(WordFinderState &f, int slot) {
-  const int depth = f.RackUse[slot];
-  if (depth >= 1 && depth <= MaxWordLength + 1 && f.DepthSlot[depth] == slot) f.DepthSlot[depth] = 0;
+void Free(WordFinderState &f, int slot) {
   f.RackUse[slot] = 0;
   ++f.TilesFree;
   const int kind = f.SlotKind[slot];
@@ -105,8 +99,6 @@ void PrepareSolverRack(Game &game) {
     if (i == 0 || f.SolverRack[i] != f.SolverRack[i - 1]) f.SolverFirstLetters += f.SolverRack[i];
   f.RackUse.fill(0);
   f.TilesFree = static_cast<std::int32_t>(n);
-  f.DepthSlot.fill(0);
-  f.DeepestUse = 0;
   f.FirstSlot.fill(0);
   f.FreeCount.fill(0);
   f.FreeLetters = 0;
@@ -148,16 +140,11 @@ void ReleaseRackTiles(Game &game, int depth) {
   WordFinderState &f = game.Finder;
   for (int slot = 1; slot <= RackSize; ++slot)
     if (f.RackUse[slot] >= depth && f.RackUse[slot] != 0) Free(f, slot);
-  if (f.DeepestUse >= depth) f.DeepestUse = depth > 0 ? depth - 1 : 0;
 }
 
 namespace {
 
 constexpr std::uint32_t kNoCrossWord = 1u << 26;
-
-}  // namespace
-
-namespace {
 
 // The letters that make pattern (a column word with '?' at hole) a word. A move changes
 // few columns, so most patterns recur from line to line and turn to turn: each is asked
@@ -396,7 +383,10 @@ void ShowImprovement(Game &game) {
   if (game.Check.CheckDirection == 0) {
     const LetterGrid before = s.BoardLetters;
     Wait(game, 100);
-    if (s.BoardLetters != before) game.Finder.CrossLettersKnown = false;
+    if (s.BoardLetters != before) {
+      game.Finder.PauseChangedBoard = true;
+      game.Finder.CrossLettersKnown = false;
+    }
   } else
     game.Finder.PauseOwed += 100;
 }
@@ -438,7 +428,6 @@ void SearchBlock(Game &game, unsigned char firstLetter) {
   const int start = game.Check.CheckCol;
   const std::uint32_t fits = LettersThatFit(f, start);
   f.WalkDepth = 1;
-  DeriveFinderTables(lex, f);
   if (f.TreeUsable) {
     const std::int32_t at = f.TreeHead[firstLetter];
     if (at != 0) {
