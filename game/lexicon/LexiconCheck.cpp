@@ -17,8 +17,8 @@ constexpr std::size_t kMaxLength = kMaxDepth;
 constexpr unsigned char kEncodedTerminator[] = {
     ComplementByte('['), 1, ComplementByte('k'), ComplementByte('z'), ComplementByte('q'), ComplementByte('0'),
     ComplementByte('7')};
-static_assert(sizeof kEncodedTerminator == kLexiconTerminatorBytes, "the terminator entry's size");
 constexpr std::size_t kTerminatorSize = kLexiconTerminatorBytes;
+static_assert(sizeof kEncodedTerminator == kTerminatorSize, "the terminator entry's size");
 constexpr int kTerminatorCharacters = 6;
 
 std::string ShowByte(unsigned char c) {
@@ -78,20 +78,24 @@ class EntryOrder {
 // An entry's first letter and its further letters differ in this bit only.
 constexpr unsigned char kCaseBit = 0x20;
 
-}  // namespace
-
-bool IsLexiconTerminator(const unsigned char *bytes) {
-  return std::memcmp(bytes, kEncodedTerminator, kTerminatorSize) == 0;
+bool EndsWithTerminator(const unsigned char *bytes, std::size_t size) {
+  return size >= kTerminatorSize &&
+         std::memcmp(bytes + size - kTerminatorSize, kEncodedTerminator, kTerminatorSize) == 0;
 }
 
-bool LexiconAcceptor::Entries(const unsigned char *bytes, std::size_t end, std::size_t readable) {
-  // In locals, which no store through a byte pointer can change behind the compiler's back.
-  unsigned char word[sizeof word_];
-  std::memcpy(word, word_, sizeof word);
-  std::size_t length = length_;
-  std::size_t characters = characters_;
-  std::size_t entries = entries_;
-  std::size_t prefixes = prefixes_;
+}  // namespace
+
+bool AcceptLexicon(const unsigned char *bytes, std::size_t size, LexiconShape &shape) {
+  if (!EndsWithTerminator(bytes, size)) return false;
+  const std::size_t end = size - kTerminatorSize;
+  // The word so far is kept as complemented lower case, where larger letters are smaller
+  // bytes; room for a whole run of letters copied at once.
+  constexpr std::size_t kCopy = 16;
+  unsigned char word[kMaxDepth + kCopy] = {};
+  std::size_t length = 0;  // of the word so far, and so the depth of its last letter
+  std::size_t characters = 0;
+  std::size_t entries = 0;
+  std::size_t prefixes = 0;
   const bool sound = ForEachEntry<true>(bytes, end, [&](std::size_t start, std::size_t run) __attribute__((always_inline)) {
     // One deeper than the word ahead at most, a head of one letter, ten letters at most,
     // and sorted without repeats: the first letter that differs from the word ahead is
@@ -103,7 +107,7 @@ bool LexiconAcceptor::Entries(const unsigned char *bytes, std::size_t end, std::
                        ((depth <= length) & (letter >= word[depth - 1]));
     if (wrong) return false;
     word[depth - 1] = letter;
-    if (start + 2 + kCopy <= readable)
+    if (start + 2 + kCopy <= size)
       std::memcpy(word + depth, bytes + start + 2, kCopy);  // one unaligned load and store
     else
       for (std::size_t i = 0; i < run; ++i) word[depth + i] = bytes[start + 2 + i];
@@ -113,32 +117,18 @@ bool LexiconAcceptor::Entries(const unsigned char *bytes, std::size_t end, std::
     prefixes += (depth <= 4) & (depth + run >= 4);
     return true;
   });
-  std::memcpy(word_, word, sizeof word);
-  length_ = length;
-  characters_ = characters;
-  entries_ = entries;
-  prefixes_ = prefixes;
-  // Past the store's room already: no need to read the rest.
-  return sound && characters + kTerminatorCharacters <= static_cast<std::size_t>(LexiconCapacity);
-}
-
-void LexiconAcceptor::Finish(LexiconShape &shape) const {
-  shape.characters = static_cast<int>(characters_ + kTerminatorCharacters);
-  shape.entries = static_cast<int>(entries_);
-  shape.fourLetterPrefixes = static_cast<int>(prefixes_);
-}
-
-bool AcceptLexicon(const unsigned char *bytes, std::size_t size, LexiconShape &shape) {
-  if (size < kTerminatorSize || !IsLexiconTerminator(bytes + size - kTerminatorSize)) return false;
-  LexiconAcceptor acceptor;
-  if (!acceptor.Entries(bytes, size - kTerminatorSize, size)) return false;
-  acceptor.Finish(shape);
+  if (!sound) return false;
+  characters += kTerminatorCharacters;
+  if (characters > static_cast<std::size_t>(LexiconCapacity)) return false;
+  shape.characters = static_cast<int>(characters);
+  shape.entries = static_cast<int>(entries);
+  shape.fourLetterPrefixes = static_cast<int>(prefixes);
   return true;
 }
 
 std::string DiagnoseLexicon(const unsigned char *p, std::size_t size, int &n) {
   if (size == 0) return "the file is empty";
-  if (size < kTerminatorSize || !IsLexiconTerminator(p + size - kTerminatorSize))
+  if (!EndsWithTerminator(p, size))
     return "the file does not end with the terminator entry (cut short or not a lexicon)";
   // Past the words: the terminator's characters are no letters and need no order.
   const std::size_t terminatorStart = size - kTerminatorSize;

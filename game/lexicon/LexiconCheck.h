@@ -15,28 +15,6 @@ struct LexiconShape {
 
 // The bytes every file ends with: the terminator entry, after the words.
 constexpr std::size_t kLexiconTerminatorBytes = 7;
-bool IsLexiconTerminator(const unsigned char *bytes);  // the kLexiconTerminatorBytes at bytes
-
-// The quick check of a file's words given in pieces, in file order, each starting where
-// an entry starts and ending where the next one starts or the terminator does.
-class LexiconAcceptor {
- public:
-  // False as soon as the words so far are not those of a sound file, or need more room
-  // than the store has. bytes[end, readable) may be read, and is left for later pieces.
-  bool Entries(const unsigned char *bytes, std::size_t end, std::size_t readable);
-  // The shape of the file, once every piece passed and the terminator follows them.
-  void Finish(LexiconShape &shape) const;
-
- private:
-  static constexpr std::size_t kMaxLength = 10;
-  static constexpr std::size_t kCopy = 16;  // a whole run of letters copied at once
-  // The word so far as complemented lower case, where larger letters are smaller bytes.
-  unsigned char word_[kMaxLength + kCopy] = {};
-  std::size_t length_ = 0;  // of the word so far, and so the depth of its last letter
-  std::size_t characters_ = 0;
-  std::size_t entries_ = 0;
-  std::size_t prefixes_ = 0;
-};
 
 // True when the bytes are a sound lexicon file. Accepts exactly what DiagnoseLexicon
 // accepts, but answers only yes or no, so a load pays for the reason only when there is

@@ -54,14 +54,14 @@ void StoreLanes(unsigned char *at, Lanes lanes) { std::memcpy(at, &lanes, sizeof
 // the first in the lowest byte. Updates it from such an entry at bytes[start] and
 // records what the index keeps of it: a word of one to three letters, or the character
 // of the four-letter prefix it brings.
-[[gnu::always_inline]] inline void IndexEntry(const unsigned char *bytes, std::size_t start, std::size_t readable,
+[[gnu::always_inline]] inline void IndexEntry(const unsigned char *bytes, std::size_t start, std::size_t size,
                                               std::size_t d, std::size_t run, std::int32_t first,
                                               std::uint32_t &prefix, WordIndex::Appender &index) {
   std::uint64_t entry = 0;  // its first letter, depth byte and letters, from the lowest byte
-  if (start + sizeof entry <= readable)
+  if (start + sizeof entry <= size)
     std::memcpy(&entry, bytes + start, sizeof entry);
   else
-    for (std::size_t i = 0; start + i < readable && i < sizeof entry; ++i)
+    for (std::size_t i = 0; start + i < size && i < sizeof entry; ++i)
       entry |= std::uint64_t{bytes[start + i]} << (8 * i);
   const auto letters = static_cast<std::uint32_t>((entry & 0xFF) | (entry >> 8 & 0xFFFFFF00u));
   const std::uint32_t digits = ~letters & 0x1F1F1F1Fu;
@@ -93,47 +93,28 @@ void StoreLanes(unsigned char *at, Lanes lanes) { std::memcpy(at, &lanes, sizeof
   }
 }
 
-// A load's writing: the arrays, and where the walk through the words stands.
-struct FillState {
-  unsigned char *chars;
-  unsigned char *depths;
-  std::int32_t *next;
-  unsigned char *wordEnd;
-  std::int32_t n;
-  // path[d]: the character at depth d on the way to the current one, waiting there for
-  // its skip link (the next character no deeper than itself); 0 past the current word,
-  // whose links land on the unused place 0.
-  std::int32_t path[kMaxDepth + 1 + kRun];
-  std::uint32_t prefix;  // the current word's first four letters, as IndexEntry keeps them
-  std::size_t length;
-  std::int32_t k;  // the characters written
-  std::int32_t words;  // block heads included
-  WordIndex::Appender index;
-  std::array<std::int32_t, 256> firstIndex;
-  std::string firstLetters;
-};
-
-// Writes entries that the check accepted, bytes[0..end) with bytes up to readable there
-// to read, skip links and word index included, in one pass. The branches that would go
-// either way (how deep an entry starts, how long it runs) are replaced by work of fixed
-// size, and the loop's state is kept in locals: every store to the byte arrays may alias
-// anything in memory, and would make the compiler read it again.
+// Writes bytes that the check accepted into arrays of n + 1 entries, skip links and word
+// index included, in one pass; returns the word count (block heads included). The
+// branches that would go either way (how deep an entry starts, how long it runs) are
+// replaced by work of fixed size, and the loop's state is kept in locals: every store
+// to the byte arrays may alias anything in memory, and would make the compiler read it
+// again.
 template <bool kIndex>
-void FillEntries(const unsigned char *p, std::size_t end, std::size_t readable, FillState &state) {
+std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsigned char *chars,
+                  unsigned char *depths, std::int32_t *next, unsigned char *wordEnd, WordIndex::Appender &appender,
+                  std::array<std::int32_t, 256> &firstIndex, std::string &firstLetters) {
   constexpr std::size_t kLinksAtOnce = 6;  // more characters than this done at once is rare
-  unsigned char *const chars = state.chars;
-  unsigned char *const depths = state.depths;
-  std::int32_t *const next = state.next;
-  unsigned char *const wordEnd = state.wordEnd;
-  const std::int32_t n = state.n;
-  std::int32_t path[kMaxDepth + 1 + kRun];
-  std::memcpy(path, state.path, sizeof path);
-  WordIndex::Appender index = state.index;
-  std::uint32_t prefix = state.prefix;
-  std::size_t length = state.length;
-  std::int32_t k = state.k;
-  std::int32_t words = state.words;
+  // path[d]: the character at depth d on the way to the current one, waiting there for its
+  // skip link (the next character no deeper than itself); 0 past the current word, whose
+  // links land on the unused place 0.
+  std::int32_t path[kMaxDepth + 1 + kRun] = {};
+  WordIndex::Appender index = appender;
+  std::uint32_t prefix = 0;  // the current word's first four letters, as IndexEntry keeps them
+  std::size_t length = 0;
+  std::int32_t k = 0;
+  std::int32_t words = 0;
 
+  const std::size_t end = size - kLexiconTerminatorBytes;
   ForEachEntry<false>(p, end, [&](std::size_t start, std::size_t run) __attribute__((always_inline)) {
     const unsigned char c = ComplementByte(p[start]);
     const std::size_t d = p[start + 1];
@@ -144,7 +125,7 @@ void FillEntries(const unsigned char *p, std::size_t end, std::size_t readable, 
     for (std::size_t q = d + kLinksAtOnce; q <= length; ++q) next[path[q]] = first;
 
     const unsigned char *letters = p + start + 2;
-    if (first + static_cast<std::int32_t>(kRun) <= n && start + 2 + kRun <= readable) {
+    if (first + static_cast<std::int32_t>(kRun) <= n && start + 2 + kRun <= size) {
       // The run and what follows it, in place; what follows is written again later.
       // Lane 0 the first letter, then the run past the depth byte: all upper case.
       constexpr Lanes lane0 = {0xFF};
@@ -162,10 +143,10 @@ void FillEntries(const unsigned char *p, std::size_t end, std::size_t readable, 
       }
     }
     SetPath(path + d, run, first);
-    if (kIndex && d <= 4) IndexEntry(p, start, readable, d, run, first, prefix, index);
+    if (kIndex && d <= 4) IndexEntry(p, start, size, d, run, first, prefix, index);
     if (d == 1) {
-      state.firstLetters += static_cast<char>(c);
-      state.firstIndex[c] = first;
+      firstLetters += static_cast<char>(c);
+      firstIndex[c] = first;
     }
     k = first + static_cast<std::int32_t>(run);
     length = d + run;
@@ -173,33 +154,23 @@ void FillEntries(const unsigned char *p, std::size_t end, std::size_t readable, 
     return true;
   });
 
-  std::memcpy(state.path, path, sizeof path);
-  state.index = index;
-  state.prefix = prefix;
-  state.length = length;
-  state.k = k;
-  state.words = words;
-}
-
-// The terminator, from its bytes: its characters are no word, and the last one links
-// nowhere.
-void FillTerminator(const unsigned char *p, FillState &state) {
-  std::int32_t k = state.k;
-  for (std::size_t q = 1; q <= state.length; ++q) state.next[state.path[q]] = k + 1;
-  state.next[0] = 0;
+  // The terminator: its characters are no word, and the last one links nowhere.
+  for (std::size_t q = 1; q <= length; ++q) next[path[q]] = k + 1;
+  next[0] = 0;
   const std::int32_t first = k + 1;
   for (int d = 1; d <= kTerminatorCharacters; ++d) {
     ++k;
-    const std::size_t at = d == 1 ? 0 : static_cast<std::size_t>(d);  // past its depth byte
-    state.chars[k] = UpperByte(ComplementByte(p[at]));
-    state.depths[k] = static_cast<unsigned char>(d);
-    state.wordEnd[k] = 0;
+    const std::size_t at = end + (d == 1 ? 0 : static_cast<std::size_t>(d));  // past its depth byte
+    chars[k] = UpperByte(ComplementByte(p[at]));
+    depths[k] = static_cast<unsigned char>(d);
+    wordEnd[k] = 0;
   }
-  for (std::int32_t j = first; j < k; ++j) state.next[j] = k;
-  state.next[k] = 0;
-  state.firstLetters += static_cast<char>(state.chars[first]);
-  state.firstIndex[state.chars[first]] = first;
-  state.k = k;
+  for (std::int32_t j = first; j < k; ++j) next[j] = k;
+  next[k] = 0;
+  firstLetters += static_cast<char>(chars[first]);
+  firstIndex[chars[first]] = first;
+  appender = index;
+  return words;
 }
 
 }  // namespace
@@ -225,8 +196,8 @@ std::string LexiconFileProblem(const std::string &path) {
 LexiconStore::LexiconStore() = default;
 
 LexiconLoadResult LexiconStore::LoadLexicon(const std::string &path, WordIndexing indexing) {
-  // Read whole, not in pieces read twice: a file changed between two readings could
-  // leave the store neither the old one nor the new. The bytes are let go after the load.
+  // Read whole and checked before anything is written: a file changed while it loads
+  // leaves the store the old lexicon or the new one, never a mix of the two.
   FileBytes bytes;
   if (!ReadFileBytes(path, bytes))
     return {false, "Cannot load lexicon \"" + path + "\": the file is missing or unreadable"};
@@ -257,33 +228,27 @@ LexiconLoadResult LexiconStore::Load(const unsigned char *bytes, std::size_t siz
   const bool indexed = indexing == WordIndexing::Build;
   std::optional<WordIndex::Writer> index;
   if (indexed) index.emplace(wordIndex_, shape.fourLetterPrefixes);
-  FillState state{};
-  state.firstLetters.reserve(32);  // the 26 letters and the terminator's '['
+  std::string firstLetters;
+  firstLetters.reserve(32);  // the 26 letters and the terminator's '['
+  std::array<std::int32_t, 256> firstIndex{};
 
   LexiconChars.resize(size1);
   LexiconDepth.resize(size1);
   LexiconNext.resize(size1);
   LexiconWordEnd.resize(size1);
-  state.chars = LexiconChars.data();
-  state.depths = LexiconDepth.data();
-  state.next = LexiconNext.data();
-  state.wordEnd = LexiconWordEnd.data();
-  state.n = shape.characters;
+  WordIndex::Appender appender{};
   if (indexed)
-    state.index = index->Begin();
+    appender = index->Begin();
   else
     wordIndex_.Clear();
-  const std::size_t end = size - kLexiconTerminatorBytes;
-  if (indexed)
-    FillEntries<true>(bytes, end, size, state);
-  else
-    FillEntries<false>(bytes, end, size, state);
-  FillTerminator(bytes + end, state);
-  if (indexed) index->Finish(state.index);
+  const auto fill = indexed ? Fill<true> : Fill<false>;
+  const std::int32_t wordCount = fill(bytes, size, shape.characters, LexiconChars.data(), LexiconDepth.data(),
+                                      LexiconNext.data(), LexiconWordEnd.data(), appender, firstIndex, firstLetters);
+  if (indexed) index->Finish(appender);
 
-  LexiconFirstIndex = state.firstIndex;
-  LexiconFirstLetters = std::move(state.firstLetters);
-  LexiconWordCount = state.words;
+  LexiconFirstIndex = firstIndex;
+  LexiconFirstLetters.swap(firstLetters);
+  LexiconWordCount = wordCount;
   count_ = shape.characters;
   LexCursor = 0;
   LexBlockEnd = 0;
