@@ -84,11 +84,6 @@ TEST(FinderFirstMove, OnlyCentreRowsAndColumns) {
   EXPECT_EQ(CompareWithBruteForce(fg), "");
 }
 
-// Every candidate here scores 4; with the draw scripted, the later of equal words
-// takes the place only on a 0.
-// The finder keeps tables derived from the lexicon between searches (its packed copy of
-// the tree, the letters each column word allows); a lexicon that changes underneath must
-// be seen by the next search, in both directions.
 // Every shipped lexicon keeps its siblings in letter order, so the finder searches it
 // through its own tree rather than the slower walk over the store.
 TEST(FinderLexiconChange, ShippedListsUseTheTree) {
@@ -102,6 +97,9 @@ TEST(FinderLexiconChange, ShippedListsUseTheTree) {
   }
 }
 
+// The finder keeps tables derived from the lexicon between searches (its own tree, the
+// letters each column word allows); a lexicon that changes underneath must be seen by
+// the next search, in both directions.
 TEST(FinderLexiconChange, NextSearchSeesWordsAddedAndRemoved) {
   FinderGame fg({"at", "ta"});
   fg.Place(5, 4, 0, "AT");  // a row word; columns 4 and 5 then take cross words from the rack
@@ -132,6 +130,8 @@ TEST(FinderLexiconChange, NextSearchSeesWordsAddedAndRemoved) {
   EXPECT_EQ(CompareWithBruteForce(fg), "");
 }
 
+// Every candidate here scores 4; with the draw scripted, the later of equal words
+// takes the place only on a 0.
 TEST(FinderTies, LaterEqualWordWinsOnlyOnADrawOfZero) {
   for (int draw : {0, 1, 2}) {
     FinderGame fg({"at", "ta"}, 3);
