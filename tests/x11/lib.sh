@@ -7,7 +7,8 @@
 #   x_run NAME PROGRAM [ARG...]  starts PROGRAM in the background on that display;
 #                            its pid lands in X_PID[NAME], its output in $X_TMP/NAME.log.
 #   x_wait_window TITLE [SECONDS]  prints the id of the visible window whose title is
-#                            exactly TITLE, waiting up to SECONDS (default 20); fails if none.
+#                            exactly TITLE once the window manager has placed it, waiting up
+#                            to SECONDS (default 20); fails if none.
 #   x_wait_gone WID [SECONDS]      waits until the window is no longer viewable.
 #   x_wait_exit NAME [SECONDS]     waits until X_PID[NAME] exits and sets X_CODE to its
 #                            exit code; fails if it still runs. Call it directly, not in $(...).
@@ -16,7 +17,7 @@
 #   x_drag WID X1 Y1 X2 Y2   presses at (X1, Y1), moves in steps with short pauses, releases.
 #   x_key KEY...             sends keys (xdotool names: Return, alt+F4, a) to the focused window.
 #   x_active                 prints the id of the active window.
-#   x_wait_active WID [SECS] waits until WID is the active window (default 3 s): a loaded
+#   x_wait_active WID [SECS] waits until WID is the active window (default 10 s): a loaded
 #                            window manager takes a moment to move the focus.
 #   x_crop WID SHOT OUT W H X Y  crops $X_TMP/SHOT.png to W x H at (X, Y) of WID's client
 #                            area into $X_TMP/OUT.png; prints its path.
@@ -89,8 +90,10 @@ x_start() {
   openbox --sm-disable >"$X_TMP/openbox.log" 2>&1 &
   X_WM=$!
   # The manager has taken over once it owns the root window's supporting-check property.
-  for i in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  # A loaded machine can take many seconds; a window mapped before then is never focused.
+  local deadline=$((SECONDS + 60))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    [ $SECONDS -lt $deadline ] || x_fail "the window manager did not start within 60 s"
     sleep 0.1
   done
 }
@@ -105,6 +108,9 @@ x_wait_window() {
   local title="$1" seconds="${2:-20}" i wid
   for i in $(seq $((seconds * 10))); do
     for wid in $(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$" 2>/dev/null); do
+      # Only once the manager has framed and placed it: before that, clicks land where the
+      # window is about to move from and the focus never comes.
+      xprop -id "$wid" WM_STATE 2>/dev/null | grep -q 'window state: Normal' || continue
       echo "$wid"
       return 0
     done
@@ -174,7 +180,7 @@ x_active() {
 }
 
 x_wait_active() {
-  local wid="$1" seconds="${2:-3}" i
+  local wid="$1" seconds="${2:-10}" i
   for i in $(seq $((seconds * 10))); do
     [ "$(x_active)" = "$wid" ] && return 0
     sleep 0.1
@@ -212,6 +218,10 @@ x_shot() {
 x_fail() {
   local keep="$X_BUILD/x11-failures/$X_TEST"
   x_shot failure >/dev/null
+  # Who had the focus and where each window stood, for failures seen only on a loaded machine.
+  { echo "active window: $(x_active)"
+    xprop -root _NET_ACTIVE_WINDOW _NET_SUPPORTING_WM_CHECK _NET_CLIENT_LIST 2>&1
+    xwininfo -root -tree 2>&1; } >"$X_TMP/x-state.log"
   rm -rf "$keep"
   mkdir -p "$keep"
   cp "$X_TMP"/*.png "$X_TMP"/*.log "$keep"/ 2>/dev/null
