@@ -39,27 +39,33 @@ for game in vorpane tessalin; do
     x_check "[ -f '$folder/ConfigTessalin.ini' ] && [ ! -e '$folder/ConfigVorpane.ini' ]" \
       "alone the editor did not start on Tessalin's style"
   fi
+  # shows_other NAME EARLIER: a fresh picture NAME of the window that differs from EARLIER.
+  # Each step waits for it, since a loaded machine can take seconds to paint.
+  shows_other() { shoot "$1" "$wid"; ! cmp -s "$out/$2.png" "$out/$1.png"; }
   for skin in skinned plain; do
     read -r -a xs <<<"${tab_x[$skin]}"
     for i in "${!pages[@]}"; do
       x_click "$wid" "${xs[$i]}" 10
-      sleep 0.2
-      shoot "$game-$skin-$i-${pages[$i]}" "$wid"
-      [ "$i" -gt 0 ] && x_check "! cmp -s '$out/$game-$skin-$((i - 1))-${pages[$((i - 1))]}.png' \
-        '$out/$game-$skin-$i-${pages[$i]}.png'" "$game $skin: the ${pages[$i]} tab did not open its page"
+      if [ "$i" -gt 0 ]; then
+        x_until 10 "shows_other $game-$skin-$i-${pages[$i]} $game-$skin-$((i - 1))-${pages[$((i - 1))]}" ||
+          x_fail "$game $skin: the ${pages[$i]} tab did not open its page"
+      else
+        sleep 0.2
+        shoot "$game-$skin-$i-${pages[$i]}" "$wid"
+      fi
     done
     # A blank tile hides the Gradient tab (Font takes its place) and disables the font box.
     x_click "$wid" "${xs[0]}" 10
     x_click "$wid" 260 94
     x_click "$wid" "${xs[1]}" 10
-    sleep 0.2
-    shoot "$game-$skin-blank-font" "$wid"
-    x_check "! cmp -s '$out/$game-$skin-blank-font.png' '$out/$game-$skin-2-font.png'" \
-      "$game $skin: the Font page of a blank tile looks like that of a normal tile"
+    x_until 10 "shows_other $game-$skin-blank-font $game-$skin-2-font" ||
+      x_fail "$game $skin: the Font page of a blank tile looks like that of a normal tile"
     # Back to a normal tile on the Game page, and its "Skinned" box.
     x_click "$wid" "${xs[0]}" 10
     x_click "$wid" 190 94
     x_click "$wid" 320 62
+    [ "$skin" = skinned ] && { x_until 10 "shows_other $game-unskinned $game-skinned-0-game" ||
+      x_fail "$game: switching the skin off changed nothing on the screen"; }
     sleep 0.3
   done
   x_check "! cmp -s '$out/$game-skinned-0-game.png' '$out/$game-plain-0-game.png'" \

@@ -11,10 +11,12 @@ sleep 0.7
 read -r x y w h < <(x_geometry "$wid")
 x_check "[ ${w}x${h} = 695x529 ]" "client area is ${w}x${h}"
 x_check "[ \"\$(xdpyinfo 2>/dev/null | awk '/dimensions:/ {print \$2}')\" = 1024x768 ]" "the screen's mode changed"
-shot=$(x_shot fullscreen)
-# The top-left corner shows the gradient's first row, navy (0, 0, 128).
-corner=$(convert "$shot" -format '%[pixel:p{2,2}]' info:)
-x_check "[ \"$corner\" = 'srgb(0,0,128)' ]" "the backdrop's corner is $corner"
+# The top-left corner shows the gradient's first row, navy (0, 0, 128), once painted.
+corner_navy() {
+  corner=$(convert "$(x_shot fullscreen)" -format '%[pixel:p{2,2}]' info:)
+  [ "$corner" = 'srgb(0,0,128)' ]
+}
+x_until 10 corner_navy || x_fail "the backdrop's corner is $corner"
 x_wait_active "$wid" || x_fail "the game does not have the focus"
 
 xdotool mousemove 20 20 sleep 0.05 click 1

@@ -28,6 +28,10 @@
 #   x_shot NAME              screenshot of the whole screen to $X_TMP/NAME.png; prints the path.
 #   x_fail MESSAGE           takes a screenshot, keeps every screenshot and log of this test
 #                            in build/x11-failures/<test>/, prints MESSAGE and exits 1.
+#   x_until SECONDS COND     evaluates the shell text COND every 0.2 s until it holds;
+#                            fails if it still does not after SECONDS. A check of what an
+#                            action shows polls with it (take the screenshot inside COND):
+#                            a loaded machine can take seconds to paint.
 #   x_check COND MESSAGE     evaluates the shell text COND; when it fails, x_fail MESSAGE.
 #                            Example: x_check "[ ${w}x${h} = 695x529 ]" "client area is ${w}x${h}"
 #
@@ -228,6 +232,15 @@ x_fail() {
   echo "FAILED: $*"
   echo "screenshots and logs kept in $keep"
   exit 1
+}
+
+x_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until eval "$1"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.2
+  done
 }
 
 x_check() {

@@ -28,22 +28,28 @@ drag_to_rack() {  # LETTER SLOT
   x_drag "$wid" "$(bag_x "$n")" "$(bag_y "$n")" "$x" "$y"
 }
 
-# The "Tile Bag" tab: rows 293..313 of the tab column at x 669..686.
+# The "Tile Bag" tab: rows 293..313 of the tab column at x 669..686. Each step waits for
+# what it should show, since a loaded machine can take seconds to paint.
+bag_area="165 181 491 52"
+x_shot summary >/dev/null
+summary_area=$(crop summary summary-area $bag_area)
 x_click "$wid" 678 300
-x_shot bag-page >/dev/null
-bag_empty=$(crop bag-page bag-empty 165 181 491 52)
+bag_shown() { x_shot bag-page >/dev/null; bag_empty=$(crop bag-page bag-empty $bag_area); differ "$bag_empty" "$summary_area"; }
+x_until 10 bag_shown || x_fail "the Tile Bag tab did not open"
 x_click "$wid" 560 140 3
-x_shot filled >/dev/null
-bag_full=$(crop filled bag-full 165 181 491 52)
-x_check "differ $bag_full $bag_empty" "a right click did not fill the bag"
+filled() { x_shot filled >/dev/null; bag_full=$(crop filled bag-full $bag_area); differ "$bag_full" "$bag_empty"; }
+x_until 10 filled || x_fail "a right click did not fill the bag"
 square_empty=$(crop filled square-empty 44 44 190 190)
+rack_empty=$(crop filled rack-empty 44 44 211 476)
 
 # One tile out to the board and back into its own slot: the bag is whole again.
 drag_to_board E 3 3
+out() { x_shot out >/dev/null; differ "$(crop out bag-out $bag_area)" "$bag_full"; }
+x_until 10 out || x_fail "the tile did not leave the bag"
 read -r ex ey < <(square 3 3)
 x_drag "$wid" "$ex" "$ey" "$(bag_x "$(slot_of E)")" "$(bag_y "$(slot_of E)")"
-x_shot returned >/dev/null
-x_check "! differ $(crop returned bag-returned 165 181 491 52) $bag_full" "the tile did not go back into its bag slot"
+returned() { x_shot returned >/dev/null; ! differ "$(crop returned bag-returned $bag_area)" "$bag_full"; }
+x_until 10 returned || x_fail "the tile did not go back into its bag slot"
 
 drag_to_board C 5 4
 drag_to_board A 5 5
@@ -52,16 +58,23 @@ drag_to_rack D 1
 drag_to_rack O 2
 drag_to_rack G 3
 drag_to_rack S 4
-x_shot set-up >/dev/null
-x_check "differ $(crop set-up square-laid 44 44 190 190) $square_empty" "no tile shows on square (5, 5)"
+# The drags are handled in order: once the last tile shows in rack slot 4, all are placed.
+set_up() {
+  x_shot set-up >/dev/null
+  differ "$(crop set-up square-laid 44 44 190 190)" "$square_empty" &&
+    differ "$(crop set-up rack-slot4 44 44 211 476)" "$rack_empty"
+}
+x_until 10 set_up || x_fail "the tiles dragged from the bag do not show on square (5, 5) and the rack"
 board_set=$(crop set-up board-set 469 469 0 0)
 rack_set=$(crop set-up rack-set 332 62 68 468)
 
 # SOLVE sits where START does, on the bag's page.
 x_click "$wid" 573 314
-sleep 2
-x_shot solved >/dev/null
-x_check "differ $(crop solved board-solved 469 469 0 0) $board_set" "SOLVE laid no word on the board"
-x_check "differ $(crop solved rack-solved 332 62 68 468) $rack_set" "SOLVE took no tile from the rack"
+solved() {
+  x_shot solved >/dev/null
+  differ "$(crop solved board-solved 469 469 0 0)" "$board_set" &&
+    differ "$(crop solved rack-solved 332 62 68 468)" "$rack_set"
+}
+x_until 20 solved || x_fail "SOLVE laid no word on the board from the rack"
 x_check "kill -0 ${X_PID[game]}" "the game ended"
 echo "notebook solve ok"

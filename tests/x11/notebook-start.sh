@@ -19,18 +19,19 @@ start_face=$(crop before start-face $button)
 board_before=$(crop before board-before 469 469 0 0)
 
 x_click "$wid" 573 314
-sleep 1.5
-x_shot playing >/dev/null
-x_check "differ $(crop playing abort-face $button) $start_face" "the button did not change from START while the game runs"
+playing() { x_shot playing >/dev/null; differ "$(crop playing abort-face $button)" "$start_face"; }
+x_until 10 playing || x_fail "the button did not change from START while the game runs"
 
-# The game ends by itself; the button reads START again.
+# The game ends by itself, in about 50 s here and longer on a loaded machine; the button
+# reads START again.
 ended=""
-for i in $(seq 90); do
+deadline=$((SECONDS + 95))
+while [ $SECONDS -lt $deadline ]; do
   sleep 0.5
   x_shot poll >/dev/null
   if ! differ "$(crop poll poll-face $button)" "$start_face"; then ended=1; break; fi
 done
-x_check "[ -n \"$ended\" ]" "the button did not read START again within about 75 s"
+x_check "[ -n \"$ended\" ]" "the button did not read START again within 95 s"
 x_shot ended >/dev/null
 x_check "differ $(crop ended board-after 469 469 0 0) $board_before" "the board did not change during the game"
 x_check "kill -0 ${X_PID[game]}" "the game ended"

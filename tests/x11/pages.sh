@@ -12,10 +12,16 @@ dialog="Vorpane - Plenfor Software"
 lexicon="$X_DATA/English(UK).vr1"
 
 # Notebook controls in the window's client coordinates: the notebook starts at x 469;
-# a tab is clicked where no neighbour overlaps it.
-tab() {
-  local tops=(0 9 47 85 123 161 199 237 275 314)
+# a tab is clicked where no neighbour overlaps it. Each step waits for what it should
+# show, since a loaded machine can take seconds to paint.
+notebook_area="221 370 469 0"
+tab() {  # N: opens page N and waits until the notebook shows another page
+  local tops=(0 9 47 85 123 161 199 237 275 314) was
+  x_shot tab-before >/dev/null
+  was=$(crop tab-before tab-was $notebook_area)
   x_click "$wid" 678 $((tops[$1] + 28))
+  x_until 10 "x_shot tab-after >/dev/null; ! same \$(crop tab-after tab-now $notebook_area) $was" ||
+    x_fail "tab $1 did not open its page"
   sleep 0.3
 }
 letter() {  # LETTER: its button on the letter pad (A is button 1)
@@ -39,18 +45,18 @@ type_word() {
   local c
   for c in $(grep -o . <<<"$word"); do letter "$c"; done
 }
-known_word() {  # NAME: types the word, double-clicks, closes the box; prints the list's top line
+# area_is NAME AREA REF: a fresh screenshot NAME whose AREA is the same as REF.
+area_is() { x_shot "$1" >/dev/null; same "$(crop "$1" "$1-area" $2)" "$3"; }
+area_not() { x_shot "$1" >/dev/null; ! same "$(crop "$1" "$1-area" $2)" "$3"; }
+known_word() {  # NAME: types the word, double-clicks, closes the box
   type_word
   double_click $typed_word
   local box
-  box=$(x_wait_window "$dialog" 5) || x_fail "no answer to a double-click on a listed word"
+  box=$(x_wait_window "$dialog" 10) || x_fail "no answer to a double-click on a listed word"
   x_shot "$1-box" >/dev/null
   # An information box has OK; were it the question, Return would answer its default No.
   x_key Return
   x_wait_gone "$box" 5 || x_fail "Return did not close the box"
-  sleep 0.3
-  x_shot "$1" >/dev/null
-  crop "$1" "$1-top" $top_line
 }
 start_game() {
   x_run "$1" "$X_BIN/Vorpane"
@@ -66,40 +72,39 @@ x_check "[ \"$(in_lexicon)\" = \"$word 0\" ]" "$word is a word before the test a
 tab 6
 x_shot dictionary >/dev/null
 count_before=$(crop dictionary count-before $count_area)
+empty_top=$(crop dictionary empty-top $top_line)
 type_word
 x_shot typed >/dev/null
 double_click $typed_word
-question=$(x_wait_window "$dialog" 5) || x_fail "no question after a double-click on the typed word"
+question=$(x_wait_window "$dialog" 10) || x_fail "no question after a double-click on the typed word"
 x_key alt+y
 x_wait_gone "$question" 5 || x_fail "Yes did not close the question"
-sleep 0.5
-x_shot added >/dev/null
-x_check "[ \"$(in_lexicon)\" = \"$word 1\" ]" "the lexicon file lacks $word after Yes"
+x_until 10 "[ \"\$(in_lexicon)\" = \"$word 1\" ]" || x_fail "the lexicon file lacks $word after Yes"
 # Typed again, the word is known: the list scrolls to it and selects it.
-listed=$(known_word known1)
-x_check "! same $listed $(crop dictionary empty-top $top_line)" "the list does not show $word"
+known_word known1
+x_until 10 "area_not known1 \"$top_line\" $empty_top" || x_fail "the list does not show $word"
+listed=$(crop known1 listed $top_line)
 # The list shows the letter's words and their number; the page shows the whole count
 # when it is opened again.
 tab 1
 x_shot summary >/dev/null
 tab 6
-x_shot recount >/dev/null
+x_until 10 "area_not recount \"$count_area\" $count_before" || x_fail "the number of words did not change"
 count_after=$(crop recount count-after $count_area)
-x_check "! same $count_before $count_after" "the number of words did not change"
 
 tab 3
 x_shot seat2-none >/dev/null
 none_face=$(crop seat2-none none-face $settings_area)
 x_click "$wid" 573 230   # the kind chooser
-sleep 0.3
+sleep 0.5
 x_shot dropped >/dev/null
 # The drop-down's rows are 18 pixels high under the chooser; row 2 is "Computer".
 x_click "$wid" 573 268
-sleep 0.3
-x_shot computer >/dev/null
-x_check "! same $none_face $(crop computer computer-face $settings_area)" "the settings panel did not change for Computer"
+x_until 10 "area_not computer \"$settings_area\" $none_face" || x_fail "the settings panel did not change for Computer"
+computer_face=$(crop computer computer-face $settings_area)
 # The third bar runs from "Easy" to "Hard": its thumb starts in the middle.
 x_drag "$wid" 570 283 630 283
+x_until 10 "area_not hard \"$settings_area\" $computer_face" || x_fail "the strength bar did not move"
 sleep 0.3
 x_shot hard >/dev/null
 hard_face=$(crop hard hard-face $settings_area)
@@ -108,24 +113,22 @@ tab 9
 x_shot tools >/dev/null
 tab 7
 x_click "$wid" 510 276   # "Save preferences"
-sleep 0.5
-x_shot saved >/dev/null
 ini="$X_DATA/Vorpane.ini"
-player2=$(sed -n '/^\[Player2\]/,/^\[/p' "$ini")
-x_check "grep -qE '^Sort *= *2$' <<<\"$player2\"" "seat 2 is not saved as Computer: $player2"
-x_check "grep -qE '^Easy *= *4$' <<<\"$player2\"" "seat 2 is not saved at Hard: $player2"
+player2() { sed -n '/^\[Player2\]/,/^\[/p' "$ini"; }
+saved() { grep -qE '^Sort *= *2$' <<<"$(player2)" && grep -qE '^Easy *= *4$' <<<"$(player2)"; }
+x_until 10 saved || x_fail "seat 2 is not saved as Computer at Hard: $(player2)"
+x_shot saved >/dev/null
 
 x_close first "$wid" || x_fail "Alt+F4 did not end the first run"
 
 # ---- Second run: the word and the seat come back.
 start_game second
 tab 6
-x_shot dictionary2 >/dev/null
-x_check "same $count_after $(crop dictionary2 count-again $count_area)" "the number of words differs after the restart"
-x_check "same $listed $(known_word known2)" "$word is not at the top of the list after the restart"
+x_until 10 "area_is dictionary2 \"$count_area\" $count_after" || x_fail "the number of words differs after the restart"
+known_word known2
+x_until 10 "area_is known2 \"$top_line\" $listed" || x_fail "$word is not at the top of the list after the restart"
 
 tab 3
-x_shot seat2-again >/dev/null
-x_check "same $hard_face $(crop seat2-again seat2-face $settings_area)" "seat 2 does not show Computer at Hard after the restart"
+x_until 10 "area_is seat2-again \"$settings_area\" $hard_face" || x_fail "seat 2 does not show Computer at Hard after the restart"
 x_check "[ \"$(in_lexicon)\" = \"$word 1\" ]" "the lexicon file lost $word"
 echo "pages ok"

@@ -27,7 +27,7 @@ other=$(x_wait_window "Gildry - Normal") || x_fail "the other window did not app
 xdotool windowactivate --sync "$other" 2>/dev/null
 x_wait_active "$other" || x_fail "the other window did not take the focus"
 x_run second "$X_BIN/Vorpane"
-x_wait_exit second 2 || x_fail "the second start did not end within a second or two"
+x_wait_exit second 10 || x_fail "the second start did not end"
 x_check "[ $X_CODE = 0 ]" "the second start ended with code $X_CODE"
 sleep 0.5
 x_wait_active "$wid" || x_fail "the first game did not come to the front"
@@ -38,16 +38,18 @@ x_close other "$other" || x_fail "the other window did not close"
 xdotool windowminimize --sync "$wid" 2>/dev/null
 x_wait_gone "$wid" 5 || x_fail "the game window did not minimise"
 x_run third "$X_BIN/Vorpane"
-x_wait_exit third 2 || x_fail "the second start (minimised first) did not end"
+x_wait_exit third 10 || x_fail "the second start (minimised first) did not end"
 wid2=$(x_wait_window "$title" 5) || x_fail "the minimised game was not restored"
 x_check "[ $wid2 = $wid ]" "a different window came up"
 sleep 0.5
 x_wait_active "$wid" || x_fail "the restored game does not have the focus"
 
 # The about box from the window menu (a right click on the window's background).
+x_shot no-menu >/dev/null
+no_menu=$(x_crop "$wid" no-menu no-menu-area 150 27 22 502)
 x_click "$wid" 20 500 3
-sleep 0.3
-x_shot menu >/dev/null
+menu_shows() { x_shot menu >/dev/null; ! x_same "$(x_crop "$wid" menu menu-area 150 27 22 502)" "$no_menu"; }
+x_until 10 menu_shows || x_fail "no window menu came up"
 x_key Down Return
 about=$(x_wait_window "About Vorpane - v1.0.0.0" 5) || x_fail "the about box did not open from the window menu"
 read -r ax ay aw ah < <(x_geometry "$about")
