@@ -198,7 +198,6 @@ void ComputerSearch(Game &game) {
   SearchAllLines(game, true);
 }
 
-
 TBestMove HintSearch(Game &game, bool asSolve) {
   GameState &s = game.State;
   // HINT holds its own guard around this; SOLVE runs on its own.

@@ -8,7 +8,6 @@
 #include "engine/Game.h"
 #include "engine/MoveCheck.h"
 #include "engine/WordFinder.h"
-#include "engine/WordFinderTree.h"
 #include "lexicon/LexiconWords.h"
 #include "engine/Pacing.h"
 #include "lexicon/Text.h"

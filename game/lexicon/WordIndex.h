@@ -71,7 +71,6 @@ class WordIndex {
                const unsigned char *wordEnd, const std::array<std::int32_t, 256> &firstIndex, int n);
   // Leaves the index unbuilt, so that IsWord walks the tree.
   void Clear() { built_ = false; }
-  bool Built() const { return built_; }
 
   // 1 or 0 for a word of 1..10 letters 'A'..'Z' in the store whose arrays [1..n] are
   // given; -1 for any other word, or before a build.

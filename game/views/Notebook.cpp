@@ -19,7 +19,6 @@ namespace vorpane {
 
 namespace {
 
-
 bool SeatPage(int page) { return page >= 2 && page <= 5; }
 bool ValuePage(int page) { return page >= 2 && page <= DictionaryPageNumber; }
 bool ListPage(int page) { return ValuePage(page) || page == ToolsPageNumber; }
