@@ -22,6 +22,10 @@ shoot() {
   convert "$full" -crop "${w}x${h}+${x}+${y}" +repage "$out/$1.png"
 }
 
+# shows_other NAME EARLIER: a fresh picture NAME of the window $wid that differs from
+# EARLIER. Each step waits for it, since a loaded machine can take seconds to paint.
+shows_other() { shoot "$1" "$wid"; ! cmp -s "$out/$2.png" "$out/$1.png"; }
+
 for game in vorpane tessalin; do
   folder="$X_TMP/$game"
   mkdir -p "$folder"
@@ -39,9 +43,6 @@ for game in vorpane tessalin; do
     x_check "[ -f '$folder/ConfigTessalin.ini' ] && [ ! -e '$folder/ConfigVorpane.ini' ]" \
       "alone the editor did not start on Tessalin's style"
   fi
-  # shows_other NAME EARLIER: a fresh picture NAME of the window that differs from EARLIER.
-  # Each step waits for it, since a loaded machine can take seconds to paint.
-  shows_other() { shoot "$1" "$wid"; ! cmp -s "$out/$2.png" "$out/$1.png"; }
   for skin in skinned plain; do
     read -r -a xs <<<"${tab_x[$skin]}"
     for i in "${!pages[@]}"; do

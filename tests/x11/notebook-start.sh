@@ -24,14 +24,8 @@ x_until 10 playing || x_fail "the button did not change from START while the gam
 
 # The game ends by itself, in about 50 s here and longer on a loaded machine; the button
 # reads START again.
-ended=""
-deadline=$((SECONDS + 95))
-while [ $SECONDS -lt $deadline ]; do
-  sleep 0.5
-  x_shot poll >/dev/null
-  if ! differ "$(crop poll poll-face $button)" "$start_face"; then ended=1; break; fi
-done
-x_check "[ -n \"$ended\" ]" "the button did not read START again within 95 s"
+ended() { x_shot poll >/dev/null; ! differ "$(crop poll poll-face $button)" "$start_face"; }
+x_until 95 ended || x_fail "the button did not read START again within 95 s"
 x_shot ended >/dev/null
 x_check "differ $(crop ended board-after 469 469 0 0) $board_before" "the board did not change during the game"
 x_check "kill -0 ${X_PID[game]}" "the game ended"

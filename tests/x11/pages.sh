@@ -47,7 +47,6 @@ type_word() {
 }
 # area_is NAME AREA REF: a fresh screenshot NAME whose AREA is the same as REF.
 area_is() { x_shot "$1" >/dev/null; same "$(crop "$1" "$1-area" $2)" "$3"; }
-area_not() { x_shot "$1" >/dev/null; ! same "$(crop "$1" "$1-area" $2)" "$3"; }
 known_word() {  # NAME: types the word, double-clicks, closes the box
   type_word
   double_click $typed_word
@@ -82,14 +81,14 @@ x_wait_gone "$question" 5 || x_fail "Yes did not close the question"
 x_until 10 "[ \"\$(in_lexicon)\" = \"$word 1\" ]" || x_fail "the lexicon file lacks $word after Yes"
 # Typed again, the word is known: the list scrolls to it and selects it.
 known_word known1
-x_until 10 "area_not known1 \"$top_line\" $empty_top" || x_fail "the list does not show $word"
+x_until 10 "! area_is known1 \"$top_line\" $empty_top" || x_fail "the list does not show $word"
 listed=$(crop known1 listed $top_line)
 # The list shows the letter's words and their number; the page shows the whole count
 # when it is opened again.
 tab 1
 x_shot summary >/dev/null
 tab 6
-x_until 10 "area_not recount \"$count_area\" $count_before" || x_fail "the number of words did not change"
+x_until 10 "! area_is recount \"$count_area\" $count_before" || x_fail "the number of words did not change"
 count_after=$(crop recount count-after $count_area)
 
 tab 3
@@ -100,11 +99,11 @@ sleep 0.5
 x_shot dropped >/dev/null
 # The drop-down's rows are 18 pixels high under the chooser; row 2 is "Computer".
 x_click "$wid" 573 268
-x_until 10 "area_not computer \"$settings_area\" $none_face" || x_fail "the settings panel did not change for Computer"
+x_until 10 "! area_is computer \"$settings_area\" $none_face" || x_fail "the settings panel did not change for Computer"
 computer_face=$(crop computer computer-face $settings_area)
 # The third bar runs from "Easy" to "Hard": its thumb starts in the middle.
 x_drag "$wid" 570 283 630 283
-x_until 10 "area_not hard \"$settings_area\" $computer_face" || x_fail "the strength bar did not move"
+x_until 10 "! area_is hard \"$settings_area\" $computer_face" || x_fail "the strength bar did not move"
 sleep 0.3
 x_shot hard >/dev/null
 hard_face=$(crop hard hard-face $settings_area)

@@ -60,6 +60,8 @@ held() {
   differ "$X_TMP/unheld-cell.png" "$X_TMP/held-cell.png"
 }
 x_until 10 held || x_fail "nothing showed under the pointer during the drag"
+# The first picture that differs may catch the tile still on its way: taken again once
+# it has come to rest, for the comparison with its face below.
 sleep 0.2
 held
 for i in 1 2 3 4 5 6; do
@@ -77,7 +79,7 @@ dropped() {
 }
 x_until 10 dropped || x_fail "the tile did not leave the rack slot for the centre square"
 sleep 0.2
-dropped
+dropped  # again at rest, as the held tile above
 letter=$(laid_letter "$X_TMP/centre-dropped.png")
 x_check "[ -n \"$letter\" ]" "the centre square does not show a tile laid this turn"
 letters="@ABCDEFGHIJKLMNOPQRSTUVWXYZ"; index=${letters%%"$letter"*}
