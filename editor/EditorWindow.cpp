@@ -63,7 +63,7 @@ QPixmap LetterIcon(QChar letter, const QColor &top, const QColor &bottom) {
 
 TForm1::TForm1(const QString &folder, QWidget *parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setFont(WindowFont());
   setWindowTitle(QStringLiteral("Gildry - Normal"));
@@ -130,6 +130,8 @@ TForm1::TForm1(const QString &folder, QWidget *parent) : QWidget(parent) {
     });
   for (QToolButton *b : {btnFaceLetterDn, btnFaceLetterUp, btnFaceValueDn, btnFaceValueUp}) {
     const bool letter = b == btnFaceLetterDn || b == btnFaceLetterUp;
+    // A press starts afresh: a release off the button armed the swallow without a click.
+    connect(b, &QToolButton::pressed, this, [this] { lastReleasedButton_ = nullptr; });
     connect(b, &QToolButton::clicked, this, [this, b, letter] { btnStepClick(b, letter); });
     connect(b, &QToolButton::released, this, [this, b, letter] { btnStepMouseUp(b, letter); });
   }

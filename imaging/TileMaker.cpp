@@ -432,6 +432,8 @@ void TKzTileMaker::LoadStyle(bool resetToDefaults) {
   ReadStyleFile(path, Style);
   warned_.clear();
   for (const QString &text : UnreadableStyleValues(path, Style)) Warn(text);
+  // Replaced in the style itself, so the editor shows and saves what is drawn.
+  ReplaceNonRgbColours(Style);
 }
 
 bool TKzTileMaker::SaveStyle() {
@@ -449,9 +451,14 @@ bool TKzTileMaker::SaveStyle() {
 }
 
 TTileStyle TKzTileMaker::DrawingStyle() {
+  TTileStyle s = Style;
+  ReplaceNonRgbColours(s);
+  return s;
+}
+
+void TKzTileMaker::ReplaceNonRgbColours(TTileStyle &s) {
   const TTileStyle defaults =
       variant_ == TTileMakerVariant::Game ? TTileStyle::GameDefaults() : TTileStyle::EditorDefaults();
-  TTileStyle s = Style;
   auto check = [&](const char *name, WinColor &value, WinColor fallback) {
     if (IsRgbColor(value)) return;
     Warn(QStringLiteral("%1 value %2 is not an RGB colour (0..16777215); using %3")
@@ -466,7 +473,6 @@ TTileStyle TKzTileMaker::DrawingStyle() {
   check("GradientEndHot", s.GradientEndHot, defaults.GradientEndHot);
   check("GradientStart", s.GradientStart, defaults.GradientStart);
   check("GradientEnd", s.GradientEnd, defaults.GradientEnd);
-  return s;
 }
 
 void TKzTileMaker::Warn(const QString &text, bool once) {

@@ -152,6 +152,8 @@ class TKzTileMaker {
 
  private:
   TTileStyle DrawingStyle();
+  // A colour value that is not RGB becomes the variant's default, with a warning.
+  void ReplaceNonRgbColours(TTileStyle &s);
   void Warn(const QString &text, bool once = true);
 
   TTileMakerVariant variant_;

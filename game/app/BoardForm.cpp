@@ -17,6 +17,7 @@
 #include "app/BoardGeometry.h"
 #include "controls/SystemMenu.h"
 #include "engine/Dictionaries.h"
+#include "engine/GameMessage.h"
 #include "engine/GameTables.h"
 #include "engine/TurnLoop.h"
 #include "imaging/windows/ProgramFiles.h"
@@ -78,6 +79,8 @@ TBoardForm::TBoardForm(Game &game, QtShell &shell, BoardFormOptions options)
   }
 
   splash_ = std::make_unique<TfrmKzSplash>(options_.splashMs);
+  // On the screen before the table is built, which runs without events.
+  splash_->PaintNow();
   BuildTable();
 
   // Last: from here on the engine's display calls reach the views.
@@ -95,6 +98,8 @@ void TBoardForm::BuildTable() {
   background_->SetBounds(0, 0, ClientWidth, ClientHeight);
 
   LoadSettings(game_, preferences_);
+  // The settings may name a dictionary whose file has gone since it was chosen.
+  startupNotice_ = SelectPresentDictionary(game_);
   background_->LoadBackground(QString::fromStdString(preferences_.Background));
   // A picture that cannot be read fell back to the built-in one, and is saved as such.
   preferences_.Background = background_->BackgroundName().toStdString();
@@ -252,6 +257,7 @@ void TBoardForm::FinishStartup() {
   }
   splash_.reset();
   startupFinished_ = true;
+  if (!startupNotice_.empty()) ShowGameMessage(game_, startupNotice_);
   raise();
   activateWindow();
   setFocus();
@@ -299,6 +305,8 @@ void TBoardForm::SwitchFullScreen(bool on) {
   if (on) backdrop_->EnterFullScreen();
   else backdrop_->LeaveFullScreen();
   switchingMode_ = false;
+  // Save preferences keeps the mode the window is in now.
+  preferences_.FullScreen = backdrop_->IsFullScreen;
 }
 
 void TBoardForm::DoneMouseUp(Qt::KeyboardModifiers shift) {

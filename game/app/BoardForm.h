@@ -175,6 +175,8 @@ class TBoardForm : public QWidget {
   // Ends drags over the views; gone before any view it drops into.
   std::unique_ptr<DragProtocol> dragProtocol_;
 
+  // Shown in the message strip once the window is up: a dictionary replaced at start-up.
+  std::string startupNotice_;
   bool skinReady_ = false;
   bool startupFailed_ = false;
   bool startupFinished_ = false;

@@ -41,8 +41,8 @@ void DisplayAdapter::ShowErrorLine(const std::string &text) {
 void DisplayAdapter::HideErrorLine() {
   for (Display *part : parts_) part->HideErrorLine();
 }
-void DisplayAdapter::ShowGameMessage(const std::string &text, bool alert) {
-  for (Display *part : parts_) part->ShowGameMessage(text, alert);
+void DisplayAdapter::ShowGameMessage(const std::string &text, int seat, bool alert) {
+  for (Display *part : parts_) part->ShowGameMessage(text, seat, alert);
 }
 void DisplayAdapter::SeatSheetChanged(int seat) {
   for (Display *part : parts_) part->SeatSheetChanged(seat);

@@ -27,7 +27,7 @@ class DisplayAdapter : public Display {
   void ShowStatus(StatusField field, const std::string &text) override;
   void ShowErrorLine(const std::string &text) override;
   void HideErrorLine() override;
-  void ShowGameMessage(const std::string &text, bool alert) override;
+  void ShowGameMessage(const std::string &text, int seat, bool alert) override;
   void SeatSheetChanged(int seat) override;
   void SeatNameChanged(int seat) override;
   void ShowPage(int page) override;

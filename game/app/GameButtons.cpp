@@ -1,5 +1,6 @@
 #include "app/GameButtons.h"
 
+#include "controls/Hint.h"
 #include "app/BoardGeometry.h"
 
 namespace vorpane {
@@ -29,8 +30,7 @@ GameButtons::GameButtons(QWidget &window, const QImage &smallStrip, const bool &
     auto *button = new TNbButton(smallStrip, busy, &window);
     button->setObjectName(QString::fromLatin1(row.caption));
     button->SetCaption(QString::fromLatin1(row.caption));
-    button->setToolTip(QString::fromLatin1(row.hint));
-    button->setStatusTip(QString::fromLatin1(row.hint));
+    SetHint(*button, QString::fromLatin1(row.hint));
     const int left = row.right ? NotebookArea.left() + NotebookArea.width() - button->width() - 10
                                : NotebookArea.left() + 10;
     const int top = row.bottom ? RackArea.top() + RackArea.height() - button->height() - 5 : RackArea.top() + 5;

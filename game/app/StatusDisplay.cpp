@@ -38,8 +38,8 @@ void StatusDisplay::ShowErrorLine(const std::string &text) {
 
 void StatusDisplay::HideErrorLine() { panel_.MessageStrip->hide(); }
 
-void StatusDisplay::ShowGameMessage(const std::string &text, bool alert) {
-  ShowStrip(QStringLiteral(" ") + QString::fromStdString(text), alert ? QColor(Qt::red) : SeatColour(seat_));
+void StatusDisplay::ShowGameMessage(const std::string &text, int seat, bool alert) {
+  ShowStrip(QStringLiteral(" ") + QString::fromStdString(text), alert ? QColor(Qt::red) : SeatColour(seat));
 }
 
 void StatusDisplay::Flush() {

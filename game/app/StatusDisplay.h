@@ -12,11 +12,10 @@ class StatusDisplay : public Display {
  public:
   explicit StatusDisplay(TKzStatusPanel &panel) : panel_(panel) {}
 
-  void ShowSeatColour(int seat) override { seat_ = seat; }
   void ShowStatus(StatusField field, const std::string &text) override;
   void ShowErrorLine(const std::string &text) override;
   void HideErrorLine() override;
-  void ShowGameMessage(const std::string &text, bool alert) override;
+  void ShowGameMessage(const std::string &text, int seat, bool alert) override;
   void Flush() override;
 
   // The strip's colour for seat 1..4: its notebook page's colour; grey otherwise.
@@ -26,7 +25,6 @@ class StatusDisplay : public Display {
   void ShowStrip(const QString &caption, const QColor &colour);
 
   TKzStatusPanel &panel_;
-  int seat_ = 0;
 };
 
 }  // namespace vorpane

@@ -105,7 +105,7 @@ bool DropInBag(Game &game, int slot) {
   ++s.BagCount;
   ShowTilesLeft(game);
   game.display().PaintBagSlot(slot);
-  PlaySound(game, "WAVE4", true);
+  QueueSound(game, "WAVE4");
   return true;
 }
 

@@ -87,19 +87,25 @@ bool CheckDictionaries(Game &game) {
     game.shell().ShowError("All Dictionaries Missing");
     return false;
   }
-  const int selected = s.SelectedDictionary;
-  if (selected < 0 || selected >= DictionaryCount || !present[selected]) {
-    if (present[kFallbackDictionary]) {
-      s.SelectedDictionary = kFallbackDictionary;
-    } else {
-      for (int i = 0; i < DictionaryCount; ++i)
-        if (present[i]) {
-          s.SelectedDictionary = i;
-          break;
-        }
-    }
-  }
+  SelectPresentDictionary(game);
   return true;
+}
+
+std::string SelectPresentDictionary(Game &game) {
+  GameState &s = game.State;
+  const auto present = [&](int i) {
+    return i >= 0 && i < DictionaryCount && s.DictionaryTable[static_cast<std::size_t>(i)].Caption != MissingFileCaption;
+  };
+  const int selected = s.SelectedDictionary;
+  if (present(selected)) return {};
+  int chosen = present(kFallbackDictionary) ? kFallbackDictionary : -1;
+  for (int i = 0; i < DictionaryCount && chosen < 0; ++i)
+    if (present(i)) chosen = i;
+  if (chosen < 0) return {};
+  s.SelectedDictionary = chosen;
+  if (selected < 0 || selected >= DictionaryCount) return {};
+  return s.DictionaryTable[static_cast<std::size_t>(selected)].FileName + " missing - " +
+         s.DictionaryTable[static_cast<std::size_t>(chosen)].Caption;
 }
 
 LexiconLoadResult LoadSelectedLexicon(Game &game) {

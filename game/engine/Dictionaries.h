@@ -23,9 +23,14 @@ bool RecoverInterruptedEdits(Game &game);
 void InstallShippedLexicons(Game &game);
 
 // Marks every dictionary whose file is missing with the caption "Missing File"; when
-// none is present, beeps, shows "All Dictionaries Missing" and returns false. When the
-// selected dictionary is missing it selects entry 2 if present, else the first present.
+// none is present, beeps, shows "All Dictionaries Missing" and returns false. Then
+// SelectPresentDictionary.
 bool CheckDictionaries(Game &game);
+
+// When the selected dictionary is marked missing, selects entry 2 if present, else the
+// first present one. Returns the notice for the person ("OSPD.vr1 missing - English
+// (UK)"), empty when the selection stood. Run again after the settings chose one.
+std::string SelectPresentDictionary(Game &game);
 
 // Loads the file of SelectedDictionary into the store; on failure the store is unchanged
 // and the message says which file and why.

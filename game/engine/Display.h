@@ -44,7 +44,8 @@ class Display {
   virtual void ShowStatus(StatusField /*field*/, const std::string & /*text*/) {}
   virtual void ShowErrorLine(const std::string & /*text*/) {}
   virtual void HideErrorLine() {}
-  virtual void ShowGameMessage(const std::string & /*text*/, bool /*alert*/) {}
+  // seat 1..4 gives the strip its colour (its notebook page's), 0 the neutral grey.
+  virtual void ShowGameMessage(const std::string & /*text*/, int /*seat*/, bool /*alert*/) {}
   // The seat's score sheet or one of its score fields changed in GameState::ScoreSheets.
   virtual void SeatSheetChanged(int /*seat*/) {}
   virtual void SeatNameChanged(int /*seat*/) {}

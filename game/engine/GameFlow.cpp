@@ -45,7 +45,7 @@ int DrawForStart(Game &game, bool &restart) {
       SetRackSlot(game, pickSlot, '.');
       continue;
     }
-    ShowGameMessage(game, s.PlayerNames[seat] + " pick a tile");
+    ShowSeatMessage(game, seat, s.PlayerNames[seat] + " pick a tile");
     if (kind == pkComputer) {
       Wait(game, 500);
       if (s.BagCount > 0) SetRackSlot(game, pickSlot, DrawTile(game));

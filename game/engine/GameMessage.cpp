@@ -5,11 +5,21 @@
 
 namespace vorpane {
 
-void ShowGameMessage(Game &game, const std::string &text, bool alert) {
-  game.display().ShowGameMessage(text, alert);
+namespace {
+
+void Show(Game &game, const std::string &text, int seat, bool alert) {
+  game.display().ShowGameMessage(text, seat, alert);
   game.display().Flush();
   if (alert) PlaySound(game, "WAVE5", false);
   game.State.MessageTicks = GameMessageTicks;
 }
+
+}  // namespace
+
+void ShowGameMessage(Game &game, const std::string &text, bool alert) {
+  Show(game, text, game.State.CurrentPlayer, alert);
+}
+
+void ShowSeatMessage(Game &game, int seat, const std::string &text) { Show(game, text, seat, false); }
 
 }  // namespace vorpane

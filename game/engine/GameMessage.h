@@ -11,6 +11,9 @@ class Game;
 
 constexpr int GameMessageTicks = 10;  // half-second board-timer ticks
 
+// In the current seat's colour.
 void ShowGameMessage(Game &game, const std::string &text, bool alert = false);
+// In the colour of the seat the message is about.
+void ShowSeatMessage(Game &game, int seat, const std::string &text);
 
 }  // namespace vorpane

@@ -19,6 +19,12 @@ void PlaySound(Game &game, const std::string &name, bool asynchronous) {
   shell.ProcessMessages();
 }
 
+void QueueSound(Game &game, const std::string &name) {
+  const GameState &s = game.State;
+  if (s.Abandoning() || !s.GameOptions.SoundEffects) return;
+  game.shell().QueueWave(name);
+}
+
 void Wait(Game &game, int ms) {
   Shell &shell = game.shell();
   const GameState &s = game.State;

@@ -37,7 +37,7 @@ void ReturnToBag(Game &game, const TileInHand &hand) {
   } else {
     ReturnTile(game, hand.Letter);
   }
-  PlaySound(game, "WAVE4", true);
+  QueueSound(game, "WAVE4");
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ BoardDrop DropOnBoard(Game &game, int row, int col) {
     EmptyHand(game);
     s.BoardLetters[row][col] = static_cast<unsigned char>(tile + PendingOffset);
     game.display().PaintSquare(row, col);
-    PlaySound(game, "WAVE1", true);
+    QueueSound(game, "WAVE1");
     return BoardDrop::Laid;
   }
   if (tile != BlankTile && square == LowerByte(tile) && s.GameOptions.BlankExchange) {
@@ -139,10 +139,10 @@ void TakeBackSquare(Game &game, int row, int col) {
   const int slot = FindInRack(game, ' ');
   if (slot > 0) {
     SetRackTile(game, slot, tile);
-    PlaySound(game, "WAVE3", true);
+    QueueSound(game, "WAVE3");
   } else {
     ReturnTile(game, tile);
-    PlaySound(game, "WAVE4", true);
+    QueueSound(game, "WAVE4");
   }
 }
 
@@ -206,7 +206,7 @@ bool DropOnRack(Game &game, int slot) {
   const unsigned char tile = s.Hand.Letter;
   EmptyHand(game);
   SetRackTile(game, slot, tile);
-  PlaySound(game, "WAVE3", true);
+  QueueSound(game, "WAVE3");
   return true;
 }
 

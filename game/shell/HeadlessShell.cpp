@@ -20,6 +20,7 @@ void HeadlessShell::ProcessMessages() {
 }
 
 void HeadlessShell::PlayWave(const std::string &name, bool) { sounds.push_back(name); }
+void HeadlessShell::QueueWave(const std::string &name) { sounds.push_back(name); }
 
 int HeadlessShell::Random(int n) {
   if (n <= 1) return 0;

@@ -22,6 +22,7 @@ class HeadlessShell : public Shell {
   void Sleep(int ms) override;
   void ProcessMessages() override;
   void PlayWave(const std::string &name, bool asynchronous) override;
+  void QueueWave(const std::string &name) override;
   void Beep() override { ++beeps; }
   bool ApplicationMinimised() override { return minimised; }
   int Random(int n) override;

@@ -25,6 +25,8 @@ class Shell {
 
   // Starts a WAVE resource playing; never blocks on the device.
   virtual void PlayWave(const std::string &name, bool asynchronous) = 0;
+  // Plays it after the sounds queued before it, paced as synchronous plays; returns at once.
+  virtual void QueueWave(const std::string &name) = 0;
   virtual void Beep() = 0;
   // The turn countdown stands still while the program is minimised.
   virtual bool ApplicationMinimised() = 0;

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/Hint.h"
 #include "controls/Canvas.h"
 #include "controls/SharedResources.h"
 #include "controls/StripButton.h"
@@ -72,7 +73,7 @@ TDComboBox::TDComboBox(QWidget *parent, TDListPanel *dropDown, const QImage &sma
   SetBevelOuter(Bevel::Lowered);
   SetColour(PageColour(kPage));
   Image = new BufferImage(this, QRect(2, 2, 152, 17));
-  Image->setToolTip(QStringLiteral("Select language dictionary"));
+  SetHint(*Image, QStringLiteral("Select language dictionary"));
   Image->Buffer().fill(PageColour(kPage));
 }
 

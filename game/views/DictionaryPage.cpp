@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "controls/Hint.h"
 #include "engine/Dictionaries.h"
 #include "engine/GameMessage.h"
 #include "engine/TileBag.h"
@@ -36,7 +37,7 @@ DictionaryPage::DictionaryPage(QWidget *background, Game &game, const PageResour
   wordList_->setGeometry(28, 58, 152, 126);
   wordList_->setModel(lines_);
   StylePageList(*wordList_, PageColour(kPage));
-  wordList_->setToolTip(QStringLiteral("D L click - Delete word"));
+  SetHint(*wordList_, QStringLiteral("D L click - Delete word"));
   wordList_->hide();
   connect(wordList_, &QListView::doubleClicked, this, &DictionaryPage::WordListDoubleClicked);
 
@@ -49,7 +50,7 @@ DictionaryPage::DictionaryPage(QWidget *background, Game &game, const PageResour
   typedLabel_->setGeometry(2, 3, 151, 14);
   typedLabel_->setFont(PageFont(11, true));
   typedLabel_->setStyleSheet(QStringLiteral("color: white; background: transparent"));
-  typedLabel_->setToolTip(QStringLiteral("D L click - Add word : R click - Delete"));
+  SetHint(*typedLabel_, QStringLiteral("D L click - Add word : R click - Delete"));
   connect(typedLabel_, &ClickLabel::pressed, this, &DictionaryPage::TypedLabelPressed);
   connect(typedLabel_, &ClickLabel::doubleClicked, this, [this](Qt::MouseButton) { TypedLabelDoubleClicked(); });
 
@@ -153,19 +154,19 @@ void DictionaryPage::LetterPressed(int page, int button, Qt::MouseButton mouse) 
     ListWordsStartingWith(LetterPad::LetterOf(button));
   }
   letters_.Button(button).SetUp(true);
-  PlaySound(game_, "WAVE6", true);
+  QueueSound(game_, "WAVE6");
 }
 
 void DictionaryPage::LetterReleased(int page, int button, Qt::MouseButton mouse) {
   if (page != kPage || mouse != Qt::LeftButton || button < 1 || button > 26) return;
   if (typedWord_.size() >= MaxWordLength) {
-    PlaySound(game_, "WAVE5", true);
+    QueueSound(game_, "WAVE5");
   } else {
     typedWord_ += LetterPad::LetterOf(button);
     ShowTypedWord();
   }
   letters_.Button(button).SetUp(true);
-  PlaySound(game_, "WAVE6", true);
+  QueueSound(game_, "WAVE6");
 }
 
 void DictionaryPage::TypedLabelPressed(Qt::MouseButton button) {
@@ -261,7 +262,7 @@ void DictionaryPage::ChooserReleased(Qt::MouseButton button) {
   DrawChooserButton(false);
   if (chooser_->DropPressed) {
     chooser_->DropPressed = false;
-    PlaySound(game_, "WAVE6", true);
+    QueueSound(game_, "WAVE6");
   }
 }
 
@@ -271,7 +272,7 @@ void DictionaryPage::DropDownPicked(int index) {
   // A press before the mouse moved over any row chose nothing.
   if (index < 0 || index == s.SelectedDictionary) return;
   if (s.DictionaryTable[static_cast<std::size_t>(index)].Caption == MissingFileCaption) {
-    PlaySound(game_, "WAVE5", true);
+    QueueSound(game_, "WAVE5");
     return;
   }
   const int previous = s.SelectedDictionary;
@@ -297,6 +298,8 @@ bool DictionaryPage::AfterDictionaryLoad() {
   {
     WaitCursor wait;
     game_.display().ShowStatus(StatusField::StatusText, "Loading dictionary...");
+    game_.display().HideErrorLine();
+    game_.display().Flush();
     loaded = LoadSelectedLexicon(game_);
     game_.display().ShowStatus(StatusField::StatusText, "");
   }

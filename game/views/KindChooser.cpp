@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/Hint.h"
 #include "controls/Canvas.h"
 #include "controls/StripButton.h"
 #include "views/PageContext.h"
@@ -25,7 +26,7 @@ QString KindName(int kind) {
 TPListPanel::TPListPanel(QWidget *parent) : TKzImage(parent) {
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  setToolTip(QStringLiteral("Select player type"));
+  SetHint(*this, QStringLiteral("Select player type"));
 }
 
 void TPListPanel::Prepare(const QColor &colour) {
@@ -69,7 +70,7 @@ TPComboBox::TPComboBox(QWidget *parent, TPListPanel *dropDown, const QImage &sma
     : TKzPanel(parent), DropDown(dropDown), smallStrip_(smallStrip) {
   SetBevelOuter(Bevel::None);
   Image = new BufferImage(this, QRect(0, 0, 152, 21));
-  Image->setToolTip(QStringLiteral("Select player type"));
+  SetHint(*Image, QStringLiteral("Select player type"));
   Image->Buffer().fill(QColor(0xC0, 0xC0, 0xC0));
 }
 

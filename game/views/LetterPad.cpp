@@ -1,5 +1,7 @@
 #include "views/LetterPad.h"
 
+#include "controls/Hint.h"
+
 namespace vorpane {
 
 LetterPad::LetterPad(QWidget *background, const PageResources &resources) : QObject(background) {
@@ -13,7 +15,7 @@ LetterPad::LetterPad(QWidget *background, const PageResources &resources) : QObj
     button->SetCaption(i == 27 ? QStringLiteral("@") : QString(QChar(LetterOf(i))));
     button->Tag = i;
     button->move(29 + 19 * ((i - 1) % 8), 222 + 18 * ((i - 1) / 8));
-    button->setToolTip(i == 27 ? QStringLiteral("L click - Add letter") : QString());
+    SetHint(*button, i == 27 ? QStringLiteral("L click - Add letter") : QString());
     button->hide();
     connect(button, &TNbButton::mouseDown, this,
             [this, i](Qt::MouseButton mouse, Qt::KeyboardModifiers, QPoint) { emit pressed(page_, i, mouse); });
@@ -31,7 +33,7 @@ void LetterPad::Show(bool visible, int page) {
     TNbButton &button = Button(i);
     if (visible) {
       button.AnyMouseButton = dictionary;
-      button.setToolTip(dictionary ? QStringLiteral("L click - Add letter : R click - List")
+      SetHint(button, dictionary ? QStringLiteral("L click - Add letter : R click - List")
                                    : QStringLiteral("L click - Add letter"));
       button.raise();
     }

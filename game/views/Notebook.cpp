@@ -3,6 +3,7 @@
 #include <QMetaObject>
 
 #include "controls/Canvas.h"
+#include "controls/Hint.h"
 #include "imaging/WinColor.h"
 #include "engine/BagMoves.h"
 #include "engine/Game.h"
@@ -95,13 +96,13 @@ void TNoteBook::Build() {
 
   start_ = new TNbButton(*host_.smallStrip, *host_.buttonsBusy, this);
   start_->SetCaption(QStringLiteral("START"));
-  start_->setToolTip(QStringLiteral("Start new game"));
+  SetHint(*start_, QStringLiteral("Start new game"));
   start_->move(notebook::StartButton);
   start_->hide();
   connect(start_, &TNbButton::mouseUp, this, &TNoteBook::StartReleased);
   solve_ = new TNbButton(*host_.smallStrip, *host_.buttonsBusy, this);
   solve_->SetCaption(QStringLiteral("SOLVE"));
-  solve_->setToolTip(QStringLiteral("Solve for best word score"));
+  SetHint(*solve_, QStringLiteral("Solve for best word score"));
   solve_->move(notebook::SolveButton);
   solve_->hide();
   connect(solve_, &TNbButton::mouseUp, this, &TNoteBook::SolveReleased);
@@ -124,7 +125,7 @@ void TNoteBook::ShowPage(int page) {
 }
 
 void TNoteBook::HideOldPage(int old, int page) {
-  if (SeatPage(old) && !SeatPage(page)) title_->setToolTip(QString());
+  if (SeatPage(old) && !SeatPage(page)) SetHint(*title_, QString());
   if ((SeatPage(old) || old == DictionaryPageNumber) && !ValuePage(page)) {
     valueLabel_->hide();
     valuePanel_->hide();
@@ -185,13 +186,6 @@ void TNoteBook::SetTitle(int page) {
   title_->SetCaption(page == DictionaryPageNumber
                          ? QString::fromStdString(s.DictionaryTable[static_cast<size_t>(s.SelectedDictionary)].Caption)
                          : tab.Caption());
-}
-
-void TNoteBook::ShowGameMessage(const std::string &text, bool alert) {
-  if (!messageStrip_) return;
-  messageStrip_->SetColour(alert ? QColor(Qt::red) : SeatColour(game_.State.CurrentPlayer));
-  messageStrip_->show();
-  messageStrip_->SetTextNow(QStringLiteral(" ") + QString::fromStdString(text));
 }
 
 void TNoteBook::SetStartCaption(const std::string &caption) {
@@ -329,7 +323,8 @@ void TNoteBook::FileButtonReleased(FileButton button) {
 
 void TNoteBook::ChangeBackground() {
   const std::string path =
-      game_.shell().OpenFileDialog("Open background tile", "Default", "Background tiles (*.bmp)|*.bmp", "bmp", "");
+      game_.shell().OpenFileDialog("Open background tile", "Default", "Background tiles (*.bmp)|*.bmp", "bmp",
+                                   game_.Paths.ProgramFolder);
   if (path.empty() || !host_.windowBackground) return;
   TKzImage &background = *host_.windowBackground;
   background.LoadBackground(QString::fromStdString(path));

@@ -54,10 +54,8 @@ class TNoteBook : public TKzImage, public Display {
   void ChangeBackground();
   void SolvePosition();
   // The status panel's message strip, where ShowGameMessage writes; may stay unset.
-  void SetMessageStrip(TKzPanel *strip) { messageStrip_ = strip; }
 
   // Display.
-  void ShowGameMessage(const std::string &text, bool alert) override;
   void SetStartCaption(const std::string &caption) override;
   void EnableControl(GameControl control, bool enabled) override;
   void ShowControl(GameControl control, bool visible) override;
@@ -112,7 +110,6 @@ class TNoteBook : public TKzImage, public Display {
   TOptionsPage *options_ = nullptr;
   TNbButton *start_ = nullptr;
   TNbButton *solve_ = nullptr;
-  TKzPanel *messageStrip_ = nullptr;
 };
 
 }  // namespace vorpane

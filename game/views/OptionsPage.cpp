@@ -1,5 +1,6 @@
 #include "views/OptionsPage.h"
 
+#include "controls/Hint.h"
 #include "engine/Game.h"
 #include "engine/OptionSwitches.h"
 #include "views/BagGeometry.h"
@@ -41,6 +42,7 @@ TOptionsPage::TOptionsPage(Game &game, const QImage &smallStrip, const bool &but
     button->Toggle = true;
     button->Tag = i;
     button->move(notebook::OptionButton(i));
+    SetHint(*button, QString::fromLatin1(OptionCaptions[static_cast<size_t>(i)]) + QStringLiteral(" on or off"));
     button->hide();
     connect(button, &TNbButton::mouseDown, this, [this, i] { OptionPressed(i); });
     options_[static_cast<size_t>(i)] = button;
@@ -57,6 +59,7 @@ TOptionsPage::TOptionsPage(Game &game, const QImage &smallStrip, const bool &but
     button->SetFramed(false);
     button->Tag = i;
     button->move(notebook::FileButton(i));
+    SetHint(*button, QString::fromLatin1(FileCaptions[i]));
     button->hide();
     connect(button, &TNbButton::mouseUp, this, [this, button, i](Qt::MouseButton pressed) {
       if (pressed != Qt::LeftButton) return;

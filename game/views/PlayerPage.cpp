@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "controls/Hint.h"
 #include "controls/Canvas.h"
 #include "imaging/WinColor.h"
 #include "controls/StripButton.h"
@@ -118,7 +119,7 @@ void PlayerPage::BuildSettingsPanel() {
     bar->setPageStep(1);
     bar->setSingleStep(1);
     bar->setTickPosition(QSlider::NoTicks);
-    bar->setToolTip(QString::fromLatin1(row.hint));
+    SetHint(*bar, QString::fromLatin1(row.hint));
     bar->Tag = i + 1;
     connect(bar, &QSlider::valueChanged, this, [this, i](int position) { BarChanged(i + 1, position); });
     (i == 0 ? settings_->LongBar : i == 1 ? settings_->OpenBar : settings_->EasyBar) = bar;
@@ -145,7 +146,7 @@ void PlayerPage::ShowPlayerPage(int page) {
   }
   seat_ = seat;
   const GameState &s = game_.State;
-  if (parts_.title) parts_.title->setToolTip(QStringLiteral("L click - Edit player name"));
+  if (parts_.title) SetHint(*parts_.title, QStringLiteral("L click - Edit player name"));
   if (parts_.valueLabel) parts_.valueLabel->setText(SeatScoreLabel(s.PlayerNames[seat], 18));
   if (parts_.valuePanel) parts_.valuePanel->SetCaption(ToQt(s.ScoreSheets[seat].TotalText));
 
@@ -186,7 +187,7 @@ void PlayerPage::HidePlayerPage(int newPage) {
   DismissDropDown();
   const bool toSeat = newPage >= 2 && newPage <= 5;
   if (!toSeat) {
-    if (parts_.title) parts_.title->setToolTip(QString());
+    if (parts_.title) SetHint(*parts_.title, QString());
     settings_->hide();
     miniPanel_->hide();
   }
@@ -315,7 +316,7 @@ void PlayerPage::ChooserReleased(Qt::MouseButton button) {
   chooser_->DrawKindButton(false);
   if (chooser_->DropPressed) {
     chooser_->DropPressed = false;
-    PlaySound(game_, "WAVE6", true);
+    QueueSound(game_, "WAVE6");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "controls/Hint.h"
 #include "controls/Canvas.h"
 #include "engine/BagMoves.h"
 #include "engine/Game.h"
@@ -14,7 +15,7 @@ namespace vorpane {
 TNoteTileBag::TNoteTileBag(Game &game, const QImage &smallStrip, TDragTile &dragTile, QWidget *parent)
     : TKzImage(parent), game_(game), strip_(smallStrip), dragTile_(dragTile) {
   SetBounds(bag::ViewBounds.left(), bag::ViewBounds.top(), bag::ViewBounds.width(), bag::ViewBounds.height());
-  setToolTip(QStringLiteral("R click - Fill bag"));
+  SetHint(*this, QStringLiteral("R click - Fill bag"));
   SetFrameStyle(1);
   setMouseTracking(true);
   hide();

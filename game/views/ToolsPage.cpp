@@ -1,5 +1,6 @@
 #include "views/ToolsPage.h"
 
+#include "controls/Hint.h"
 #include "lexicon/LexiconWords.h"
 #include "lexicon/WordSearch.h"
 #include "engine/Pacing.h"
@@ -27,7 +28,7 @@ TNUpDown *MakeArrow(QWidget *parent, const QImage &strip, int left, bool down, c
   arrow->Downward = down;
   arrow->Tag = down ? 2 : 1;
   arrow->move(left, down ? 203 : 191);
-  arrow->setToolTip(QString::fromLatin1(hint));
+  SetHint(*arrow, QString::fromLatin1(hint));
   arrow->setEnabled(false);
   arrow->DrawArrow();
   arrow->hide();
@@ -60,7 +61,7 @@ ToolsPage::ToolsPage(QWidget *background, Game &game, const PageResources &resou
   patternLabel_->setGeometry(2, 3, 151, 14);
   patternLabel_->setFont(PageFont(11, true));
   patternLabel_->setStyleSheet(QStringLiteral("color: white; background: transparent"));
-  patternLabel_->setToolTip(QStringLiteral("R click - Delete"));
+  SetHint(*patternLabel_, QStringLiteral("R click - Delete"));
 
   connect(countUp_, &TNUpDown::mouseUp, this, [this] { CountArrow(true); });
   connect(countDown_, &TNUpDown::mouseUp, this, [this] { CountArrow(false); });
@@ -134,7 +135,7 @@ void ToolsPage::ShowPattern() { patternLabel_->setText(QLatin1Char(' ') + ToQt(E
 void ToolsPage::LetterReleased(int page, int button, Qt::MouseButton mouse) {
   if (page != kPage || mouse != Qt::LeftButton || button < 1 || button > 27) return;
   if (pattern_.size() >= MaxPatternLength) {
-    PlaySound(game_, "WAVE5", true);
+    QueueSound(game_, "WAVE5");
   } else {
     pattern_ += LetterPad::LetterOf(button);
     ShowPattern();
@@ -142,7 +143,7 @@ void ToolsPage::LetterReleased(int page, int button, Qt::MouseButton mouse) {
     ListMatches();
   }
   letters_.Button(button).SetUp(true);
-  PlaySound(game_, "WAVE6", true);
+  QueueSound(game_, "WAVE6");
 }
 
 void ToolsPage::PatternPressed(Qt::MouseButton button) {
@@ -173,7 +174,7 @@ void ToolsPage::CountArrow(bool up) {
     countDown_->setEnabled(minWordLength_ > 2);
   }
   countPanel_->SetTextNow(QString::number(minWordLength_));
-  PlaySound(game_, "WAVE6", true);
+  QueueSound(game_, "WAVE6");
   ListMatches();
 }
 
@@ -195,7 +196,7 @@ void ToolsPage::KeyArrow(bool up) {
   const std::string key =
       keyLetterIndex_ > 0 ? std::string(1, keyLetters_[static_cast<std::size_t>(keyLetterIndex_ - 1)]) : std::string();
   keyPanel_->SetTextNow(ToQt(ExpandQu(key)));
-  PlaySound(game_, "WAVE6", true);
+  QueueSound(game_, "WAVE6");
   ListMatches();
 }
 

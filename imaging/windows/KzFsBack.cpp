@@ -145,11 +145,9 @@ void TKzFsBack::ApplicationStateChanged(Qt::ApplicationState state) {
 }
 
 void TKzFsBack::AppDeactivate() {
+  // The game's own windows (help, about, dialogs) never make the application inactive:
+  // only switching to another program does, which gives the user the desktop back.
   if (!IsFullScreen) return;
-  if (IgnoreNextDeactivate) {
-    IgnoreNextDeactivate = false;
-    return;
-  }
   // Switching to another program gives the user the desktop back.
   if (MainWindow) MainWindow->showMinimized();
   AppMinimise();

@@ -21,8 +21,6 @@ class TKzFsBack : public QWidget {
   TKzFsBack();
 
   bool IsFullScreen = false;
-  // The next switch away from the application is not to minimise the game.
-  bool IgnoreNextDeactivate = false;
   int SavedWidth = 0;
   int SavedHeight = 0;
   // Set by the main window after it creates the backdrop; not owned.

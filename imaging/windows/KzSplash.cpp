@@ -1,8 +1,12 @@
 #include "imaging/windows/KzSplash.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 #include <algorithm>
 #include <stdexcept>
 
@@ -94,9 +98,23 @@ TfrmKzSplash::TfrmKzSplash(int minimumMs)
     timerDone_ = true;
     emit shownLongEnough();
   });
-  timer_.start(std::max(0, minimumMs));
-  timerDone_ = !timer_.isActive();
+  minimumMs_ = std::max(0, minimumMs);
+  timerDone_ = minimumMs_ == 0;
+}
+
+void TfrmKzSplash::PaintNow() {
   show();
+  // Painted into the window's buffer is not yet on the screen: that takes the window
+  // system's exposure too (a window manager maps the window when it gets to it).
+  const auto onScreen = [this] { return painted_ && windowHandle() && windowHandle()->isExposed(); };
+  QElapsedTimer waited;
+  waited.start();
+  while (!onScreen() && waited.elapsed() < 1000) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!onScreen()) QThread::msleep(5);
+  }
+  // Counted from now; also when the desktop never showed it, rather than wait for ever.
+  if (!timerDone_) timer_.start(minimumMs_);
 }
 
 TfrmKzSplash::~TfrmKzSplash() {
@@ -108,6 +126,7 @@ void TfrmKzSplash::paintEvent(QPaintEvent *) {
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(0, 0, screenImage_);
+  painted_ = true;
 }
 
 }  // namespace vorpane

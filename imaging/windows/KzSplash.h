@@ -15,11 +15,17 @@ namespace vorpane {
 class TfrmKzSplash : public QWidget {
   Q_OBJECT
  public:
-  // Shows itself at once. Throws std::runtime_error when a picture is missing.
+  // Hides the mouse cursor and prepares the picture; PaintNow shows it. Throws
+  // std::runtime_error when a picture is missing.
   explicit TfrmKzSplash(int minimumMs = 3000);
   ~TfrmKzSplash() override;
 
-  // The minimum time has passed (or the timer could not start).
+  // Shows the splash and lets the window system map and paint it before start-up goes
+  // on without events; gives up waiting after a second (a desktop that never exposes
+  // it). The minimum time counts from the first paint.
+  void PaintNow();
+  bool Painted() const { return painted_; }
+  // The minimum time has passed since PaintNow saw it on the screen.
   bool TimerDone() const { return timerDone_; }
   // The picture was blended into a photograph of the desktop.
   bool OverDesktop() const { return overDesktop_; }
@@ -35,6 +41,8 @@ class TfrmKzSplash : public QWidget {
  private:
   QImage screenImage_;
   QTimer timer_;
+  int minimumMs_ = 0;
+  bool painted_ = false;
   bool timerDone_ = false;
   bool overDesktop_ = false;
 };

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "app/BoardForm.h"
 
@@ -32,6 +34,38 @@ bool ScriptedShell::Confirm(const std::string &text) {
   const bool answer = answers.front();
   answers.pop_front();
   return answer;
+}
+
+std::string ScriptedShell::OpenFileDialog(const std::string &, const std::string &, const std::string &,
+                                          const std::string &, const std::string &initialFolder) {
+  openFolders.push_back(initialFolder);
+  if (openAnswers.empty()) return {};
+  std::string answer = openAnswers.front();
+  openAnswers.pop_front();
+  return answer;
+}
+
+void ClickButton(QWidget &control) {
+  QTest::mouseClick(&control, Qt::LeftButton, Qt::NoModifier, control.rect().center());
+  QCoreApplication::processEvents();
+}
+
+void ClickNotebookTab(vorpane::TBoardForm &form, int page) {
+  vorpane::TkzTabPage &tabs = form.Notebook().Tabs();
+  int first = -1, last = -1;
+  for (int y = 0; y < tabs.height(); ++y) {
+    if (tabs.HitTest(y) != page) continue;
+    if (first < 0) first = y;
+    last = y;
+  }
+  QTest::mouseClick(&tabs, Qt::LeftButton, Qt::NoModifier, QPoint(9, (first + last) / 2));
+  QCoreApplication::processEvents();
+}
+
+QWidget *VisibleTopLevel(const QString &objectName) {
+  for (QWidget *window : QApplication::topLevelWidgets())
+    if (window->objectName() == objectName && window->isVisible()) return window;
+  return nullptr;
 }
 
 bool WaitForStart(vorpane::TBoardForm &form, int ms) {

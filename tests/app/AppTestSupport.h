@@ -36,8 +36,14 @@ class ScriptedShell : public vorpane::QtShell {
   void Inform(const std::string &text) override { informed.push_back(text); }
   void ShowError(const std::string &text) override { errors.push_back(text); }
   void Beep() override { ++beeps; }
+  // Records the folder asked and answers with the next of openAnswers (cancelled when
+  // none is left).
+  std::string OpenFileDialog(const std::string &title, const std::string &fileName, const std::string &filter,
+                             const std::string &defaultExt, const std::string &initialFolder) override;
 
   std::deque<bool> answers;  // Confirm takes the next one; No when none is left
+  std::deque<std::string> openAnswers;
+  std::vector<std::string> openFolders;
   std::vector<std::string> questions, informed, errors;
   int beeps = 0;
 };
@@ -45,6 +51,13 @@ class ScriptedShell : public vorpane::QtShell {
 // Waits until the window has finished its start-up (at once when it already has); false
 // when it did not within the time.
 bool WaitForStart(vorpane::TBoardForm &form, int ms = 5000);
+
+// A left click in the middle of a control, as a person makes it, and the events it causes.
+void ClickButton(QWidget &control);
+// A click on the tab of notebook page 1..9.
+void ClickNotebookTab(vorpane::TBoardForm &form, int page);
+// The shown window of that object name, or null.
+QWidget *VisibleTopLevel(const QString &objectName);
 
 // One game window on private folders, built with no time on the splash; the test
 // waits for its start-up with WaitForStart.

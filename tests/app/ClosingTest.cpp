@@ -2,6 +2,7 @@
 // question during a game; Yes ends the game and then the program, No lets it go on.
 #include <QApplication>
 #include <QtTest>
+#include <functional>
 
 #include "AppTestSupport.h"
 #include "app/BoardForm.h"
@@ -14,9 +15,23 @@ namespace {
 
 const std::string AbandonQuestion = "Game In Progress\r\rAbandon Game ?";
 
-// Alt+F4 as a person presses it, once the given time has passed.
-void PressAltF4Later(TBoardForm &form, int ms) {
-  QTimer::singleShot(ms, &form, [&form] { QTest::keyClick(&form, Qt::Key_F4, Qt::AltModifier); });
+// Runs action once, as soon as ready() holds; polled from the event loop, which the game
+// runs inside its waits.
+void WhenReady(QObject &owner, std::function<bool()> ready, std::function<void()> action) {
+  auto *poll = new QTimer(&owner);
+  QObject::connect(poll, &QTimer::timeout, &owner, [poll, ready = std::move(ready), action = std::move(action)] {
+    if (!ready()) return;
+    poll->stop();
+    poll->deleteLater();
+    action();
+  });
+  poll->start(20);
+}
+
+int ScoreSum(const GameState &s) {
+  int sum = 0;
+  for (int seat = 1; seat <= MaxPlayers; ++seat) sum += s.PlayerScores[seat];
+  return sum;
 }
 
 }  // namespace
@@ -55,15 +70,20 @@ void ClosingTest::closeDuringAComputerGame() {
   QCOMPARE(game.State.PlayerKinds[1], pkComputer);
   shell.answers = {answer};
 
+  const GameState &s = game.State;
   bool stillRunningAfterNo = false;
-  PressAltF4Later(form, 1500);
-  if (!answer) {
-    // After No the game goes on for a while; then ABORT, answered Yes, ends it.
-    QTimer::singleShot(3000, &form, [&] {
-      stillRunningAfterNo = game.State.GameInProgress && form.isVisible();
+  int scoreWhenAsked = 0;
+  // Alt+F4 as a person presses it, once the computers have played a word.
+  WhenReady(form, [&] { return s.GameInProgress && ScoreSum(s) > 0; }, [&] {
+    QTest::keyClick(&form, Qt::Key_F4, Qt::AltModifier);
+    scoreWhenAsked = ScoreSum(s);
+    if (answer) return;
+    // After No the game goes on: another word is played; then ABORT ends it.
+    WhenReady(form, [&] { return !s.GameInProgress || ScoreSum(s) > scoreWhenAsked; }, [&] {
+      stillRunningAfterNo = s.GameInProgress && form.isVisible();
       game.State.AbortRequested = true;
     });
-  }
+  });
   // START, as the notebook's button runs it: the whole game inside the handler.
   form.RunCommand([&] { StartButton(game); });
 

@@ -1,5 +1,7 @@
 // The open dialog's filters for a background picture, and the display adapter handing
 // each engine call to every part in order.
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <string>
 #include <vector>
@@ -16,7 +18,7 @@ class Recorder : public vorpane::Display {
  public:
   Recorder(std::string name, std::vector<std::string> &log) : name_(std::move(name)), log_(log) {}
   void PaintSquare(int row, int col) override { log_.push_back(name_ + " square " + std::to_string(row * 100 + col)); }
-  void ShowGameMessage(const std::string &text, bool alert) override {
+  void ShowGameMessage(const std::string &text, int, bool alert) override {
     log_.push_back(name_ + " message " + text + (alert ? " !" : ""));
   }
 
@@ -33,6 +35,7 @@ class DialogAndDisplayTest : public QObject {
   void pictureDialogKeepsItsFilterFirst_data();
   void pictureDialogKeepsItsFilterFirst();
   void adapterFansOutInOrder();
+  void pictureChoiceTakesDefault();
 };
 
 void DialogAndDisplayTest::pictureDialogKeepsItsFilterFirst_data() {
@@ -59,6 +62,20 @@ void DialogAndDisplayTest::pictureDialogKeepsItsFilterFirst() {
   }
 }
 
+// The picture dialog's "Default" names the built-in picture, not a file; a file of that
+// name, when there is one, is still that file.
+void DialogAndDisplayTest::pictureChoiceTakesDefault() {
+  QTemporaryDir dir;
+  const QString typed = dir.filePath(QStringLiteral("Default"));
+  QCOMPARE(PictureChoice(typed), QStringLiteral("Default"));
+  QCOMPARE(PictureChoice(dir.filePath(QStringLiteral("Default.bmp"))), QStringLiteral("Default"));
+  QCOMPARE(PictureChoice(dir.filePath(QStringLiteral("tiles.bmp"))), dir.filePath(QStringLiteral("tiles.bmp")));
+  QFile file(dir.filePath(QStringLiteral("Default.bmp")));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  QCOMPARE(PictureChoice(dir.filePath(QStringLiteral("Default.bmp"))), dir.filePath(QStringLiteral("Default.bmp")));
+}
+
 void DialogAndDisplayTest::adapterFansOutInOrder() {
   std::vector<std::string> log;
   Recorder status("status", log), board("board", log);
@@ -68,10 +85,10 @@ void DialogAndDisplayTest::adapterFansOutInOrder() {
   adapter.AddPart(&status);  // once only
   vorpane::Display &port = adapter;
   port.PaintSquare(3, 4);
-  port.ShowGameMessage("Game finished", false);
+  port.ShowGameMessage("Game finished", 1, false);
   port.ShowPage(6);  // no part answers it: nothing happens
   adapter.RemovePart(&status);
-  port.ShowGameMessage("Game abandoned", true);
+  port.ShowGameMessage("Game abandoned", 1, true);
   const std::vector<std::string> expected{"status square 304",          "board square 304",
                                           "status message Game finished", "board message Game finished",
                                           "board message Game abandoned !"};

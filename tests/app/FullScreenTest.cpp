@@ -49,9 +49,11 @@ class FullScreenTest : public QObject {
   Q_OBJECT
  private slots:
   void settingOpensFullScreen();
+  void savedModeOpensTheNextStart_data();
+  void savedModeOpensTheNextStart();
   void maximiseEntersAndTheMenuLeaves();
   void minimiseAndRestore();
-  void switchingAwayMinimisesUnlessIgnored();
+  void helpKeepsItAndSwitchingAwayMinimises();
   void backdropClickLeavesTheGameActive();
   void gradientFromTheStyle();
 };
@@ -61,9 +63,42 @@ void FullScreenTest::settingOpensFullScreen() {
   QVERIFY(t.Started());
   QVERIFY(ShowsFullScreen(t.form));
   QTRY_COMPARE(QApplication::activeWindow(), &t.form);
-  // The user's own display mode stays.
-  QCOMPARE(t.form.Backdrop().DisplayMode().Requested(), QSize(800, 600));
-  QCOMPARE(t.form.screen()->size(), QSize(t.form.Backdrop().SavedWidth, t.form.Backdrop().SavedHeight));
+}
+
+// Save preferences keeps the mode the window is in when it is pressed, whichever the
+// settings opened it in; the next start opens in that mode.
+void FullScreenTest::savedModeOpensTheNextStart_data() {
+  QTest::addColumn<bool>("openedFullScreen");
+  QTest::newRow("windowed, switched to full screen") << false;
+  QTest::newRow("full screen, switched to a window") << true;
+}
+
+void FullScreenTest::savedModeOpensTheNextStart() {
+  QFETCH(bool, openedFullScreen);
+  apptest::Folders folders(QString::fromLatin1(apptest::QuietSettings) +
+                           (openedFullScreen ? QStringLiteral("FullScreen=1\n") : QString()));
+  {
+    apptest::ScriptedShell shell;
+    Game game(shell);
+    TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
+    QVERIFY(apptest::WaitForStart(form));
+    QCOMPARE(form.Backdrop().IsFullScreen, openedFullScreen);
+    // The window menu's "Full Screen" switches, as a person would.
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(20, 500), form.mapToGlobal(QPoint(20, 500)));
+    QApplication::sendEvent(&form.Background(), &rightClick);
+    QTRY_VERIFY(form.Menu().isVisible());
+    QTest::keyClick(&form.Menu(), Qt::Key_Up);
+    QTest::keyClick(&form.Menu(), Qt::Key_Return);
+    QTRY_COMPARE(form.Backdrop().IsFullScreen, !openedFullScreen);
+    apptest::ClickNotebookTab(form, 7);
+    apptest::ClickButton(form.Notebook().Options().FileButtonAt(FileButton::SavePreferences));
+  }
+  apptest::ScriptedShell shell;
+  Game game(shell);
+  TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
+  QVERIFY(apptest::WaitForStart(form));
+  if (openedFullScreen) QTRY_VERIFY(ShowsWindowed(form));
+  else QTRY_VERIFY(ShowsFullScreen(form));
 }
 
 void FullScreenTest::maximiseEntersAndTheMenuLeaves() {
@@ -98,17 +133,20 @@ void FullScreenTest::minimiseAndRestore() {
   QTRY_VERIFY(ShowsFullScreen(t.form));
 }
 
-void FullScreenTest::switchingAwayMinimisesUnlessIgnored() {
+void FullScreenTest::helpKeepsItAndSwitchingAwayMinimises() {
   Table t(true);
   QVERIFY(t.Started());
   QTRY_COMPARE(QApplication::activeWindow(), &t.form);
   TKzFsBack &back = t.form.Backdrop();
-  // Help and other windows of the game set this first: the game stays.
-  back.IgnoreNextDeactivate = true;
-  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  // HELP opens a window of the game itself: the game stays in full screen under it.
+  apptest::ClickButton(t.form.Button(GameButton::Help));
+  QWidget *help = nullptr;
+  QTRY_VERIFY((help = apptest::VisibleTopLevel(QStringLiteral("HelpWindow"))) != nullptr);
+  QTRY_COMPARE(QApplication::activeWindow(), help);
   QVERIFY(ShowsFullScreen(t.form));
-  QVERIFY(!back.IgnoreNextDeactivate);
+  help->close();
 
+  // Switching to another program gives the desktop back.
   emit qApp->applicationStateChanged(Qt::ApplicationActive);
   emit qApp->applicationStateChanged(Qt::ApplicationInactive);
   QTRY_VERIFY(t.form.windowState() & Qt::WindowMinimized);

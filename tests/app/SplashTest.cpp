@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScreen>
+#include <QThread>
 #include <QtTest>
 
 #include "imaging/JpegPicture.h"
@@ -29,6 +30,7 @@ class SplashTest : public QObject {
   Q_OBJECT
  private slots:
   void staysAtLeastItsTime();
+  void countsFromItsFirstPaint();
   void cursorHiddenExactlyWhileItExists();
   void blendThroughTheMask_data();
   void blendThroughTheMask();
@@ -42,11 +44,27 @@ void SplashTest::staysAtLeastItsTime() {
   clock.start();
   TfrmKzSplash splash(400);
   QSignalSpy done(&splash, &TfrmKzSplash::shownLongEnough);
+  splash.PaintNow();
   QVERIFY(splash.isVisible());
   QVERIFY(!splash.TimerDone());
   QVERIFY(done.wait(3000));
   QVERIFY(clock.elapsed() >= 400);
   QVERIFY(splash.TimerDone());
+}
+
+// Start-up builds the table without events: time spent before the first paint must not
+// come off the splash's time on the screen.
+void SplashTest::countsFromItsFirstPaint() {
+  TfrmKzSplash splash(400);
+  QSignalSpy done(&splash, &TfrmKzSplash::shownLongEnough);
+  QThread::msleep(300);
+  QVERIFY(!splash.Painted());
+  splash.PaintNow();
+  QVERIFY(splash.Painted());
+  QElapsedTimer sincePaint;
+  sincePaint.start();
+  QVERIFY(done.wait(3000));
+  QVERIFY2(sincePaint.elapsed() >= 390, qPrintable(QString::number(sincePaint.elapsed())));
 }
 
 void SplashTest::cursorHiddenExactlyWhileItExists() {

@@ -7,10 +7,13 @@
 #include <QScreen>
 #include <QTextBrowser>
 #include <QtTest>
+#include <functional>
+#include <vector>
 
 #include "AppTestSupport.h"
 #include "app/BoardForm.h"
 #include "engine/Game.h"
+#include "engine/TurnLoop.h"
 #include "shell/qt/AboutBox.h"
 #include "shell/qt/HelpViewer.h"
 
@@ -29,7 +32,6 @@ class StartupTest : public QObject {
   Q_OBJECT
  private slots:
   void firstHalfBuildsUnseenBehindTheSplash();
-  void buttonsAtTheirPlaces_data();
   void buttonsAtTheirPlaces();
   void noLexiconEndsWithoutAWindow();
   void helpFromButtonAndKey();
@@ -73,33 +75,55 @@ void StartupTest::firstHalfBuildsUnseenBehindTheSplash() {
   QTRY_COMPARE(QApplication::activeWindow(), &form);
 }
 
-void StartupTest::buttonsAtTheirPlaces_data() {
-  QTest::addColumn<int>("which");
-  QTest::addColumn<QPoint>("topLeft");
-  QTest::addColumn<QString>("hint");
-  QTest::addColumn<bool>("visible");
-  QTest::newRow("DONE") << int(GameButton::Done) << QPoint(479, 473) << "Player turn done" << false;
-  QTest::newRow("PASS") << int(GameButton::Pass) << QPoint(616, 473) << "Exchange tiles or pass" << false;
-  QTest::newRow("HINT") << int(GameButton::Hint) << QPoint(479, 504) << "Suggest a word" << false;
-  QTest::newRow("HELP") << int(GameButton::Help) << QPoint(616, 504) << "Display help file" << true;
-}
-
+// Each game button answers a click at its place in the window: HELP from the start,
+// HINT, PASS and DONE in a person's turn.
 void StartupTest::buttonsAtTheirPlaces() {
-  QFETCH(int, which);
-  QFETCH(QPoint, topLeft);
-  QFETCH(QString, hint);
-  QFETCH(bool, visible);
-  apptest::Window w;
+  apptest::Window w(QString::fromLatin1(apptest::QuietSettings) +
+                    QStringLiteral("[Player1]\nSort=3\n[Player2]\nSort=1\n"));
   auto &[folders, shell, game, form] = w;
   QVERIFY(apptest::WaitForStart(form));
-  TNbButton &button = form.Button(static_cast<GameButton>(which));
-  QCOMPARE(button.pos(), topLeft);
-  QCOMPARE(button.size(), QSize(69, 21));
-  QCOMPARE(button.toolTip(), hint);
-  QCOMPARE(button.isVisible(), visible);
-  // The turn loop shows them through the display port.
-  game.display().ShowControl(GameControl::Done, true);
-  QVERIFY(form.Button(GameButton::Done).isVisible());
+  GameState &s = game.State;
+  // What stands at the place in the window takes the click.
+  const auto clickAt = [&form](QPoint topLeft) {
+    const QPoint at = topLeft + QPoint(34, 10);
+    QWidget *there = form.childAt(at);
+    QVERIFY(there);
+    QTest::mouseClick(there, Qt::LeftButton, {}, there->mapFrom(&form, at));
+    QCoreApplication::processEvents();
+  };
+  clickAt(QPoint(616, 504));
+  QTRY_VERIFY(apptest::VisibleTopLevel(QStringLiteral("HelpWindow")));
+  apptest::VisibleTopLevel(QStringLiteral("HelpWindow"))->close();
+
+  const auto pending = [&s] {
+    for (int r = 1; r <= BoardSize; ++r)
+      for (int c = 1; c <= BoardSize; ++c)
+        if (IsPending(s.BoardLetters[r][c])) return true;
+    return false;
+  };
+  bool hinted = false, exchanging = false;
+  int turnsSeen = 0;
+  std::function<void()> step = [&] {
+    if (!form.Button(GameButton::Done).isVisible() || !form.Button(GameButton::Done).isEnabled()) {
+      QTimer::singleShot(50, &form, step);
+      return;
+    }
+    if (++turnsSeen == 1) {
+      clickAt(QPoint(479, 504));  // HINT lays a word
+      hinted = pending();
+      clickAt(QPoint(616, 473));  // PASS takes it back and asks for tiles to exchange
+      exchanging = s.ExchangeMode && !pending();
+      clickAt(QPoint(479, 473));  // DONE ends the turn
+      QTimer::singleShot(50, &form, step);
+    } else {
+      s.AbortRequested = true;
+    }
+  };
+  QTimer::singleShot(50, &form, step);
+  form.RunCommand([&] { StartButton(game); });
+  QVERIFY(hinted);
+  QVERIFY(exchanging);
+  QVERIFY(turnsSeen >= 2);
 }
 
 void StartupTest::noLexiconEndsWithoutAWindow() {
@@ -175,13 +199,48 @@ void StartupTest::aboutBoxFromTheWindowMenu() {
   QCOMPARE(size, QSize(294, 349));
 }
 
+// Every control with a hint shows it in the status line while the mouse is over it and
+// no game runs, on whichever page it stands.
 void StartupTest::hintsShowInTheStatusLine() {
   apptest::Window w;
   auto &[folders, shell, game, form] = w;
   QVERIFY(apptest::WaitForStart(form));
-  TNbButton &help = form.Button(GameButton::Help);
-  QTest::mouseMove(&help, QPoint(5, 5));
-  QTRY_COMPARE(form.StatusPanel().StatusLine->text(), QStringLiteral("Display help file"));
+  const std::vector<std::pair<int, QString>> rows = {
+      {1, QStringLiteral("Start new game")},
+      {1, QStringLiteral("Display help file")},
+      {3, QStringLiteral("Select player type")},
+      {3, QStringLiteral("Set long or short words bias")},
+      {3, QStringLiteral("Set open or closed game bias")},
+      {3, QStringLiteral("Set level of difficulty")},
+      {3, QStringLiteral("L click - Edit player name")},
+      {6, QStringLiteral("L click - Add letter : R click - List")},
+      {6, QStringLiteral("Select language dictionary")},
+      {6, QStringLiteral("D L click - Delete word")},
+      {6, QStringLiteral("D L click - Add word : R click - Delete")},
+      {7, QStringLiteral("Sound effects on or off")},
+      {7, QStringLiteral("Hints enabled on or off")},
+      {7, QStringLiteral("Load game")},
+      {7, QStringLiteral("Change background")},
+      {8, QStringLiteral("R click - Fill bag")},
+      {8, QStringLiteral("Solve for best word score")},
+      {9, QStringLiteral("L click - Add letter")},
+      {9, QStringLiteral("R click - Delete")},
+  };
+  QLabel &statusLine = *form.StatusPanel().StatusLine;
+  for (const auto &[page, hint] : rows) {
+    apptest::ClickNotebookTab(form, page);
+    QWidget *control = nullptr;
+    for (QWidget *candidate : form.findChildren<QWidget *>())
+      if (candidate->toolTip() == hint && candidate->isVisible()) {
+        control = candidate;
+        break;
+      }
+    QVERIFY2(control, qPrintable(hint));
+    // From the bare background onto the control, as the mouse goes.
+    QTest::mouseMove(&form, QPoint(20, 500));
+    QTest::mouseMove(control, control->rect().center());
+    QTRY_COMPARE(statusLine.text(), hint);
+  }
 }
 
 QTEST_MAIN(StartupTest)

@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 #include "editor/EditorWindow.h"
@@ -82,6 +84,10 @@ class EditorWindowTest : public QObject {
     QVERIFY(f.rbDropShadow->isHidden());
     QCOMPARE(f.windowTitle(), QStringLiteral("Gildry - Normal"));
     QCOMPARE(f.size(), QSize(395, 185));
+    // Desktops that obey the hints show only the boxes asked for.
+    QVERIFY(f.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(f.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!f.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
     TForm1 &v = Open(true);
     QVERIFY(v.rbVorpane->isChecked());
@@ -266,6 +272,26 @@ class EditorWindowTest : public QObject {
     for (int i = 0; i < 12; ++i) f.btnFaceValueDn->click();
     QCOMPARE(f.Renderer().FaceValue, 1);
     QCOMPARE(f.lbFaceValue1->text(), QStringLiteral("1"));
+  }
+
+  // Dragging off a held arrow steps once and clicks nothing; the next click still steps.
+  void releaseOffAnArrowKeepsTheNextClick() {
+    TForm1 &f = Open();
+    QToolButton *up = f.btnFaceLetterUp;
+    const QString start = f.Renderer().FaceLetter;
+    const QPoint inside = up->rect().center();
+    const QPoint outside(up->width() + 40, inside.y());
+    const auto send = [up](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+      QMouseEvent event(type, at, up->mapToGlobal(at), button, held, Qt::NoModifier);
+      QApplication::sendEvent(up, &event);
+    };
+    send(QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, outside, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, outside, Qt::LeftButton, Qt::NoButton);
+    const QChar first = start.isEmpty() ? QLatin1Char('M') : start[0];
+    QCOMPARE(f.Renderer().FaceLetter, QString(QChar(first.unicode() + 1)));
+    QTest::mouseClick(up, Qt::LeftButton, {}, inside);
+    QCOMPARE(f.Renderer().FaceLetter, QString(QChar(first.unicode() + 2)));
   }
 
   void actualSizeCentresTheTile() {

@@ -42,9 +42,14 @@ void CheckLoaded(const GameState &s) {
 int FuzzSavedGame(const std::uint8_t *data, std::size_t size) {
   static HeadlessShell shell;
   static Game game(shell);
-  // The reader takes a path, as the game hands it one.
-  static const std::string path =
-      (std::filesystem::temp_directory_path() / ("vorpane-fuzz-" + std::to_string(::getpid()) + ".vr2")).string();
+  // The reader takes a path, as the game hands it one; the file goes when the run ends.
+  struct InputFile {
+    std::string path;
+    ~InputFile() { std::remove(path.c_str()); }
+  };
+  static const InputFile input{
+      (std::filesystem::temp_directory_path() / ("vorpane-fuzz-" + std::to_string(::getpid()) + ".vr2")).string()};
+  const std::string &path = input.path;
   std::FILE *file = std::fopen(path.c_str(), "wb");
   if (!file) Broken("cannot write the input file");
   std::fwrite(data, 1, size, file);

@@ -32,7 +32,7 @@ class SpyDisplay : public Display {
     errorLineShown = true;
   }
   void HideErrorLine() override { errorLineShown = false; }
-  void ShowGameMessage(const std::string &text, bool alert) override {
+  void ShowGameMessage(const std::string &text, int, bool alert) override {
     gameMessages.push_back(text);
     alerts.push_back(alert);
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -350,4 +352,32 @@ TEST_F(Preview, GameTileHasShadowInEveryState) {
     editor.RenderTile();
     EXPECT_GT(CountPixels(editor.FaceBitmap, editor.FaceBitmap.rect(), green), 50) << int(state);
   }
+}
+
+// The editor shows and saves the style itself: a colour it could not draw is replaced
+// there, so neither the picker nor the saved file keeps it.
+TEST_F(Renderer, ColourOutsideTheRgbRangeIsReplacedInTheLoadedStyle) {
+  const WinColor fallback = TTileStyle::GameDefaults().LetterFontColor;
+  game.SaveStyle();
+  QFile file(game.StylePath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QString text = QString::fromLatin1(file.readAll());
+  file.close();
+  const QRegularExpression letterColour(QStringLiteral("LetterFontColor=[^\\r\\n]*"));
+  ASSERT_TRUE(text.contains(letterColour));
+  text.replace(letterColour, QStringLiteral("LetterFontColor=-2147483643"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(text.toLatin1());
+  file.close();
+
+  QStringList told;
+  game.OnWarning = [&](const QString &warning) { told << warning; };
+  game.ReloadStyle();
+  EXPECT_EQ(game.Style.LetterFontColor, fallback);
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told[0].contains("LetterFontColor"));
+  ASSERT_TRUE(game.SaveStyle());
+  TTileStyle saved;
+  ReadStyleFile(game.StylePath(), saved);
+  EXPECT_EQ(saved.LetterFontColor, fallback);
 }

@@ -42,7 +42,7 @@ void RecordingDisplay::ShowErrorLine(const std::string &text) {
   log.push_back("error \"" + text + "\"");
 }
 void RecordingDisplay::HideErrorLine() { log.push_back("hide error"); }
-void RecordingDisplay::ShowGameMessage(const std::string &text, bool) { gameMessages.push_back(text); }
+void RecordingDisplay::ShowGameMessage(const std::string &text, int, bool) { gameMessages.push_back(text); }
 void RecordingDisplay::ShowPage(int page) { log.push_back("page " + std::to_string(page)); }
 void RecordingDisplay::SetDictionaryWord(const std::string &word) { dictionaryWords.push_back(word); }
 void RecordingDisplay::EnableControl(GameControl control, bool enabled) {

@@ -22,7 +22,7 @@ class RecordingDisplay : public vorpane::Display {
   void ShowStatus(vorpane::StatusField field, const std::string &text) override;
   void ShowErrorLine(const std::string &text) override;
   void HideErrorLine() override;
-  void ShowGameMessage(const std::string &text, bool alert) override;
+  void ShowGameMessage(const std::string &text, int seat, bool alert) override;
   void ShowPage(int page) override;
   void SetDictionaryWord(const std::string &word) override;
   void EnableControl(vorpane::GameControl control, bool enabled) override;

@@ -113,8 +113,6 @@ class NotebookTest : public QObject {
     QVERIFY(!table_->state.GameInProgress);
     QVERIFY(start.Up());
     QCOMPARE(start.Caption(), QStringLiteral("START"));
-    QCOMPARE(table_->messageStrip->Caption(), QStringLiteral(" No players selected"));
-    QCOMPARE(table_->messageStrip->Colour(), QColor(Qt::red));
     QCOMPARE(table_->shell.sounds, (std::vector<std::string>{"WAVE6", "WAVE5"}));
   }
 
@@ -369,8 +367,6 @@ class NotebookTest : public QObject {
     table_->ClickTab(7);
     table_->Click(table_->notebook->Options().FileButtonAt(FileButton::SavePreferences));
     QVERIFY(QFile::exists(folder.filePath(QStringLiteral("Vorpane.ini"))));
-    QCOMPARE(table_->messageStrip->Caption(), QStringLiteral(" Preferences saved"));
-    QCOMPARE(table_->messageStrip->Colour(), imaging::ToQColor(table_->notebook->Tabs().Tabs()[2].Colour));
     QCOMPARE(table_->state.MessageTicks, 10);
     QVERIFY(table_->notebook->Options().FileButtonAt(FileButton::SavePreferences).Up());
   }

@@ -40,7 +40,7 @@ void FanOut::DictionaryChanged() {
 void FanOut::EnableControl(GameControl control, bool enabled) {
   for (Display *d : parts) d->EnableControl(control, enabled);
 }
-void FanOut::ShowGameMessage(const std::string &text, bool alert) {
+void FanOut::ShowGameMessage(const std::string &text, int, bool alert) {
   messages.push_back((alert ? "!" : "") + text);
 }
 

@@ -36,7 +36,7 @@ class FanOut : public vorpane::Display {
   void SetDictionaryWord(const std::string &word) override;
   void DictionaryChanged() override;
   void EnableControl(vorpane::GameControl control, bool enabled) override;
-  void ShowGameMessage(const std::string &text, bool alert) override;
+  void ShowGameMessage(const std::string &text, int seat, bool alert) override;
 };
 
 struct Harness {

@@ -107,10 +107,6 @@ Table::Table(std::vector<vorpane::NotebookParts *> parts) {
   host.smallStrip = &testsupport::SmallStrip();
   host.buttonsBusy = &buttonsBusy;
   notebook = new vorpane::TNoteBook(game, host, std::move(parts));
-  messageStrip = new vorpane::TKzPanel(&window);
-  messageStrip->setGeometry(469, 500, 226, 20);
-  messageStrip->hide();
-  notebook->SetMessageStrip(messageStrip);
   display.parts = {board, rack};
   for (vorpane::Display *part : notebook->DisplayParts()) display.parts.push_back(part);
   protocol = std::make_unique<vorpane::DragProtocol>(game, *dragTile, window);

@@ -45,7 +45,9 @@ class FanOutDisplay : public vorpane::Display {
   void ShowStatus(vorpane::StatusField f, const std::string &t) override {
     Each([&](Display &d) { d.ShowStatus(f, t); });
   }
-  void ShowGameMessage(const std::string &t, bool a) override { Each([&](Display &d) { d.ShowGameMessage(t, a); }); }
+  void ShowGameMessage(const std::string &t, int s, bool a) override {
+    Each([&](Display &d) { d.ShowGameMessage(t, s, a); });
+  }
   void ShowPage(int p) override { Each([&](Display &d) { d.ShowPage(p); }); }
   void OptionsChanged() override { Each([](Display &d) { d.OptionsChanged(); }); }
   void DictionaryChanged() override { Each([](Display &d) { d.DictionaryChanged(); }); }
@@ -87,7 +89,6 @@ class Table {
   bool buttonsBusy = false;
   QWidget window;
   vorpane::TKzImage *background = nullptr;
-  vorpane::TKzPanel *messageStrip = nullptr;
   vorpane::TDragTile *dragTile = nullptr;
   vorpane::TBoardBack *board = nullptr;
   vorpane::TRackBack *rack = nullptr;

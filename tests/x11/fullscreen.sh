@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Full screen in a real X server: the gradient backdrop covers the screen under the
-# game, the screen's own mode stays, and a click on the backdrop leaves the game in
-# front with the focus.
+# game, the screen's own mode stays, a click on the backdrop leaves the game in front
+# with the focus, and "Save preferences" keeps the mode the window is in for the next
+# start, both ways.
 set -u
 . "$(dirname "$0")/lib.sh"
 x_start "$(dirname "$0")/fullscreen.ini"
@@ -26,5 +27,34 @@ shot=$(x_shot clicked)
 # The game's client area still shows at its place, not the backdrop over it.
 centre=$(convert "$shot" -format '%[pixel:p{'$((x + 20))','$((y + 500))'}]' info:)
 x_check "[ \"$centre\" != 'srgb(0,0,128)' ] && [ \"$centre\" != 'srgb(0,0,0)' ]" "the backdrop covers the game ($centre)"
-x_close game "$wid" || x_fail "Alt+F4 did not end the game"
+
+# The window menu's "Full Screen" (its last item) switches; Save preferences on the
+# Options page keeps the mode now shown; the next start opens in it.
+switch_and_save() {
+  x_click "$wid" 20 500 3
+  sleep 0.5
+  x_key Up Return
+  sleep 0.7
+  x_click "$wid" 678 264  # the Options tab
+  x_click "$wid" 511 277  # Save preferences
+  sleep 0.3
+}
+restart() {
+  x_close "$1" "$wid" || x_fail "Alt+F4 did not end the game"
+  x_run "$2" "$X_BIN/Vorpane"
+  wid=$(x_wait_window "Vorpane - English (UK)" 20) || x_fail "the game window did not appear again"
+  x_wait_active "$wid" || x_fail "the game does not have the focus after the restart"
+}
+switch_and_save
+x_until 5 "grep -Eq 'FullScreen *= *0' \"$X_DATA/Vorpane.ini\"" || x_fail "the windowed mode was not saved"
+restart game windowed
+sleep 1
+corner=$(convert "$(x_shot windowed)" -format '%[pixel:p{2,2}]' info:)
+x_check "[ \"$corner\" != 'srgb(0,0,128)' ]" "the game opened in full screen after saving the windowed mode"
+
+switch_and_save
+x_until 5 "grep -Eq 'FullScreen *= *1' \"$X_DATA/Vorpane.ini\"" || x_fail "the full-screen mode was not saved"
+restart windowed again
+x_until 10 corner_navy || x_fail "the game did not open in full screen after saving it (corner $corner)"
+x_close again "$wid" || x_fail "Alt+F4 did not end the game"
 echo "full screen ok"

@@ -1,18 +1,34 @@
 #!/usr/bin/env bash
-# The game program as a person meets it: it opens after the splash with its title and
-# size, a second start brings the first forward (also from minimised) and ends, the
-# about box opens from the window menu and closes on a key, and Alt+F4 ends the game.
+# The game program as a person meets it: it opens after the splash (3 s on the screen
+# from its first paint) with its title and size, a second start brings the first forward
+# (also from minimised) and ends, the about box opens from the window menu and closes on
+# a key, and Alt+F4 ends the game.
 set -u
 . "$(dirname "$0")/lib.sh"
 x_start "$(dirname "$0")/quiet.ini"
 title="Vorpane - English (UK)"
-started=$(date +%s%N)
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 x_run first "$X_BIN/Vorpane"
-sleep 1
+# The splash is the program's only window on the screen until the game window comes:
+# poll how long it stays, from the first look that finds it to the last.
+splash=""
+for i in $(seq 400); do
+  splash=$(xdotool search --onlyvisible --class Vorpane 2>/dev/null | head -n1)
+  [ -n "$splash" ] && break
+  sleep 0.02
+done
+[ -n "$splash" ] || x_fail "no splash came up"
+first_seen=$(now_ms)
 x_shot splash >/dev/null
+last_seen=$first_seen
+while xwininfo -id "$splash" 2>/dev/null | grep -q IsViewable; do
+  last_seen=$(now_ms)
+  sleep 0.02
+done
+shown_ms=$((last_seen - first_seen))
+# The splash counts its 3 s from its first paint, which comes after it is mapped.
+x_check "[ $shown_ms -ge 2950 ]" "the splash was on the screen for ${shown_ms} ms, less than its 3 s"
 wid=$(x_wait_window "$title" 20) || x_fail "the game window did not appear"
-shown_ms=$(( ($(date +%s%N) - started) / 1000000 ))
-x_check "[ $shown_ms -ge 3000 ]" "the window came up after ${shown_ms} ms, before the splash's 3 s"
 sleep 0.5
 read -r x y w h < <(x_geometry "$wid")
 x_check "[ ${w}x${h} = 695x529 ]" "client area is ${w}x${h}"

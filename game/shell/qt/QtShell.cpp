@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -54,6 +55,16 @@ QString OpenDialogFilter(const QString &filter, const QString &defaultExt) {
   return result.isEmpty() ? pictures : result + QStringLiteral(";;") + pictures;
 }
 
+QString PictureChoice(const QString &path) {
+  const QFileInfo chosen(path);
+  if (chosen.exists()) return path;
+  // The dialog may have added its default extension to the name typed.
+  const QString name = chosen.fileName();
+  const bool isDefault = name.compare(QLatin1String("Default"), Qt::CaseInsensitive) == 0 ||
+                         name.compare(QLatin1String("Default.bmp"), Qt::CaseInsensitive) == 0;
+  return isDefault ? QStringLiteral("Default") : path;
+}
+
 QtShell::QtShell(int deviceAvailable)
     : random_(std::random_device{}()), sounds_(std::make_unique<WavePlayer>(deviceAvailable)) {
   clock_.start();
@@ -92,6 +103,8 @@ void QtShell::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::Al
 void QtShell::PlayWave(const std::string &name, bool asynchronous) {
   sounds_->Play(QString::fromStdString(name), asynchronous);
 }
+
+void QtShell::QueueWave(const std::string &name) { sounds_->Queue(QString::fromStdString(name)); }
 
 void QtShell::Beep() { QApplication::beep(); }
 
@@ -133,11 +146,15 @@ std::string QtShell::OpenFileDialog(const std::string &title, const std::string 
                      OpenDialogFilter(QString::fromStdString(filter), QString::fromStdString(defaultExt)));
   dialog.setStyleSheet(skin_);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
+  // A picture dialog also takes the name "Default", the built-in picture, which no file
+  // carries; a name of no file falls back to the built-in picture too.
+  const bool picture = QString::fromStdString(defaultExt).compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
+  dialog.setFileMode(picture ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(QString::fromStdString(defaultExt));
   if (!fileName.empty()) dialog.selectFile(QString::fromStdString(fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return ChosenPath(dialog.selectedFiles().first());
+  const QString chosen = dialog.selectedFiles().first();
+  return ChosenPath(picture ? PictureChoice(chosen) : chosen);
 }
 
 std::string QtShell::SaveFileDialog(const std::string &title, const std::string &fileName,

@@ -19,6 +19,9 @@ QString DialogFilterToQt(const QString &filter);
 // The Qt filter of an open dialog: for pictures (default extension "bmp") the given
 // filter stays first and the picture formats Qt reads follow it.
 QString OpenDialogFilter(const QString &filter, const QString &defaultExt);
+// What a picture dialog's choice stands for: "Default" (the built-in picture) for a name
+// "Default" or "Default.bmp" that no file carries, else the path itself.
+QString PictureChoice(const QString &path);
 
 class QtShell : public Shell {
  public:
@@ -42,6 +45,7 @@ class QtShell : public Shell {
   void Sleep(int ms) override;
   void ProcessMessages() override;
   void PlayWave(const std::string &name, bool asynchronous) override;
+  void QueueWave(const std::string &name) override;
   void Beep() override;
   // True while the window set by SetWindow is minimised.
   bool ApplicationMinimised() override;

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QUrl>
 #include <QtEndian>
+#include <algorithm>
 
 namespace vorpane {
 
@@ -36,6 +37,9 @@ WavePlayer::WavePlayer(int deviceAvailable, QObject *parent) : QObject(parent) {
   device_ = deviceAvailable < 0 ? !QMediaDevices::audioOutputs().isEmpty() : deviceAvailable != 0;
   elapsed_.start();
   clock = [this] { return elapsed_.elapsed(); };
+  queueTimer_.setSingleShot(true);
+  queueTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&queueTimer_, &QTimer::timeout, this, &WavePlayer::PlayQueued);
 }
 
 WavePlayer::~WavePlayer() = default;
@@ -62,6 +66,7 @@ bool WavePlayer::Play(const QString &name, bool asynchronous) {
   if (!sound) return false;
   sound->effect->play();
   busyUntil_ = clock() + sound->durationMs;
+  emit started(name);
   if (!asynchronous) {
     // Audio runs on timers of this thread, so the wait lets those through but keeps
     // the person's clicks queued until the sound is over, as a blocking play would.
@@ -71,6 +76,27 @@ bool WavePlayer::Play(const QString &name, bool asynchronous) {
     }
   }
   return true;
+}
+
+void WavePlayer::Queue(const QString &name) {
+  if (!device_ || !Find(name)) return;
+  queue_.push_back(name);
+  if (!queueTimer_.isActive()) PlayQueued();
+}
+
+void WavePlayer::PlayQueued() {
+  if (queue_.empty()) return;
+  const qint64 now = clock();
+  const qint64 due = std::max(queueFreeAt_, busyUntil_);
+  if (now < due) {
+    queueTimer_.start(static_cast<int>(due - now));
+    return;
+  }
+  const QString name = queue_.front();
+  queue_.pop_front();
+  Play(name, true);
+  queueFreeAt_ = std::max(busyUntil_, now + 120);
+  if (!queue_.empty()) queueTimer_.start(static_cast<int>(queueFreeAt_ - now));
 }
 
 }  // namespace vorpane

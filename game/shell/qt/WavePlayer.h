@@ -7,8 +7,10 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <map>
+#include <deque>
 #include <memory>
 
 class QSoundEffect;
@@ -30,9 +32,17 @@ class WavePlayer : public QObject {
   // is no device, the resource is missing, or an earlier sound has not ended yet.
   // Returns whether it started.
   bool Play(const QString &name, bool asynchronous);
+  // Plays the sound once those queued before it are over, each heard for its length and
+  // at least 120 ms, as synchronous plays would be; returns at once, so an input handler
+  // that lays or takes back several tiles is heard tile by tile without waiting.
+  void Queue(const QString &name);
 
   // Milliseconds on the player's own clock; tests may replace it.
   std::function<qint64()> clock;
+
+ signals:
+  // A sound began to play.
+  void started(const QString &name);
 
  private:
   struct Sound {
@@ -40,11 +50,16 @@ class WavePlayer : public QObject {
     int durationMs = 0;
   };
   Sound *Find(const QString &name);
+  void PlayQueued();
 
   bool device_ = false;
   QElapsedTimer elapsed_;
   qint64 busyUntil_ = 0;
   std::map<QString, Sound> sounds_;
+  std::deque<QString> queue_;
+  QTimer queueTimer_;
+  // When the next queued sound may start.
+  qint64 queueFreeAt_ = 0;
 };
 
 }  // namespace vorpane

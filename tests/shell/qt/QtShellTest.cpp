@@ -84,6 +84,26 @@ class QtShellTest : public QObject {
     QVERIFY(!player.Play(QStringLiteral("NO_SUCH_WAVE"), true));
   }
 
+  // Queued sounds are each heard, in order, each for its length and at least 120 ms,
+  // while the caller has long returned.
+  void queuedSoundsPlayOneAfterAnother() {
+    WavePlayer player(1);
+    QStringList started;
+    QList<qint64> at;
+    connect(&player, &WavePlayer::started, this, [&](const QString &name) {
+      started << name;
+      at << player.clock();
+    });
+    for (const char *name : {"WAVE3", "WAVE3", "WAVE4", "WAVE3"}) player.Queue(QString::fromLatin1(name));
+    QCOMPARE(started.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(started.size(), 4, 10000);
+    QCOMPARE(started, QStringList({"WAVE3", "WAVE3", "WAVE4", "WAVE3"}));
+    for (int i = 1; i < at.size(); ++i) {
+      const int length = WaveDurationMs(LoadResourceBytes(started[i - 1]));
+      QVERIFY2(at[i] - at[i - 1] >= std::max(length, 120), qPrintable(QString::number(at[i] - at[i - 1])));
+    }
+  }
+
   void synchronousPlayEndsWithTheSound() {
     WavePlayer player(1);
     qint64 now = 0;
