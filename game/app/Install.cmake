@@ -22,10 +22,7 @@ install(FILES
   DESTINATION ${vorpane_share} OPTIONAL)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/styles/ConfigVorpane.ini DESTINATION ${vorpane_share})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/vorpane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-foreach(size IN LISTS VORPANE_ICON_SIZES)
-  install(FILES ${CMAKE_BINARY_DIR}/game/app/icons/${size}x${size}/vorpane.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
-endforeach()
+install(DIRECTORY ${CMAKE_BINARY_DIR}/game/app/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${vorpane_packaging}/vorpane.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # Files that carry the version or are compressed as Debian wants them: made at build time.

@@ -51,7 +51,7 @@ rsvg-convert -w 256 -h 256 "$share/icons/hicolor/scalable/apps/vorpane.svg" -o "
   x_fail "the scalable icon does not render"
 svg_diff=$(compare -metric RMSE -channel RGBA "$X_TMP/svg.png" "$share/icons/hicolor/256x256/apps/vorpane.png" \
            null: 2>&1 | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p')
-x_check "awk 'BEGIN { exit !(\"$svg_diff\" != \"\" && \"$svg_diff\" + 0 < 0.12) }'" \
+x_check "awk 'BEGIN { exit !(\"$svg_diff\" != \"\" && \"$svg_diff\" + 0 < 0.06) }'" \
         "the scalable icon differs from the drawn one (RMSE $svg_diff)"
 for page in man6/Vorpane.6 man6/Gildry.6 man1/vorpane-cli.1; do
   x_check "gzip -t \"$share/man/$page.gz\"" "$page is not compressed"
@@ -72,15 +72,28 @@ appstreamcli validate --no-net --pedantic "$metainfo" >"$X_TMP/appstream.log" 2>
   x_fail "the metainfo does not validate: $(cat "$X_TMP/appstream.log")"
 x_check "grep -q '<release version=\"$version\"' \"$metainfo\"" "the metainfo's release is not $version"
 
+# lintian finds no error, and no warning but the two we leave: vorpane-cli, a tool and
+# not a game, sits in /usr/bin of a package of section games; and, linked as a static PIE
+# so that each one-shot command starts without loading libraries, it reads to lintian as
+# a shared library that names no libc.
+lintian "$deb" >"$X_TMP/lintian.log" 2>&1
+code=$?
+x_check "[ $code = 0 ]" "lintian reports errors: $(grep '^E:' "$X_TMP/lintian.log")"
+unexpected=$(grep -E '^[EW]: ' "$X_TMP/lintian.log" | grep -v -e ' package-section-games-but-has-usr-bin$' \
+             -e ' shared-library-lacks-prerequisites \[usr/bin/vorpane-cli\]$')
+x_check "[ -z \"\$unexpected\" ]" "lintian warns: $unexpected"
+
 # --version and --help need no display: neither DISPLAY nor a Qt platform is set.
 nodisplay() { env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$@"; }
 for program in Vorpane Gildry; do
   out=$(nodisplay "$root/usr/games/$program" --version 2>&1)
   x_check "[ \"\$out\" = \"$program $version\" ]" "$program --version printed: $out"
   out=$(nodisplay "$root/usr/games/$program" --help 2>&1)
-  x_check "[ \$? = 0 ] && printf '%s' \"\$out\" | grep -q -- '--version'" "$program --help printed: $out"
+  code=$?
+  x_check "[ $code = 0 ] && printf '%s' \"\$out\" | grep -q -- '--version'" "$program --help printed: $out"
   nodisplay "$root/usr/games/$program" --no-such-option >"$X_TMP/wrong.log" 2>&1
-  x_check "[ \$? = 2 ] && grep -q 'no-such-option' \"$X_TMP/wrong.log\"" \
+  code=$?
+  x_check "[ $code = 2 ] && grep -q 'no-such-option' \"$X_TMP/wrong.log\"" \
           "$program did not refuse an unknown option: $(cat "$X_TMP/wrong.log")"
 done
 out=$(nodisplay "$root/usr/games/Gildry" -style Fusion --version 2>&1)
@@ -100,15 +113,18 @@ x_run game "$root/usr/games/Vorpane"
 wid=$(x_wait_window "Vorpane - English (UK)" 30) || x_fail "the unpacked game did not open"
 x_check "cmp -s \"$X_DATA/English(UK).vr1\" \"$share/vorpane/English(UK).vr1\"" \
         "the data folder did not get the package's word list"
-settled_window skinned || x_fail "the unpacked game's window did not settle"
+settled_window shipped || x_fail "the unpacked game's window did not settle"
 x_close game "$wid" || x_fail "Alt+F4 did not end the unpacked game"
 x_check "[ $X_CODE = 0 ]" "the unpacked game ended with code $X_CODE"
 
-# ... and the tile style from there: with its skin turned off the window looks different.
-sed -i 's/^Enabled=1/Enabled=0/' "$share/vorpane/ConfigVorpane.ini"
-x_run plain "$root/usr/games/Vorpane"
+# ... and the tile style from there: with blue letters the welcome board's tiles change.
+sed -i 's/^LetterFontColor=.*/LetterFontColor=16711680/' "$share/vorpane/ConfigVorpane.ini"
+x_run blue "$root/usr/games/Vorpane"
 wid=$(x_wait_window "Vorpane - English (UK)" 30) || x_fail "the unpacked game did not open again"
-settled_window plain || x_fail "the unpacked game's window did not settle"
-x_check "! x_same \"$X_TMP/skinned.png\" \"$X_TMP/plain.png\"" "the game did not read the style file it ships"
-x_close plain "$wid" || x_fail "Alt+F4 did not end the unpacked game"
+settled_window blue || x_fail "the unpacked game's window did not settle"
+# The V of the welcome board: bluer than before.
+blueness() { convert "$X_TMP/$1.png" -crop 30x30+107+62 +repage -format '%[fx:mean.b - mean.r]' info:; }
+x_check "awk 'BEGIN { exit !($(blueness blue) > $(blueness shipped) + 0.05) }'" \
+        "the game did not read the style file it ships"
+x_close blue "$wid" || x_fail "Alt+F4 did not end the unpacked game"
 echo "package ok: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
