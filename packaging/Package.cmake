@@ -1,6 +1,9 @@
 # The Debian package: cpack in a build folder turns the install tree of game/app/Install.cmake
 # into vorpane_<version>_<arch>.deb (scripts/package does it). The binaries are stripped as
 # they go in; the unstripped ones stay in the build folder.
+# cpack packs what the build has made and builds nothing itself: scripts/package builds
+# first, and the package test must not start a build while the other tests run.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorpane)
 set(CPACK_PACKAGE_VENDOR "Vorpane maintainers")
