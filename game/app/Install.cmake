@@ -25,7 +25,8 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/vorpane.desktop DESTINATION ${CMAKE_INST
 install(DIRECTORY ${CMAKE_BINARY_DIR}/game/app/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${vorpane_packaging}/vorpane.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# Files that carry the version or are compressed as Debian wants them: made at build time.
+# Files that carry the version, filled in at configure time; those Debian wants compressed
+# are compressed at build time.
 set(VORPANE_METAINFO ${vorpane_generated}/io.github.vorpane.vorpane.metainfo.xml)
 configure_file(${vorpane_packaging}/io.github.vorpane.vorpane.metainfo.xml.in ${VORPANE_METAINFO} @ONLY)
 install(FILES ${VORPANE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
