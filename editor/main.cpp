@@ -2,9 +2,13 @@
 #include <QApplication>
 
 #include "editor/EditorWindow.h"
+#include "imaging/windows/CommandLine.h"
 #include "imaging/windows/ProgramFiles.h"
 
 int main(int argc, char *argv[]) {
+  if (const auto answered = vorpane::AnswerCommandLine(argc, argv, QStringLiteral("Gildry"),
+                                                      QStringLiteral("Gildry, the tile-style editor of Vorpane.")))
+    return *answered;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Gildry"));
   // The style file lives with the game's shipped files, where the game reads it.

@@ -9,9 +9,13 @@
 #include "app/BoardForm.h"
 #include "app/SingleInstance.h"
 #include "engine/Game.h"
+#include "imaging/windows/CommandLine.h"
 #include "shell/qt/QtShell.h"
 
 int main(int argc, char *argv[]) {
+  if (const auto answered = vorpane::AnswerCommandLine(argc, argv, QStringLiteral("Vorpane"),
+                                                      QStringLiteral("Vorpane, a stacking word game.")))
+    return *answered;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vorpane"));
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(vorpane::DrawAppIcon(64))));

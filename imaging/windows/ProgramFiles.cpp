@@ -10,7 +10,9 @@ QString ShippedFilesFolder(const QString &programFolder) {
   // Installed programs cannot count on writing beside themselves, and the usual Linux
   // layout keeps data apart from programs.
   const QString shared = QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../share/vorpane")));
-  if (bin.dirName() == QLatin1String("bin") && QFileInfo(shared).isDir()) return shared;
+  // Debian keeps games in <prefix>/games, tools in <prefix>/bin.
+  const bool installed = bin.dirName() == QLatin1String("bin") || bin.dirName() == QLatin1String("games");
+  if (installed && QFileInfo(shared).isDir()) return shared;
   return QDir::cleanPath(bin.absolutePath());
 }
 

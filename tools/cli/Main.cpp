@@ -11,6 +11,7 @@ namespace {
 
 const char *const kUsage =
     "usage: vorpane-cli COMMAND ...\n"
+    "  --version                          print the version\n"
     "  lexicon build WORDLIST OUT.vr1     build a lexicon file from a plain word list\n"
     "  lexicon dump FILE.vr1              print the stored words in file order\n"
     "  lexicon check FILE.vr1 WORD...     print WORD 1 or WORD 0 for each word\n"
@@ -60,6 +61,10 @@ int main(int argc, char **argv) {
   if (command == "selfplay") return SelfplayCommand(args);
   if (command == "search") return SearchCommand(args);
   if (command == "match") return MatchCommand(args);
+  if (command == "--version") {
+    std::cout << "vorpane-cli " VORPANE_VERSION "\n";
+    return 0;
+  }
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << kUsage;
     return 0;
