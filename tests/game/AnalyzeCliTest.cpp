@@ -120,7 +120,7 @@ TEST_F(AnalyzeCli, AgreesWithSolveOnTheBestMoveOfEveryTurnOfASelfplayGame) {
   std::istringstream lines(analyzed.out);
   std::vector<std::string> turnLines, totalLines;
   for (std::string line; std::getline(lines, line);)
-    (line.find("\"best\":") != std::string::npos ? turnLines : totalLines).push_back(line);
+    (line.find("\"turns\":") == std::string::npos ? turnLines : totalLines).push_back(line);
   ASSERT_EQ(turnLines.size(), turns.size());
   ASSERT_EQ(totalLines.size(), static_cast<size_t>(seats));
 
@@ -185,7 +185,7 @@ TEST_F(AnalyzeCli, ReadableTableSavedGameAndRefusals) {
        "vorpane-cli: analyze: " + Path("match.jsonl") +
            ": line 1: no board (only selfplay transcripts hold the boards)\n"},
       {"analyze " + Lexicon() + " --transcript '" + Path("broken.jsonl") + "'",
-       "vorpane-cli: analyze: " + Path("broken.jsonl") + ": line 1: value missing at character 21\n"},
+       "vorpane-cli: analyze: " + Path("broken.jsonl") + ": line 1: name expected at character 20\n"},
       {"analyze " + Lexicon() + " --transcript '" + Path("none.jsonl") + "'",
        "vorpane-cli: analyze: cannot read " + Path("none.jsonl") + "\n"},
   };

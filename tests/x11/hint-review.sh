@@ -36,6 +36,12 @@ field() { sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p" <<<"$2" | tr -d '"'; }
 mapfile -t ranked < <("$X_BIN/vorpane-cli" solve --lexicon "$X_DATA/English(UK).vr1" "$saved" --top 4)
 [ ${#ranked[@]} -eq 4 ] || x_fail "solve did not rank four moves: ${ranked[*]}"
 
+# HINT shows under DONE at the notebook's left once a person's turn is on.
+hint_x=513; hint_y=514
+hint_area="69 21 479 504"
+x_shot start >/dev/null
+no_hint=$(crop start no-hint $hint_area)
+
 # Load game: the Options tab (page 7), then its first file button; the dialog takes a path.
 x_click "$wid" 678 265
 sleep 0.5
@@ -47,11 +53,9 @@ xdotool type --delay 20 "$saved"
 x_key Return
 x_wait_gone "$dialog" 10 || x_fail "the dialog did not take the saved game"
 
-# The person's turn: HINT shows under DONE at the notebook's left.
-hint_x=489; hint_y=515
 status_line="210 18 478 443"
 board_area="469 469 0 0"
-loaded() { x_shot loaded >/dev/null; differ "$(crop loaded hint-face 60 20 479 505)" "$(crop loaded rack-face 60 20 600 505)"; }
+loaded() { x_shot loaded >/dev/null; differ "$(crop loaded hint-face $hint_area)" "$no_hint"; }
 x_until 20 loaded || x_fail "the loaded game shows no HINT"
 sleep 1
 x_shot before-hints >/dev/null
