@@ -90,6 +90,8 @@ void GameReviewWindow::Refresh() {
     generation_ = history.Generation;
     reviews_.clear();
     rows_->clear();
+    ShowTotals();
+    ShowTurn(-1);
   }
   if (reviews_.size() == history.Turns.size()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -37,11 +37,11 @@ GameReviewWindow *OpenFromMenu(TBoardForm &form) {
   QTest::keyClick(&menu, Qt::Key_Up);  // the last item
   QTest::keyClick(&menu, Qt::Key_Return);
   GameReviewWindow *review = nullptr;
-  QTest::qWaitFor([&] {
+  const bool shown = QTest::qWaitFor([&] {
     review = form.findChild<GameReviewWindow *>();
     return review && review->isVisible();
   });
-  return review;
+  return shown ? review : nullptr;
 }
 
 }  // namespace
@@ -79,7 +79,8 @@ void GameReviewTest::rowsBoardAndFollowingTheGame() {
   QCOMPARE(pass->text(2), QStringLiteral("pass"));
   QCOMPARE(pass->text(3), QStringLiteral("0"));
   QVERIFY(pass->text(5).toInt() > 0);
-  QCOMPARE(pass->text(6), pass->text(5)) << "a pass gives the whole best score away";
+  // A pass gives the whole best score away.
+  QCOMPARE(pass->text(6), pass->text(5));
   const QTreeWidgetItem *move = rows.topLevelItem(1);
   QCOMPARE(move->background(1).color(), PageColour(3));
   QCOMPARE(move->text(2), QStringLiteral("DOG"));
@@ -91,7 +92,8 @@ void GameReviewTest::rowsBoardAndFollowingTheGame() {
   // the second turn's board has CAT on row 5, the first's is empty.
   auto board = [&] { return review->Board().pixmap().toImage(); };
   auto square = [](const QImage &image, int row, int col) {
-    return image.copy(SquareLeft(col), SquareTop(row), TileSize, TileSize);
+    // Inside its edge: squares overlap their neighbours by a pixel.
+    return image.copy(SquareLeft(col) + 1, SquareTop(row) + 1, TileSize - 2, TileSize - 2);
   };
   QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, rows.visualItemRect(rows.topLevelItem(0)).center());
   QTRY_COMPARE(rows.currentItem(), rows.topLevelItem(0));
@@ -113,8 +115,8 @@ void GameReviewTest::rowsBoardAndFollowingTheGame() {
   const int bestLength = static_cast<int>(pass->text(4).size());
   QVERIFY(bestLength >= 2);
   QVERIFY(tiles(firstBoard) >= bestLength - 2 && tiles(firstBoard) <= bestLength);
-  QVERIFY(square(secondBoard, 5, 7) != square(secondBoard, 1, 1)) << "CAT's T on the second turn's board";
-  QVERIFY(tiles(secondBoard) > 1) << "and the best move's tiles";
+  QVERIFY2(square(secondBoard, 5, 7) != square(secondBoard, 1, 1), "CAT's T on the second turn's board");
+  QVERIFY2(tiles(secondBoard) > 1, "and the best move's tiles");
 
   // A turn that ends joins the open window; a new game's record starts it again.
   game.History.Turns.push_back(Turn(1, "EEE    ", {"", "", "", "", "    CAT   ", "DOG       "}));

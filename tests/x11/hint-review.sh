@@ -19,13 +19,15 @@ read -r gx gy _ _ < <(x_geometry "$wid")
 
 crop() { x_crop "$wid" "$@"; }  # SHOT OUT W H X Y: prints the path of OUT.png
 differ() { ! x_same "$1" "$2"; }
-cell() { convert "$1" -crop "46x46+$((gx + 9 + 45 * ($3 - 1)))+$((gy + 9 + 45 * ($2 - 1)))" +repage "$4"; }  # SHOT ROW COL OUT
+# The inside of square (ROW, COL) on SHOT to OUT: squares overlap their neighbours by a
+# pixel, which a neighbour's repaint changes.
+cell() { convert "$1" -crop "44x44+$((gx + 10 + 45 * ($3 - 1)))+$((gy + 10 + 45 * ($2 - 1)))" +repage "$4"; }
 # Whether the cell picture shows LETTER ('@' a blank) as a tile laid this turn, above its numeral.
 shows_laid() {
   local letters="@ABCDEFGHIJKLMNOPQRSTUVWXYZ" index
   index=${letters%%"$2"*}
-  convert "$1" -crop 46x27+0+0 +repage "$X_TMP/top.png"
-  convert "$X_TMP/strips/board-strip.png" -crop "46x27+$((45 * ${#index}))+0" +repage "$X_TMP/hot.png"
+  convert "$1" -crop 44x26+0+0 +repage "$X_TMP/top.png"
+  convert "$X_TMP/strips/board-strip.png" -crop "44x26+$((45 * ${#index} + 1))+1" +repage "$X_TMP/hot.png"
   x_same "$X_TMP/top.png" "$X_TMP/hot.png"
 }
 # The saved game's board: row R's letters are line 3 + 12 (R - 1) of the file.
@@ -106,9 +108,9 @@ person_again() { [ "$(convert "$(x_shot answered)" -format "%[pixel:p{$((gx + 74
 x_until 60 person_again || x_fail "the computer's turn did not end"
 sleep 0.5
 
-# The window menu's last item is "Game review".
-xdotool windowactivate --sync "$wid" 2>/dev/null
-x_key alt+space
+# A right click on the bare background left of the rack opens the window menu (Alt+Space is
+# the window manager's here); its last item is "Game review".
+x_click "$wid" 20 500 3
 sleep 0.5
 x_key Up Return
 review=$(x_wait_window "Game review" 20) || x_fail "Game review did not open from the window menu"
