@@ -99,13 +99,19 @@ s1=$(field score "${ranked[0]}"); s2=$(field score "${ranked[1]}"); s3=$(field s
 x_check "[ $s1 -ge $s2 ] && [ $s2 -ge $s3 ]" "the ranked scores rise: $s1 $s2 $s3"
 x_check "differ $X_TMP/board-1.png $X_TMP/board-3.png" "HINT 3 laid what HINT 1 did"
 
-# DONE plays the third move; the computer answers; the person's colour comes back.
+# DONE plays the third move; the computer answers (seat 2's total on the Summary page
+# changes) and the person's colour comes back. The computer plays fast: a poll may never
+# see its turn, only what it left.
 frame_person=$(convert "$X_TMP/before-hints.png" -format "%[pixel:p{$((gx + 74)),$((gy + 500))}]" info:)
+seat2_total="40 14 590 108"
+seat2_before=$(crop before-hints seat2-before $seat2_total)
 x_click "$wid" 489 483
-computer_turn() { [ "$(convert "$(x_shot played)" -format "%[pixel:p{$((gx + 74)),$((gy + 500))}]" info:)" != "$frame_person" ]; }
-x_until 20 computer_turn || x_fail "DONE did not end the person's turn"
-person_again() { [ "$(convert "$(x_shot answered)" -format "%[pixel:p{$((gx + 74)),$((gy + 500))}]" info:)" = "$frame_person" ]; }
-x_until 60 person_again || x_fail "the computer's turn did not end"
+answered() {
+  x_shot answered >/dev/null
+  differ "$(crop answered seat2-now $seat2_total)" "$seat2_before" &&
+    [ "$(convert "$X_TMP/answered.png" -format "%[pixel:p{$((gx + 74)),$((gy + 500))}]" info:)" = "$frame_person" ]
+}
+x_until 60 answered || x_fail "the computer did not answer the person's move"
 sleep 0.5
 
 # A right click on the bare background left of the rack opens the window menu (Alt+Space is
