@@ -103,7 +103,7 @@ x_check "differ $X_TMP/board-1.png $X_TMP/board-3.png" "HINT 3 laid what HINT 1 
 # changes) and the person's colour comes back. The computer plays fast: a poll may never
 # see its turn, only what it left.
 frame_person=$(convert "$X_TMP/before-hints.png" -format "%[pixel:p{$((gx + 74)),$((gy + 500))}]" info:)
-seat2_total="40 14 590 108"
+seat2_total="40 14 590 115"
 seat2_before=$(crop before-hints seat2-before $seat2_total)
 x_click "$wid" 489 483
 answered() {
