@@ -15,6 +15,7 @@
 #endif
 
 #include "app/BoardGeometry.h"
+#include "app/GameReview.h"
 #include "controls/SystemMenu.h"
 #include "engine/Dictionaries.h"
 #include "engine/GameMessage.h"
@@ -129,6 +130,7 @@ void TBoardForm::BuildTable() {
   // A fixed-size window has no maximise and restore on this desktop: the menu switches.
   QAction *fullScreen = AddSystemMenuItem(menu, QStringLiteral("Full Screen"), FullScreenCommand);
   fullScreen->setCheckable(true);
+  AddSystemMenuItem(menu, QStringLiteral("Game review"), GameReviewCommand);
   connect(&menu, &QMenu::aboutToShow, this, [this, fullScreen] { fullScreen->setChecked(backdrop_->IsFullScreen); });
   connect(&menu, &QMenu::triggered, this, [this](QAction *action) { MenuCommand(action->data().toInt()); });
 #ifndef QT_NO_SESSIONMANAGER
@@ -298,6 +300,7 @@ int TBoardForm::ShowHelpTopic(int command, int data) {
 void TBoardForm::MenuCommand(int command) {
   if (command == AboutCommand) ShowAbout();
   if (command == FullScreenCommand) SwitchFullScreen(!backdrop_->IsFullScreen);
+  if (command == GameReviewCommand) ShowGameReview(*this, game_, *tableArt_, shell_.Skin());
 }
 
 void TBoardForm::SwitchFullScreen(bool on) {

@@ -14,13 +14,16 @@
 
 #include "engine/Display.h"
 #include "engine/GameState.h"
+#include "engine/HintSteps.h"
 #include "engine/OperationGuard.h"
+#include "engine/TurnHistory.h"
 #include "lexicon/LexiconStore.h"
 #include "shell/Shell.h"
 
 namespace vorpane {
 
 class Game;
+class RankedMoves;
 
 // Working values of one move check, shared with the word finder's candidates.
 struct MoveCheckState {
@@ -160,6 +163,9 @@ struct WordFinderState {
   // Called with (score, rating) for every legal candidate before it is offered; lets
   // tests and tools watch the whole search. Empty in the game.
   std::function<void(Game &, int, int)> CandidateHook;
+  // While set, every legal candidate is also kept here, ranked by score (HINT's steps,
+  // solve's list).
+  RankedMoves *Ranking = nullptr;
 };
 
 struct Folders {
@@ -177,6 +183,10 @@ class Game {
   LexiconStore Lexicon;
   MoveCheckState Check;
   WordFinderState Finder;
+  // The turns played since the game began or was loaded.
+  TurnHistory History;
+  // The moves HINT steps through in this turn.
+  HintSteps Hints;
   Folders Paths;
   // The long operations running now (see OperationGuard).
   RunningOperations Running;

@@ -119,6 +119,7 @@ void StartGame(Game &game) {
   view.ShowStatus(StatusField::StatusText, "");
   view.HideErrorLine();
   game.shell().Randomize();
+  game.History.StartAgain();
   s.KeepBagOrder = false;
   CountActivePlayers(game);
 

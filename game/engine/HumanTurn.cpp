@@ -93,7 +93,17 @@ void HintMouseUp(Game &game) {
   GameState &s = game.State;
   const OperationGuard running(game, Operation::Hint);
   if (!running) return;
-  if (!TurnWaiting(s) || s.ExchangeMode || s.HintsLeft <= 0) return;
+  if (!TurnWaiting(s) || s.ExchangeMode) return;
+  // Again with nothing changed: the next of the same search's moves, for no hint and
+  // no search.
+  if (HintStepReady(game)) {
+    EnableTurnButtons(game, false);
+    StepHint(game);
+    PlaySound(game, "WAVE6", false);
+    if (TurnWaiting(s)) EnableTurnButtons(game, true);
+    return;
+  }
+  if (s.HintsLeft <= 0) return;
   --s.HintsLeft;
   game.display().ShowControl(GameControl::Hint, s.GameOptions.HintsOn && s.HintsLeft > 0);
   EnableTurnButtons(game, false);

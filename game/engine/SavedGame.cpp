@@ -323,6 +323,9 @@ void Apply(Game &game, const SavedGameRecord &rec) {
   s.DragActive = false;
   s.MoveErrorCode = 0;
   s.BestMove.Reset();
+  // The record of turns begins again here: the file holds none.
+  game.History.StartAgain();
+  game.Hints.Forget();
 
   view.PaintBoard();
   view.PaintBag();

@@ -180,6 +180,9 @@ void PlayGameLoop(Game &game, TurnObserver *observer) {
     s.TimeOut = false;
     s.BestMove.Reset();
     s.TurnStartLetters = s.BoardLetters;
+    game.Hints.Forget();
+    const LetterGrid boardBefore = s.BoardLetters;
+    const HeightGrid heightsBefore = s.BoardHeights;
 
     TurnRecord turn;
     turn.Seat = s.CurrentPlayer;
@@ -215,6 +218,7 @@ void PlayGameLoop(Game &game, TurnObserver *observer) {
       s.ExchangeMode = false;
     }
     if (s.Abandoning()) break;
+    game.History.Turns.push_back({turn, boardBefore, heightsBefore});
     if (observer) observer->TurnEnded(game, turn);
 
     if (RackHoldsTile(s.PlayerRacks[s.CurrentPlayer])) {

@@ -8,22 +8,11 @@
 #include <string>
 
 #include "engine/GameState.h"
+#include "engine/TurnHistory.h"
 
 namespace vorpane {
 
 class Game;
-
-enum class TurnKind { Move, Exchange, Pass };
-
-// What one turn did.
-struct TurnRecord {
-  int Seat = 0;
-  std::string RackBefore;  // the seat's 7 slots when the turn began
-  TurnKind Kind = TurnKind::Pass;
-  TBestMove Move;          // the word laid (Score 0 unless Kind is Move)
-  std::string Exchanged;   // tiles put back into the bag
-  bool TimedOut = false;
-};
 
 // Watches a running game; the command-line transcript and the self-play checks use it.
 class TurnObserver {
@@ -72,7 +61,8 @@ int FirstPasserOf(const GameState &state);
 void PassMouseUp(Game &game);
 // DONE: ends an exchange, else checks the laid move (ctrlHeld only shows it).
 void DoneMouseUp(Game &game, bool ctrlHeld = false);
-// HINT: one hint, laid on the board as pending tiles.
+// HINT: one hint, laid on the board as pending tiles; pressed again with the board and
+// rack as it left them, the next of the same search's best ten (HintSteps.h).
 void HintMouseUp(Game &game);
 
 // --- Board timer ------------------------------------------------------------------

@@ -45,7 +45,8 @@ void SearchAllLines(Game &game, bool earlyStop);
 void ComputerSearch(Game &game);
 // HINT, and SOLVE with asSolve (the seat counts as a person, FirstMove follows the board
 // being empty). Lays the suggestion on the board as pending tiles and returns it; the
-// returned move has Score 0 when there is none. BestMove is reset afterwards. A SOLVE
+// returned move has Score 0 when there is none. BestMove is reset afterwards. HINT also
+// keeps the search's best ten in Game::Hints and shows the rank ("1/10"). A SOLVE
 // while a game or another long operation runs is refused and finds nothing.
 TBestMove HintSearch(Game &game, bool asSolve = false);
 // Lays BestMove on the board as pending tiles taken from the rack.

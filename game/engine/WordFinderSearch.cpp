@@ -4,9 +4,11 @@
 #include <utility>
 
 #include <optional>
+#include <vector>
 
 #include "engine/Game.h"
 #include "engine/OperationGuard.h"
+#include "engine/RankedMoves.h"
 #include "engine/GameMessage.h"
 #include "engine/MoveCheck.h"
 #include "engine/RackOps.h"
@@ -215,6 +217,7 @@ TBestMove HintSearch(Game &game, bool asSolve) {
     s.FirstMove = BoardEmpty(game);
   }
   TBestMove found;
+  if (!asSolve) game.Hints.Forget();
   if (!RackHoldsTile(s.PlayerRacks[seat])) {
     PlaySound(game, "WAVE5", false);
   } else {
@@ -224,16 +227,23 @@ TBestMove HintSearch(Game &game, bool asSolve) {
     display.ShowStatus(StatusField::BestMove, "");
     game.shell().ProcessMessages();
     ShuffleSearchLines(game);
+    // HINT keeps the best ten of this one search to step through; SOLVE keeps nothing.
+    RankedMoves ranking(HintStepCount);
+    RankedMoves *const watching = game.Finder.Ranking;
+    if (!asSolve) game.Finder.Ranking = &ranking;
     SearchAllLines(game, false);
+    game.Finder.Ranking = watching;
     found = s.BestMove;
+    std::vector<TBestMove> steps = asSolve ? std::vector<TBestMove>() : ranking.Ranked(found);
     if (found.Score > 0) {
-      ShowGameMessage(game, MoveMessageText(found));
+      ShowGameMessage(game, asSolve ? MoveMessageText(found) : HintMessageText(found, 1, steps.size()));
     } else {
       s.MoveErrorCode = 7;
       ShowMoveError(game);
     }
     AnimateBestMove(game);
     s.BestMove.Reset();
+    if (!asSolve) KeepHintSteps(game, std::move(steps));
   }
   if (asSolve) s.PlayerKinds[seat] = kind;
   display.EnableControl(GameControl::BoardView, true);

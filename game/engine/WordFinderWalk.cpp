@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Game.h"
+#include "engine/RankedMoves.h"
 #include "engine/MoveCheck.h"
 #include "engine/WordFinder.h"
 #include "lexicon/LexiconWords.h"
@@ -409,6 +410,7 @@ void OfferCandidate(Game &game, int row, int start) {
   const int score = game.Check.WordScore + game.Check.CrossTotal;
   const int rating = s.PlayerKinds[s.CurrentPlayer] == pkHuman ? score : score + game.Check.MoveRating;
   if (game.Finder.CandidateHook) game.Finder.CandidateHook(game, score, rating);
+  if (game.Finder.Ranking) game.Finder.Ranking->Offer(CandidateMove(game, score, rating));
   if (OfferMove(game, score, rating)) ShowImprovement(game);
 }
 

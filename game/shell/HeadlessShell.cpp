@@ -31,6 +31,12 @@ int HeadlessShell::Random(int n) {
 // Each game gets its own stream derived from the seed, so runs repeat exactly.
 void HeadlessShell::Randomize() { random_.seed(seed_ * 1000003ULL + ++games_); }
 
+void HeadlessShell::Reseed(std::uint64_t seed) {
+  seed_ = seed;
+  games_ = 0;
+  random_.seed(seed);
+}
+
 bool HeadlessShell::Confirm(const std::string &text) {
   messages.push_back(text);
   return confirmAnswer;

@@ -27,6 +27,8 @@ class HeadlessShell : public Shell {
   bool ApplicationMinimised() override { return minimised; }
   int Random(int n) override;
   void Randomize() override;
+  // The random source as a new shell of this seed has it.
+  void Reseed(std::uint64_t seed);
   bool Confirm(const std::string &text) override;
   void Inform(const std::string &text) override { messages.push_back(text); }
   void ShowError(const std::string &text) override { messages.push_back(text); }

@@ -27,11 +27,11 @@ TBoardBack::TBoardBack(Game &game, const TableArt &art, TDragTile &dragTile, QWi
 
 void TBoardBack::Tick() { BoardTimerTick(game_); }
 
-void TBoardBack::DrawSquare(int row, int col, unsigned char code, int height) {
+void DrawBoardSquare(QImage &image, const TableArt &art, int row, int col, unsigned char code, int height) {
   QRect from(0, 0, TileSize, TileSize);
-  const QImage *source = &art_.BoardStrip;
+  const QImage *source = &art.BoardStrip;
   if (code == ' ') {
-    source = &art_.BoardSquares;
+    source = &art.BoardSquares;
     if (IsCentreSquare(row, col)) from.moveTop(TilePitch);
   } else if (code >= 'A' && code <= 'Z') {
     from.moveTo(TilePitch * (code - 64), StripRowTop(BoardRowNormal));
@@ -42,8 +42,23 @@ void TBoardBack::DrawSquare(int row, int col, unsigned char code, int height) {
   } else {
     return;
   }
-  CopyBlock(BackBuffer(), QPoint(SquareLeft(col), SquareTop(row)), *source, from);
-  if (code != ' ') PaintHeight(row, col, height);
+  CopyBlock(image, QPoint(SquareLeft(col), SquareTop(row)), *source, from);
+  if (code != ' ') DrawStackHeight(image, art, row, col, height);
+}
+
+void DrawStackHeight(QImage &image, const TableArt &art, int row, int col, int height) {
+  if (height <= 0) return;
+  QPainter painter(&image);
+  painter.setFont(art.ValueFont);
+  painter.setPen(art.ValueColour);
+  const QString text = QString::number(height);
+  const QFontMetrics metrics(art.ValueFont);
+  const int x = SquareLeft(col) + HeightCentreX - metrics.horizontalAdvance(text) / 2;
+  painter.drawText(QPoint(x, SquareTop(row) + HeightTop + metrics.ascent()), text);
+}
+
+void TBoardBack::DrawSquare(int row, int col, unsigned char code, int height) {
+  DrawBoardSquare(BackBuffer(), art_, row, col, code, height);
 }
 
 void TBoardBack::PaintSquare(int row, int col, int height, bool updateNow, unsigned char code) {
@@ -56,16 +71,7 @@ void TBoardBack::PaintSquare(int row, int col, int height, bool updateNow, unsig
     Invalidate(square);
 }
 
-void TBoardBack::PaintHeight(int row, int col, int height) {
-  if (height <= 0) return;
-  QPainter painter(&BackBuffer());
-  painter.setFont(art_.ValueFont);
-  painter.setPen(art_.ValueColour);
-  const QString text = QString::number(height);
-  const QFontMetrics metrics(art_.ValueFont);
-  const int x = SquareLeft(col) + HeightCentreX - metrics.horizontalAdvance(text) / 2;
-  painter.drawText(QPoint(x, SquareTop(row) + HeightTop + metrics.ascent()), text);
-}
+void TBoardBack::PaintHeight(int row, int col, int height) { DrawStackHeight(BackBuffer(), art_, row, col, height); }
 
 void TBoardBack::PaintSquare(int row, int col) {
   const GameState &s = game_.State;

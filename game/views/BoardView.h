@@ -16,6 +16,12 @@ namespace vorpane {
 class Game;
 class TDragTile;
 
+// One square as the board shows it, into image at the square's place on the board: a
+// code (space, 'A'..'Z', 'a'..'z', or pending 128..154) and, unless empty, its stack
+// height; and the height alone.
+void DrawBoardSquare(QImage &image, const TableArt &art, int row, int col, unsigned char code, int height);
+void DrawStackHeight(QImage &image, const TableArt &art, int row, int col, int height);
+
 class TBoardBack : public TKzImage, public Display {
   Q_OBJECT
  public:

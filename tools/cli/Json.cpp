@@ -1,5 +1,6 @@
 #include "Json.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vorpane::cli {
@@ -29,6 +30,15 @@ std::string JsonStringList(const std::string *items, int count) {
     out += JsonString(items[i]);
   }
   return out + "]";
+}
+
+std::string MoveJson(const TBestMove &move) {
+  if (move.Score <= 0) return "{\"score\":0}";
+  return "{\"score\":" + std::to_string(move.Score) + ",\"word\":" + JsonString(move.Word) +
+         ",\"row\":" + std::to_string(move.Row) + ",\"col\":" + std::to_string(move.Col) +
+         ",\"direction\":" + std::to_string(static_cast<int>(move.Direction)) +
+         ",\"cross\":" + JsonStringList(move.CrossWords.data(), std::min(move.CrossCount, MaxCrossWords)) +
+         ",\"tiles\":" + std::to_string(move.TilesLaid) + "}";
 }
 
 }  // namespace vorpane::cli

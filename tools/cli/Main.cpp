@@ -26,7 +26,10 @@ const char *const kUsage =
     "  search --lexicon FILE.vr1 PATTERN  list the words that fit PATTERN ('#' any letter)\n"
     "  match --lexicon FILE.vr1 --seat LEVEL[:LONG:OPEN] --seat ... [--games N] [--seed S]\n"
     "        [--jobs N] [--json] [--transcript OUT.jsonl]\n"
-    "                                     play 2 to 4 computer players against each other\n";
+    "                                     play 2 to 4 computer players against each other\n"
+    "  analyze --lexicon FILE.vr1 (GAME.vr2 | --transcript FILE.jsonl) [--json]\n"
+    "                                     each turn's move beside the best one, and the points\n"
+    "                                     given away (a saved game: the turn to play)\n";
 
 }  // namespace
 
@@ -61,6 +64,7 @@ int main(int argc, char **argv) {
   if (command == "selfplay") return SelfplayCommand(args);
   if (command == "search") return SearchCommand(args);
   if (command == "match") return MatchCommand(args);
+  if (command == "analyze") return AnalyzeCommand(args);
   if (command == "--version") {
     std::cout << "vorpane-cli " VORPANE_VERSION "\n";
     return 0;

@@ -1,16 +1,12 @@
 // solve: the best-scoring move of the current seat's rack on a saved game, or the N best.
-#include <algorithm>
 #include <iostream>
-#include <map>
-#include <tuple>
-#include <vector>
 
 #include "CliCommands.h"
 #include "Json.h"
 #include "PositionArgs.h"
 #include "engine/Game.h"
+#include "engine/RankedMoves.h"
 #include "engine/WordFinder.h"
-#include "lexicon/LexiconWords.h"
 #include "shell/HeadlessShell.h"
 
 namespace vorpane::cli {
@@ -18,37 +14,6 @@ namespace vorpane::cli {
 namespace {
 
 constexpr const char *kUsage = "usage: vorpane-cli solve --lexicon FILE.vr1 GAME.vr2 [--top N]\n";
-
-// A move is the word's letters at one place in one direction; a blank or a real tile
-// showing the same letter make the same move.
-using MoveKey = std::tuple<int, int, int, std::string>;
-
-MoveKey KeyOf(const TBestMove &move) {
-  return {move.Row, move.Col, move.Direction, UpperWord(move.Word)};
-}
-
-// The candidate the finder is about to offer, as OfferMove would record it.
-TBestMove CurrentCandidate(const Game &game, int score) {
-  const MoveCheckState &ck = game.Check;
-  TBestMove move;
-  move.Score = score;
-  move.Rating = score;
-  move.Word = game.Lexicon.CandidateWord;
-  move.Direction = ck.CheckDirection;
-  move.CrossCount = ck.CrossCount;
-  move.CrossWords = ck.CrossWords;
-  move.Row = move.Direction == 1 ? ck.CheckCol : ck.CheckRow;
-  move.Col = move.Direction == 1 ? ck.CheckRow : ck.CheckCol;
-  move.TilesLaid = ck.TilesLaid;
-  return move;
-}
-
-void PrintMove(const TBestMove &move) {
-  std::cout << "{\"score\":" << move.Score << ",\"word\":" << JsonString(move.Word) << ",\"row\":" << move.Row
-            << ",\"col\":" << move.Col << ",\"direction\":" << static_cast<int>(move.Direction)
-            << ",\"cross\":" << JsonStringList(move.CrossWords.data(), std::min(move.CrossCount, MaxCrossWords))
-            << ",\"tiles\":" << move.TilesLaid << "}\n";
-}
 
 // Takes "--top N" out of the arguments; 1 when absent, 0 when malformed.
 long long TakeTop(Args &args, std::string &error) {
@@ -81,37 +46,17 @@ int SolveCommand(const Args &given) {
   Game game(shell);
   if (!LoadPosition(game, position, error)) return BadInput("solve: " + error);
 
-  // Every legal candidate, the best-scoring form of each move; the search itself and
-  // its tie-breaks stay as they are, so the first line is always solve's own move.
-  std::map<MoveKey, TBestMove> found;
-  if (top > 1)
-    game.Finder.CandidateHook = [&found](Game &g, int score, int) {
-      TBestMove move = CurrentCandidate(g, score);
-      auto it = found.find(KeyOf(move));
-      if (it == found.end())
-        found.emplace(KeyOf(move), std::move(move));
-      else if (it->second.Score < score)
-        it->second = std::move(move);
-    };
+  // Every legal candidate is ranked beside the search; the search itself and its
+  // tie-breaks stay as they are, so the first line is always solve's own move.
+  RankedMoves ranking(static_cast<size_t>(top));
+  if (top > 1) game.Finder.Ranking = &ranking;
   const TBestMove best = HintSearch(game, true);
-  game.Finder.CandidateHook = nullptr;
+  game.Finder.Ranking = nullptr;
   if (best.Score <= 0) {
-    std::cout << "{\"score\":0}\n";
+    std::cout << MoveJson(best) << "\n";
     return 0;
   }
-  PrintMove(best);
-
-  std::vector<TBestMove> others;
-  for (auto &[key, move] : found)
-    if (key != KeyOf(best)) others.push_back(move);
-  // Best score first; among equals the shorter word, as the finder prefers, then by place.
-  std::sort(others.begin(), others.end(), [](const TBestMove &a, const TBestMove &b) {
-    if (a.Score != b.Score) return a.Score > b.Score;
-    if (a.Word.size() != b.Word.size()) return a.Word.size() < b.Word.size();
-    return KeyOf(a) < KeyOf(b);
-  });
-  const auto more = static_cast<size_t>(std::min<long long>(top - 1, static_cast<long long>(others.size())));
-  for (size_t i = 0; i < more; ++i) PrintMove(others[i]);
+  for (const TBestMove &move : ranking.Ranked(best)) std::cout << MoveJson(move) << "\n";
   return 0;
 }
 
