@@ -23,9 +23,11 @@ const char *const kUsage =
     "  search --lexicon FILE.vr1 LETTERS [--min N] [--key L]\n"
     "                                     list the words made from LETTERS\n"
     "  search --lexicon FILE.vr1 PATTERN  list the words that fit PATTERN ('#' any letter)\n"
-    "  match --lexicon FILE.vr1 --seat LEVEL[:LONG:OPEN] --seat ... [--games N] [--seed S]\n"
-    "        [--jobs N] [--json] [--transcript OUT.jsonl]\n"
-    "                                     play 2 to 4 computer players against each other\n";
+    "  match --lexicon FILE.vr1 --seat LEVEL[:LONG:OPEN]|expert --seat ... [--games N] [--seed S]\n"
+    "        [--jobs N] [--json] [--transcript OUT.jsonl] [--leaves FILE]\n"
+    "                                     play 2 to 4 computer players against each other\n"
+    "  leaves --lexicon FILE.vr1 --out FILE [--games N] [--rounds R] [--seed S] [--jobs N]\n"
+    "                                     fit the expert's leave values from self-play\n";
 
 }  // namespace
 
@@ -60,6 +62,7 @@ int main(int argc, char **argv) {
   if (command == "selfplay") return SelfplayCommand(args);
   if (command == "search") return SearchCommand(args);
   if (command == "match") return MatchCommand(args);
+  if (command == "leaves") return LeavesCommand(args);
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << kUsage;
     return 0;
