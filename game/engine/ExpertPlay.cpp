@@ -1,7 +1,6 @@
 #include "engine/ExpertPlay.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstddef>
 #include <functional>
 #include <limits>
@@ -212,11 +211,6 @@ std::string TilesKept(const std::string &rack, const std::string &laid) {
   return kept;
 }
 
-static int Knob(const char *name, int fallback) {
-  const char *v = std::getenv(name);
-  return v ? std::atoi(v) : fallback;
-}
-
 void ExpertSearch(Game &game) {
   GameState &s = game.State;
   if (!game.Leaves) {
@@ -226,12 +220,12 @@ void ExpertSearch(Game &game) {
   const LeaveValues &values = *game.Leaves;
   const LeaveCounts rack = CountLeave(game.Finder.SolverRack);
   const bool endGame = s.BagCount == 0;
-  const int opponent = endGame && !Knob("XNOEND", 0) ? SoleOpponent(s) : 0;
+  const int opponent = endGame ? SoleOpponent(s) : 0;
   std::vector<TBestMove> candidates;
   std::vector<LeaveCounts> kept;
   SearchScope scope(game);
   game.Finder.RatingHook = [&](Game &g, int score) {
-    if (!endGame) return 10 * score + values.Value(KeptByCandidate(g, rack)) * Knob("XSCALE", 100) / 100;
+    if (!endGame) return LeaveRating(score, values, KeptByCandidate(g, rack));
     if (opponent != 0) {
       candidates.push_back(CandidateMove(g, score));
       kept.push_back(KeptByCandidate(g, rack));
@@ -241,12 +235,6 @@ void ExpertSearch(Game &game) {
   s.BestMove.Rating = kLowestRating;
   SearchAllLines(game, false);
   game.Finder.RatingHook = nullptr;
-  if (!endGame && Knob("XEXCH", 0) && s.BagCount >= RackSize) {
-    std::string keep;
-    for (char c : game.Finder.SolverRack) if (c == '@' || c == 'S') keep += c;
-    const int exchange = values.Value(CountLeave(keep)) * Knob("XSCALE", 100) / 100 + Knob("XEXCHOFF", 0);
-    if (s.BestMove.Score == 0 || s.BestMove.Rating < exchange) s.BestMove.Reset();
-  }
   if (s.Abandoning() || candidates.empty()) return;
   LookOneReplyAhead(game, candidates, kept, opponent);
 }

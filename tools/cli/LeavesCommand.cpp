@@ -52,8 +52,8 @@ int LeavesCommand(const Args &args) {
 
   const std::string lexiconName = lexiconPath.substr(lexiconPath.find_last_of('/') + 1);
   const std::string header =
-      "The expert's leave values, in tenths of a point: what keeping these tiles adds to the\n"
-      "next turn's score against drawing a whole new rack. Written by\n"
+      "The expert's leave values, in tenths of a point: what keeping these tiles is worth to\n"
+      "the turns that follow, against drawing a whole new rack. Written by\n"
       "  vorpane-cli leaves --lexicon " + lexiconName + " --games " + std::to_string(setup.Games) +
       " --rounds " + std::to_string(setup.Rounds) + " --seed " + std::to_string(setup.Seed) +
       "\n"
