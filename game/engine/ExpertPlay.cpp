@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Game.h"
+#include "engine/MoveCheck.h"
 #include "engine/WordFinder.h"
 
 namespace vorpane {
@@ -47,21 +48,6 @@ int TilesIn(const LeaveCounts &counts) { return std::accumulate(counts.begin(), 
 
 // What the tiles cost at the end of the game (blanks are free).
 int ChargeOf(const LeaveCounts &counts) { return kTileCharge * (TilesIn(counts) - counts[kBlankKind]); }
-
-// The candidate being rated as OfferMove would record it.
-TBestMove CandidateMove(const Game &game, int score) {
-  const MoveCheckState &ck = game.Check;
-  TBestMove move;
-  move.Score = score;
-  move.Word = game.Lexicon.CandidateWord;
-  move.Direction = ck.CheckDirection;
-  move.CrossCount = ck.CrossCount;
-  move.CrossWords = ck.CrossWords;
-  move.Row = move.Direction == 1 ? ck.CheckCol : ck.CheckRow;
-  move.Col = move.Direction == 1 ? ck.CheckRow : ck.CheckCol;
-  move.TilesLaid = ck.TilesLaid;
-  return move;
-}
 
 // Calls laid(row, col, letter) for each square where move lays a tile.
 template <typename Laid>
@@ -227,7 +213,7 @@ void ExpertSearch(Game &game) {
   game.Finder.RatingHook = [&](Game &g, int score) {
     if (!endGame) return LeaveRating(score, values, KeptByCandidate(g, rack));
     if (opponent != 0) {
-      candidates.push_back(CandidateMove(g, score));
+      candidates.push_back(CandidateMove(g, score, 10 * score));
       kept.push_back(KeptByCandidate(g, rack));
     }
     return 10 * score;

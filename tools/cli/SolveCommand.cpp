@@ -9,6 +9,7 @@
 #include "Json.h"
 #include "PositionArgs.h"
 #include "engine/Game.h"
+#include "engine/MoveCheck.h"
 #include "engine/WordFinder.h"
 #include "lexicon/LexiconWords.h"
 #include "shell/HeadlessShell.h"
@@ -25,22 +26,6 @@ using MoveKey = std::tuple<int, int, int, std::string>;
 
 MoveKey KeyOf(const TBestMove &move) {
   return {move.Row, move.Col, move.Direction, UpperWord(move.Word)};
-}
-
-// The candidate the finder is about to offer, as OfferMove would record it.
-TBestMove CurrentCandidate(const Game &game, int score) {
-  const MoveCheckState &ck = game.Check;
-  TBestMove move;
-  move.Score = score;
-  move.Rating = score;
-  move.Word = game.Lexicon.CandidateWord;
-  move.Direction = ck.CheckDirection;
-  move.CrossCount = ck.CrossCount;
-  move.CrossWords = ck.CrossWords;
-  move.Row = move.Direction == 1 ? ck.CheckCol : ck.CheckRow;
-  move.Col = move.Direction == 1 ? ck.CheckRow : ck.CheckCol;
-  move.TilesLaid = ck.TilesLaid;
-  return move;
 }
 
 void PrintMove(const TBestMove &move) {
@@ -86,7 +71,7 @@ int SolveCommand(const Args &given) {
   std::map<MoveKey, TBestMove> found;
   if (top > 1)
     game.Finder.CandidateHook = [&found](Game &g, int score, int) {
-      TBestMove move = CurrentCandidate(g, score);
+      TBestMove move = CandidateMove(g, score, score);
       auto it = found.find(KeyOf(move));
       if (it == found.end())
         found.emplace(KeyOf(move), std::move(move));
