@@ -1,4 +1,6 @@
 // The seat pages and the Summary rows, driven with the mouse and the keyboard.
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QTest>
@@ -177,7 +179,10 @@ class PlayerPageTest : public QObject {
     for (int i = 0; i < 2; ++i) QTest::mouseClick(panel.EasyBar, Qt::LeftButton, {}, QPoint(85, 10));
     QCOMPARE(p.h.game.State.EasyLevel[2], 4);
     QCOMPARE(panel.HardCaption->text(), QStringLiteral("Hard"));
-    QTest::mouseClick(panel.EasyBar, Qt::RightButton, {}, QPoint(40, 10));
+    // A right click reaches a widget as a context-menu event, which the test's mouse
+    // events do not make on this platform: send it as the window system would.
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(40, 10), panel.EasyBar->mapToGlobal(QPoint(40, 10)));
+    QApplication::sendEvent(panel.EasyBar, &menuAsked);
     QTRY_VERIFY(panel.EasyMenu->isVisible());
     QVERIFY(panel.ExpertSwitch->isEnabled());
     QTest::mouseClick(panel.EasyMenu, Qt::LeftButton, {}, panel.EasyMenu->actionGeometry(panel.ExpertSwitch).center());
