@@ -1,5 +1,7 @@
 // The full SOLVE search (all 20 lines, no early stop) on fixed positions with the
-// OSPD lexicon: an opening and a middle game, each with and without blanks.
+// OSPD lexicon: an opening and a middle game, each with and without blanks; and a
+// computer turn at level 4 against the expert's on the middle game (the expert's may
+// take at most three times as long), with tiles in the bag and with the bag empty.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -7,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ExpertPlay.h"
 #include "engine/Game.h"
 #include "engine/WordFinder.h"
 #include "engine/WordFinderTree.h"
@@ -101,8 +104,61 @@ void FinderTables(benchmark::State &state) {
   state.counters["tree_used"] = b.game.Finder.TreeUsable ? 1 : 0;
 }
 
+// One computer turn's search on the middle game: level 4, or the expert with the
+// shipped leave values; bagEmpty puts the game in its end, the other seat holding
+// AEILNOT.
+void ComputerTurn(benchmark::State &state, bool expert, bool bagEmpty, const char *rack) {
+  Bench &b = Shared();
+  if (!b.ready) {
+    state.SkipWithError(("OSPD lexicon not available (build the lexicons target): " + b.problem).c_str());
+    return;
+  }
+  const std::string lexicon = VORPANE_OSPD_LEXICON;
+  const std::string leaves = lexicon.substr(0, lexicon.find_last_of('/') + 1) + LeaveFileName;
+  auto values = std::make_shared<LeaveValues>();
+  const LeaveLoadResult read = LoadLeaveValues(leaves, *values);
+  if (!read.ok) {
+    state.SkipWithError(read.message.c_str());
+    return;
+  }
+  Game &game = b.game;
+  GameState &s = game.State;
+  b.SetBoard(true);
+  game.Leaves = values;
+  s.PlayerKinds[1] = pkComputer;
+  s.PlayerKinds[2] = pkComputer;
+  s.EasyLevel[1] = 4;
+  s.Expert[1] = expert;
+  s.PlayerRacks[1] = rack;
+  s.PlayerRacks[2] = "AEILNOT";
+  s.BagCount = bagEmpty ? 0 : 40;
+  int score = 0;
+  for (auto _ : state) {
+    PrepareSolverRack(game);
+    s.BestMove.Reset();
+    ShuffleSearchLines(game);
+    if (expert)
+      ExpertSearch(game);
+    else
+      SearchAllLines(game, true);
+    score = s.BestMove.Score;
+    benchmark::DoNotOptimize(score);
+  }
+  state.counters["score"] = score;
+  s.PlayerKinds[1] = pkHuman;
+  s.PlayerKinds[2] = pkComputer;
+  s.Expert[1] = false;
+  s.BagCount = 0;
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(ComputerTurn, level4, false, false, "AEINRST")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComputerTurn, expert, true, false, "AEINRST")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComputerTurn, level4_blank, false, false, "AEIRST@")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComputerTurn, expert_blank, true, false, "AEIRST@")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComputerTurn, level4_bag_empty, false, true, "EIRST")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComputerTurn, expert_bag_empty, true, true, "EIRST")->Unit(benchmark::kMillisecond);
 BENCHMARK(FinderTables)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Solve, opening, false, "DEORSTU")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Solve, opening_blank, false, "DEORS@U")->Unit(benchmark::kMillisecond);

@@ -19,6 +19,7 @@
 #include "controls/SystemMenu.h"
 #include "engine/Dictionaries.h"
 #include "engine/GameMessage.h"
+#include "engine/ExpertPlay.h"
 #include "engine/GameTables.h"
 #include "engine/TurnLoop.h"
 #include "imaging/windows/ProgramFiles.h"
@@ -180,6 +181,8 @@ void TBoardForm::BuildTable() {
   ShowDictionaryCaption();
   const LexiconLoadResult loaded = LoadSelectedLexicon(game_);
   if (!loaded.ok) shell_.ShowError(loaded.message);
+  // Without them the Expert switch is offered disabled, with the reason.
+  LoadExpertLeaves(game_);
 
   statusPanel_ = new TKzStatusPanel(*this, *notebook_, *boardView_);
   statusPanel_->setObjectName(QStringLiteral("StatusPanel"));

@@ -15,6 +15,7 @@
 #include "engine/Display.h"
 #include "engine/GameState.h"
 #include "engine/HintSteps.h"
+#include "engine/LeaveValues.h"
 #include "engine/OperationGuard.h"
 #include "engine/TurnHistory.h"
 #include "lexicon/LexiconStore.h"
@@ -166,6 +167,11 @@ struct WordFinderState {
   // While set, every legal candidate is also kept here, ranked by score (HINT's steps,
   // solve's list).
   RankedMoves *Ranking = nullptr;
+  // When set, rates every legal candidate (given its score) in place of the seat's
+  // personality rating; the expert's search sets it for its own turn only.
+  std::function<int(Game &, int)> RatingHook;
+  // A search run inside a turn's own thinking: no improvement shown, no pause.
+  bool Quiet = false;
 };
 
 struct Folders {
@@ -190,6 +196,10 @@ class Game {
   Folders Paths;
   // The long operations running now (see OperationGuard).
   RunningOperations Running;
+  // The expert's leave values; null when none are loaded (the expert then plays as
+  // level 4), with the reason in LeavesProblem.
+  std::shared_ptr<const LeaveValues> Leaves;
+  std::string LeavesProblem;
 
   Shell &shell() { return *shell_; }
   Display &display() { return display_ ? *display_ : nullDisplay_; }

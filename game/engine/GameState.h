@@ -106,6 +106,9 @@ struct GameState {
   PerSeat<std::int32_t> LongWeight{};
   PerSeat<std::int32_t> OpenWeight{};
   PerSeat<std::int32_t> EasyLevel{2, 2, 2, 2, 2};
+  // A computer seat at level 4 with this on plays as the expert (ExpertPlay.h). Kept in
+  // the settings file only: a saved game knows such a seat as level 4.
+  PerSeat<bool> Expert{};
   PerSeat<std::string> PlayerRacks{"", "       ", "       ", "       ", "       "};
   PerSeat<std::int32_t> PlayerScores{};
   PerSeat<std::int32_t> PassCount{};

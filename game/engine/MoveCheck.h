@@ -36,6 +36,9 @@ void ScoreWord(Game &game, int row, int startCol, const std::string &word, bool 
 // Compares a candidate (Lexicon.CandidateWord at Check's row/col/direction) with
 // BestMove and takes it when better.
 bool OfferMove(Game &game, int score, int rating);
+// The candidate being checked (Lexicon.CandidateWord at Check's place, with its cross
+// words) as OfferMove records it, in board coordinates.
+TBestMove CandidateMove(const Game &game, int score, int rating);
 void ShowMoveError(Game &game);
 // Lower-case letter for a pending blank, or 0 when the game was abandoned meanwhile.
 unsigned char AskBlankLetter(Game &game);

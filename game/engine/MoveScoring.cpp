@@ -175,23 +175,29 @@ void ScoreWord(Game &game, int row, int startCol, const std::string &word, bool 
 
 bool OfferMove(Game &game, int score, int rating) {
   TBestMove &best = game.State.BestMove;
-  const MoveCheckState &ck = game.Check;
   const std::string &candidate = game.Lexicon.CandidateWord;
   if (rating < best.Rating) return false;
   if (rating == best.Rating && candidate.size() >= best.Word.size() && game.shell().Random(3) != 0)
     return false;
 
-  best.Score = score;
-  best.Rating = rating;
-  best.Word = candidate;
-  best.Direction = ck.CheckDirection;
-  best.CrossCount = ck.CrossCount;
-  best.CrossWords = ck.CrossWords;
-  // Columns are searched transposed; the record always holds board coordinates.
-  best.Row = best.Direction == 1 ? ck.CheckCol : ck.CheckRow;
-  best.Col = best.Direction == 1 ? ck.CheckRow : ck.CheckCol;
-  best.TilesLaid = ck.TilesLaid;
+  best = CandidateMove(game, score, rating);
   return true;
+}
+
+TBestMove CandidateMove(const Game &game, int score, int rating) {
+  const MoveCheckState &ck = game.Check;
+  TBestMove move;
+  move.Score = score;
+  move.Rating = rating;
+  move.Word = game.Lexicon.CandidateWord;
+  move.Direction = ck.CheckDirection;
+  move.CrossCount = ck.CrossCount;
+  move.CrossWords = ck.CrossWords;
+  // Columns are searched transposed; the record always holds board coordinates.
+  move.Row = move.Direction == 1 ? ck.CheckCol : ck.CheckRow;
+  move.Col = move.Direction == 1 ? ck.CheckRow : ck.CheckCol;
+  move.TilesLaid = ck.TilesLaid;
+  return move;
 }
 
 std::string MoveCrossesText(const TBestMove &move) {

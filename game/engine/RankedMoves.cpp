@@ -7,22 +7,6 @@
 
 namespace vorpane {
 
-TBestMove CandidateMove(const Game &game, int score, int rating) {
-  const MoveCheckState &ck = game.Check;
-  TBestMove move;
-  move.Score = score;
-  move.Rating = rating;
-  move.Word = game.Lexicon.CandidateWord;
-  move.Direction = ck.CheckDirection;
-  move.CrossCount = ck.CrossCount;
-  move.CrossWords = ck.CrossWords;
-  // Columns are searched transposed; the record always holds board coordinates.
-  move.Row = move.Direction == 1 ? ck.CheckCol : ck.CheckRow;
-  move.Col = move.Direction == 1 ? ck.CheckRow : ck.CheckCol;
-  move.TilesLaid = ck.TilesLaid;
-  return move;
-}
-
 RankedMoves::Key RankedMoves::KeyOf(const TBestMove &move) {
   return {move.Row, move.Col, move.Direction, UpperWord(move.Word)};
 }

@@ -17,10 +17,6 @@ namespace vorpane {
 
 class Game;
 
-// The candidate the move check holds now (Check, Lexicon.CandidateWord) as OfferMove
-// would record it, at score and rating.
-TBestMove CandidateMove(const Game &game, int score, int rating);
-
 class RankedMoves {
  public:
   explicit RankedMoves(std::size_t limit) : limit_(limit) {}

@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/ExpertPlay.h"
 #include "engine/Game.h"
 #include "engine/SelfPlay.h"
 #include "shell/HeadlessShell.h"
@@ -51,6 +52,7 @@ void SeatPlayers(Game &game, const std::vector<ComputerPlayer> &players, long lo
     s.EasyLevel[seat] = p.EasyLevel;
     s.LongWeight[seat] = p.LongWeight;
     s.OpenWeight[seat] = p.OpenWeight;
+    s.Expert[seat] = p.Expert;
   }
 }
 
@@ -73,6 +75,11 @@ class MatchRecorder : public TurnObserver {
     entry.LinesSearched = game.Finder.LinesSearched;
     entry.BestSeenScore = bestSeen_;
     entry.SearchSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    // TurnStartLetters still holds the board the move was laid on.
+    entry.Kept = TilesKept(turn.RackBefore, turn.Kind == TurnKind::Move ? TilesLaidBy(game.State.TurnStartLetters, turn.Move)
+                                                                        : turn.Exchanged);
+    entry.Kept.erase(std::remove(entry.Kept.begin(), entry.Kept.end(), ' '), entry.Kept.end());
+    entry.BagAfter = game.State.BagCount;
     record_.Turns.push_back(std::move(entry));
   }
 
@@ -98,11 +105,13 @@ class MatchRecorder : public TurnObserver {
 }  // namespace
 
 MatchGame PlayMatchGame(const LexiconStore &lexicon, const std::vector<ComputerPlayer> &players,
-                        std::uint64_t seed, long long number) {
+                        std::uint64_t seed, long long number,
+                        const std::shared_ptr<const LeaveValues> &leaves) {
   MatchShell shell(seed, number);
   Game game(shell);
   shell.onTimer = [&game] { BoardTimerTick(game); };
   game.Lexicon = lexicon;
+  game.Leaves = leaves;
   const int n = static_cast<int>(players.size());
   SetUpComputerSeats(game, n, 4);
 
@@ -132,7 +141,8 @@ std::vector<MatchGame> PlayMatch(const LexiconStore &lexicon, const MatchSetup &
 
   auto work = [&] {
     for (std::size_t i = next++; i < count; i = next++) {
-      MatchGame game = PlayMatchGame(lexicon, setup.Players, setup.Seed, static_cast<long long>(i) + 1);
+      MatchGame game =
+          PlayMatchGame(lexicon, setup.Players, setup.Seed, static_cast<long long>(i) + 1, setup.Leaves);
       {
         const std::lock_guard<std::mutex> lock(mutex);
         games[i] = std::move(game);

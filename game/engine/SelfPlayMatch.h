@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/TurnLoop.h"
@@ -13,11 +15,13 @@
 namespace vorpane {
 
 class LexiconStore;
+struct LeaveValues;
 
 struct ComputerPlayer {
   int EasyLevel = 4;   // 0..4
   int LongWeight = 0;  // -2..2
   int OpenWeight = 0;  // -2..2
+  bool Expert = false;  // at level 4: the expert (ExpertPlay.h)
 };
 
 struct MatchTurn {
@@ -26,6 +30,8 @@ struct MatchTurn {
   int LinesSearched = 0;  // of the 20; fewer when the level's early stop cut the search short
   int BestSeenScore = 0;  // the best score among the candidates the search looked at
   double SearchSeconds = 0;  // wall clock of the turn: the one value that differs between runs
+  std::string Kept;  // the rack's tiles the turn kept, before the refill
+  int BagAfter = 0;  // tiles in the bag once the turn's refill is done
 };
 
 struct MatchGame {
@@ -42,13 +48,15 @@ struct MatchSetup {
   std::uint64_t Seed = 1;
   long long Games = 1;
   int Jobs = 1;
+  std::shared_ptr<const LeaveValues> Leaves;  // for expert players; none: they play as level 4
 };
 
 // Game number (1-based) of a match on lexicon. Its random stream is the one self-play
 // game number gets from the same seed; player (number - 1) mod n moves first, and play
 // goes round the players in their given order.
 MatchGame PlayMatchGame(const LexiconStore &lexicon, const std::vector<ComputerPlayer> &players,
-                        std::uint64_t seed, long long number);
+                        std::uint64_t seed, long long number,
+                        const std::shared_ptr<const LeaveValues> &leaves = nullptr);
 
 // Plays games 1..Games on Jobs threads. The games come back in number order, and
 // onGame (when set) sees each one in that order as soon as it and all before it are done.

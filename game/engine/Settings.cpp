@@ -172,6 +172,8 @@ void LoadSettingsText(Game &game, WindowPreferences &window, const std::string &
     s.LongWeight[seat] = ReadInteger(ini, section, "Long", 0, -2, 2);
     s.OpenWeight[seat] = ReadInteger(ini, section, "Open", 0, -2, 2);
     s.EasyLevel[seat] = ReadInteger(ini, section, "Easy", 2, 0, 4);
+    // A newer key: files without it have no expert seat.
+    s.Expert[seat] = ReadInteger(ini, section, "Expert", 0, 0, 1) == 1;
   }
 
   TGameOptions &o = s.GameOptions;
@@ -210,6 +212,7 @@ bool SaveSettings(const Game &game, const WindowPreferences &window, std::string
     WriteInteger(ini, section, "Long", s.LongWeight[seat]);
     WriteInteger(ini, section, "Open", s.OpenWeight[seat]);
     WriteInteger(ini, section, "Easy", s.EasyLevel[seat]);
+    WriteInteger(ini, section, "Expert", s.Expert[seat] ? 1 : 0);
   }
   const TGameOptions &o = s.GameOptions;
   WriteBool(ini, "SoundEffects", o.SoundEffects);

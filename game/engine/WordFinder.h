@@ -41,7 +41,11 @@ void ReleaseRackTiles(Game &game, int depth);
 // Searches the 20 lines in SearchLines order; earlyStop applies the EasyLevel rule.
 void SearchAllLines(Game &game, bool earlyStop);
 
-// A computer seat's turn search; the result is in BestMove.
+// Searches all 20 lines in SearchLines order with no message processing, no improvement
+// shown and no pause: a search inside a computer's own turn.
+void SearchAllLinesQuietly(Game &game);
+
+// A computer seat's turn search (the expert's for an expert seat); the result is in BestMove.
 void ComputerSearch(Game &game);
 // HINT, and SOLVE with asSolve (the seat counts as a person, FirstMove follows the board
 // being empty). Lays the suggestion on the board as pending tiles and returns it; the

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/ExpertPlay.h"
 #include "engine/Game.h"
 #include "engine/OperationGuard.h"
 #include "engine/RankedMoves.h"
@@ -197,7 +198,20 @@ void ComputerSearch(Game &game) {
   // The rack may have changed since the turn began (a blank exchange); read it afresh.
   PrepareSolverRack(game);
   ShuffleSearchLines(game);
+  if (IsExpertSeat(game.State, game.State.CurrentPlayer)) {
+    ExpertSearch(game);
+    return;
+  }
   SearchAllLines(game, true);
+}
+
+void SearchAllLinesQuietly(Game &game) {
+  WordFinderState &f = game.Finder;
+  f.Quiet = true;
+  f.WalkedInputs.clear();
+  for (int n = 1; n <= 2 * BoardSize; ++n) SearchEntry(game, n);
+  f.LinesSearched = 2 * BoardSize;
+  f.Quiet = false;
 }
 
 TBestMove HintSearch(Game &game, bool asSolve) {

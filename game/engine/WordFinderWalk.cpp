@@ -408,10 +408,12 @@ void OfferCandidate(Game &game, int row, int start) {
   }
   ScoreWord(game, row, start, word, true);
   const int score = game.Check.WordScore + game.Check.CrossTotal;
-  const int rating = s.PlayerKinds[s.CurrentPlayer] == pkHuman ? score : score + game.Check.MoveRating;
+  const int rating = game.Finder.RatingHook ? game.Finder.RatingHook(game, score)
+                    : s.PlayerKinds[s.CurrentPlayer] == pkHuman ? score
+                                                                : score + game.Check.MoveRating;
   if (game.Finder.CandidateHook) game.Finder.CandidateHook(game, score, rating);
   if (game.Finder.Ranking) game.Finder.Ranking->Offer(CandidateMove(game, score, rating));
-  if (OfferMove(game, score, rating)) ShowImprovement(game);
+  if (OfferMove(game, score, rating) && !game.Finder.Quiet) ShowImprovement(game);
 }
 
 void SearchBlock(Game &game, unsigned char firstLetter) {

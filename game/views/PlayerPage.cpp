@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 
 #include "controls/Hint.h"
 #include "controls/Canvas.h"
@@ -112,6 +113,7 @@ void PlayerPage::BuildSettingsPanel() {
       label->setGeometry(x, top, x == 4 ? 32 : 34, 13);
       label->setFont(PageFont(11, false));
       label->setAttribute(Qt::WA_TranslucentBackground);
+      if (i == 2 && x == 120) settings_->HardCaption = label;
     }
     auto *bar = new TNTrackBar(settings_);
     bar->setGeometry(31, top, 89, 21);
@@ -124,6 +126,15 @@ void PlayerPage::BuildSettingsPanel() {
     connect(bar, &QSlider::valueChanged, this, [this, i](int position) { BarChanged(i + 1, position); });
     (i == 0 ? settings_->LongBar : i == 1 ? settings_->OpenBar : settings_->EasyBar) = bar;
   }
+  // The expert is level 4 with its leave values; a switch beside the level keeps the
+  // level's own scale (and what saved games store) as it is.
+  settings_->EasyMenu = new QMenu(settings_->EasyBar);
+  settings_->ExpertSwitch = settings_->EasyMenu->addAction(QStringLiteral("Expert at Hard"));
+  settings_->ExpertSwitch->setCheckable(true);
+  connect(settings_->ExpertSwitch, &QAction::toggled, this, &PlayerPage::ExpertSwitched);
+  settings_->EasyBar->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(settings_->EasyBar, &QWidget::customContextMenuRequested, this,
+          [this](QPoint at) { settings_->EasyMenu->popup(settings_->EasyBar->mapToGlobal(at)); });
 
   dropDown_ = new TPListPanel(settings_);
   dropDown_->SetBounds(2, 23, 152, 52);
@@ -155,6 +166,7 @@ void PlayerPage::ShowPlayerPage(int page) {
   settings_->OpenBar->setValue(s.OpenWeight[seat]);
   settings_->EasyBar->setValue(s.EasyLevel[seat]);
   for (TNTrackBar *bar : {settings_->LongBar, settings_->OpenBar, settings_->EasyBar}) bar->blockSignals(false);
+  ShowExpertState();
 
   chooser_->FillColour = PageColour(page);
   chooser_->DrawKindChooser(s.PlayerKinds[seat]);
@@ -292,6 +304,27 @@ void PlayerPage::BarChanged(int bar, int position) {
   if (seat_ == 0) return;
   GameState &s = game_.State;
   (bar == 1 ? s.LongWeight : bar == 2 ? s.OpenWeight : s.EasyLevel)[seat_] = position;
+  if (bar == 3) ShowExpertState();
+}
+
+void PlayerPage::ExpertSwitched(bool on) {
+  if (seat_ == 0) return;
+  game_.State.Expert[seat_] = on;
+  ShowExpertState();
+}
+
+void PlayerPage::ShowExpertState() {
+  if (seat_ == 0) return;
+  const GameState &s = game_.State;
+  QAction &expert = *settings_->ExpertSwitch;
+  const QSignalBlocker quiet(&expert);
+  expert.setChecked(s.Expert[seat_]);
+  // Without its leave values the expert cannot play; say why rather than hide it.
+  expert.setEnabled(game_.Leaves != nullptr);
+  expert.setText(game_.Leaves ? QStringLiteral("Expert at Hard")
+                              : QStringLiteral("Expert at Hard (%1)").arg(ToQt(game_.LeavesProblem)));
+  const bool plays = s.Expert[seat_] && s.EasyLevel[seat_] == 4 && game_.Leaves != nullptr;
+  settings_->HardCaption->setText(plays ? QStringLiteral("Expert") : QStringLiteral("Hard"));
 }
 
 void PlayerPage::ChooserPressed(Qt::MouseButton button, QPoint at) {

@@ -6,6 +6,10 @@
 #include <QObject>
 #include <array>
 
+class QAction;
+class QLabel;
+class QMenu;
+
 #include "controls/KzPanel.h"
 #include "controls/PlainControls.h"
 #include "engine/Display.h"
@@ -17,6 +21,8 @@
 namespace vorpane {
 
 // The player settings panel: the kind chooser row, and below it the three strength bars.
+// The Easy bar's right-click menu holds the seat's Expert switch; the bar's right
+// caption reads "Expert" instead of "Hard" while it plays.
 class TNoteControlPanel : public TKzPanel {
   Q_OBJECT
  public:
@@ -24,6 +30,9 @@ class TNoteControlPanel : public TKzPanel {
   TNTrackBar *LongBar = nullptr;
   TNTrackBar *OpenBar = nullptr;
   TNTrackBar *EasyBar = nullptr;
+  QLabel *HardCaption = nullptr;
+  QMenu *EasyMenu = nullptr;
+  QAction *ExpertSwitch = nullptr;
 };
 
 class PlayerPage : public QObject, public Display {
@@ -76,6 +85,8 @@ class PlayerPage : public QObject, public Display {
   void FinishNameEdit(bool restore);
   void CommitName();
   void BarChanged(int bar, int position);
+  void ExpertSwitched(bool on);
+  void ShowExpertState();
   void FillSheet(int seat);
 
   Game &game_;

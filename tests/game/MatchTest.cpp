@@ -225,7 +225,7 @@ std::vector<SeatTally> TallyTranscript(const std::string &transcript, int seats)
 
 // The search times are the one thing two runs may not share.
 std::string WithoutTimes(const std::string &json) {
-  return std::regex_replace(json, std::regex("\"search_ms_per_turn\":[0-9.]+"), "\"search_ms_per_turn\":-");
+  return std::regex_replace(json, std::regex("\"(search_ms_[a-z_]+)\":[0-9.]+"), "\"$1\":-");
 }
 
 TEST_F(MatchCli, OneJobOrTwoGiveTheSameMatch) {
@@ -321,6 +321,19 @@ TEST_F(MatchCli, BadInputExitsWithOneLine) {
     EXPECT_EQ(r.err.rfind("vorpane-cli: match: ", 0), 0u) << args << ": " << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
   }
+}
+
+TEST_F(MatchCli, TheExpertPlaysWithItsLeaveValuesOrSaysWhatIsMissing) {
+  const CliResult r = Run("match " + Lexicon() + " --seat expert --seat 4 --games 2 --seed 2 --json --leaves '" +
+                          std::string(VORPANE_LEXICON_DIR) + "/ExpertLeaves.txt'");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("{\"seat\":1,\"level\":4,\"expert\":true"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("{\"seat\":2,\"level\":4,\"expert\":false"), std::string::npos) << r.out;
+  const CliResult missing = Run("match " + Lexicon() + " --seat 4 --seat expert --games 1 --leaves '" +
+                                Path("no-leaves.txt") + "'");
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find("the expert needs its leave values"), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find("no-leaves.txt"), std::string::npos) << missing.err;
 }
 
 }  // namespace

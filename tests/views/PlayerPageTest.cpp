@@ -1,6 +1,10 @@
 // The seat pages and the Summary rows, driven with the mouse and the keyboard.
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QTest>
+#include <memory>
 
 #include "PageTestSupport.h"
 #include "TestSupport.h"
@@ -165,6 +169,43 @@ class PlayerPageTest : public QObject {
     QTest::mouseClick(p.players.KindChooser().Image, Qt::LeftButton, {}, QPoint(140, 8));
     QCOMPARE(p.h.game.State.EasyLevel[2], 4);
     QVERIFY(!p.players.KindDropDown().isVisible());
+  }
+
+  void expertSwitchSitsInTheEasyBarsMenu() {
+    Pages p;
+    p.h.game.Leaves = std::make_shared<LeaveValues>();
+    p.Show(3);
+    TNoteControlPanel &panel = p.players.SettingsPanel();
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(panel.EasyBar, Qt::LeftButton, {}, QPoint(85, 10));
+    QCOMPARE(p.h.game.State.EasyLevel[2], 4);
+    QCOMPARE(panel.HardCaption->text(), QStringLiteral("Hard"));
+    // A right click reaches a widget as a context-menu event, which the test's mouse
+    // events do not make on this platform: send it as the window system would.
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(40, 10), panel.EasyBar->mapToGlobal(QPoint(40, 10)));
+    QApplication::sendEvent(panel.EasyBar, &menuAsked);
+    QTRY_VERIFY(panel.EasyMenu->isVisible());
+    QVERIFY(panel.ExpertSwitch->isEnabled());
+    QTest::mouseClick(panel.EasyMenu, Qt::LeftButton, {}, panel.EasyMenu->actionGeometry(panel.ExpertSwitch).center());
+    QTRY_VERIFY(!panel.EasyMenu->isVisible());
+    QVERIFY(p.h.game.State.Expert[2]);
+    QCOMPARE(p.h.game.State.EasyLevel[2], 4);
+    QCOMPARE(panel.HardCaption->text(), QStringLiteral("Expert"));
+    // Per seat: the next seat has it off; and below Hard the switch waits unused.
+    p.Show(2);
+    QCOMPARE(panel.HardCaption->text(), QStringLiteral("Hard"));
+    QVERIFY(!panel.ExpertSwitch->isChecked());
+    p.Show(3);
+    QVERIFY(panel.ExpertSwitch->isChecked());
+    QTest::mouseClick(panel.EasyBar, Qt::LeftButton, {}, QPoint(3, 10));
+    QCOMPARE(p.h.game.State.EasyLevel[2], 3);
+    QCOMPARE(panel.HardCaption->text(), QStringLiteral("Hard"));
+    QVERIFY(p.h.game.State.Expert[2]);
+    // Without leave values the switch is shown, disabled, with the reason.
+    p.h.game.Leaves = nullptr;
+    p.h.game.LeavesProblem = "leave file ExpertLeaves.txt: cannot be read (missing?)";
+    p.Show(3);
+    QVERIFY(!panel.ExpertSwitch->isEnabled());
+    QVERIFY(panel.ExpertSwitch->text().contains(QStringLiteral("cannot be read")));
   }
 
   void miniRackShowsFacesBacksAndEmptySlots() {

@@ -14,8 +14,9 @@ int CheckCommand(const Args &args);     // check --lexicon FILE GAME.vr2 R,C,X .
 int SolveCommand(const Args &args);     // solve --lexicon FILE GAME.vr2
 int SelfplayCommand(const Args &args);  // selfplay --lexicon FILE [options]
 int SearchCommand(const Args &args);    // search --lexicon FILE LETTERS|PATTERN [options]
-int MatchCommand(const Args &args);     // match --lexicon FILE --seat L[:LONG:OPEN] ... [options]
+int MatchCommand(const Args &args);     // match --lexicon FILE --seat L[:LONG:OPEN]|expert ... [options]
 int AnalyzeCommand(const Args &args);   // analyze --lexicon FILE (GAME.vr2 | --transcript FILE) [--json]
+int LeavesCommand(const Args &args);    // leaves --lexicon FILE --out FILE [options]
 
 // Prints "vorpane-cli: message" to stderr and returns 2.
 int BadInput(const std::string &message);

@@ -24,12 +24,14 @@ const char *const kUsage =
     "  search --lexicon FILE.vr1 LETTERS [--min N] [--key L]\n"
     "                                     list the words made from LETTERS\n"
     "  search --lexicon FILE.vr1 PATTERN  list the words that fit PATTERN ('#' any letter)\n"
-    "  match --lexicon FILE.vr1 --seat LEVEL[:LONG:OPEN] --seat ... [--games N] [--seed S]\n"
-    "        [--jobs N] [--json] [--transcript OUT.jsonl]\n"
+    "  match --lexicon FILE.vr1 --seat LEVEL[:LONG:OPEN]|expert --seat ... [--games N] [--seed S]\n"
+    "        [--jobs N] [--json] [--transcript OUT.jsonl] [--leaves FILE]\n"
     "                                     play 2 to 4 computer players against each other\n"
     "  analyze --lexicon FILE.vr1 (GAME.vr2 | --transcript FILE.jsonl) [--json]\n"
     "                                     each turn's move beside the best one, and the points\n"
-    "                                     given away (a saved game: the turn to play)\n";
+    "                                     given away (a saved game: the turn to play)\n"
+    "  leaves --lexicon FILE.vr1 --out FILE [--games N] [--rounds R] [--seed S] [--jobs N]\n"
+    "                                     fit the expert's leave values from self-play\n";
 
 }  // namespace
 
@@ -69,6 +71,7 @@ int main(int argc, char **argv) {
     std::cout << "vorpane-cli " VORPANE_VERSION "\n";
     return 0;
   }
+  if (command == "leaves") return LeavesCommand(args);
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << kUsage;
     return 0;

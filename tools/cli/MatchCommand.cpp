@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "CliCommands.h"
 #include "Json.h"
 #include "MatchStats.h"
+#include "engine/LeaveValues.h"
 #include "engine/SelfPlayMatch.h"
 #include "lexicon/LexiconStore.h"
 
@@ -26,10 +28,16 @@ struct MatchOptions {
   MatchSetup setup;
   bool json = false;
   std::string transcript;
+  std::string leaves;  // empty: ExpertLeaves.txt beside the lexicon
 };
 
-// LEVEL or LEVEL:LONG:OPEN.
+// LEVEL, LEVEL:LONG:OPEN, or expert.
 bool ParseSeat(const std::string &text, ComputerPlayer &player) {
+  if (text == "expert") {
+    player.EasyLevel = 4;
+    player.Expert = true;
+    return true;
+  }
   std::vector<std::string> parts;
   std::stringstream in(text);
   for (std::string part; std::getline(in, part, ':');) parts.push_back(part);
@@ -61,10 +69,13 @@ int ParseOptions(const Args &args, MatchOptions &options) {
       options.lexicon = value;
     } else if (name == "--transcript") {
       options.transcript = value;
+    } else if (name == "--leaves") {
+      options.leaves = value;
     } else if (name == "--seat") {
       ComputerPlayer player;
       if (!ParseSeat(value, player))
-        return BadInput("match: --seat takes LEVEL or LEVEL:LONG:OPEN, level 0..4, weights -2..2, not '" + value + "'");
+        return BadInput("match: --seat takes LEVEL, LEVEL:LONG:OPEN (level 0..4, weights -2..2) or expert, not '" +
+                        value + "'");
       if (setup.Players.size() == static_cast<size_t>(MaxPlayers)) return BadInput("match: at most 4 seats");
       setup.Players.push_back(player);
     } else if (name == "--games") {
@@ -124,6 +135,7 @@ void WriteTranscript(std::ostream &out, const MatchGame &game) {
 }
 
 std::string SeatName(const ComputerPlayer &p) {
+  if (p.Expert) return "expert";
   return "level " + std::to_string(p.EasyLevel) + ", long " + std::to_string(p.LongWeight) + ", open " +
          std::to_string(p.OpenWeight);
 }
@@ -158,6 +170,7 @@ void PrintJson(const MatchOptions &options, const std::vector<SeatStats> &stats,
     const SeatStats &s = stats[p];
     const ComputerPlayer &player = setup.Players[p];
     std::cout << (p ? "," : "") << "{\"seat\":" << p + 1 << ",\"level\":" << player.EasyLevel
+              << ",\"expert\":" << (player.Expert ? "true" : "false")
               << ",\"long\":" << player.LongWeight << ",\"open\":" << player.OpenWeight << ",\"wins\":" << s.wins
               << ",\"draws\":" << s.draws << ",\"losses\":" << s.losses << ",\"win_rate\":" << Fixed(s.winRate, 4)
               << ",\"win_rate_low\":" << Fixed(s.winLow, 4) << ",\"win_rate_high\":" << Fixed(s.winHigh, 4)
@@ -167,7 +180,8 @@ void PrintJson(const MatchOptions &options, const std::vector<SeatStats> &stats,
               << ",\"sevens_per_game\":" << Fixed(s.sevensPerGame, 4) << ",\"word_length\":" << Fixed(s.wordLength, 3)
               << ",\"cross_per_move\":" << Fixed(s.crossPerMove, 3) << ",\"lines_per_turn\":" << Fixed(s.linesPerTurn, 3)
               << ",\"early_stops\":" << Fixed(s.earlyStops, 4) << ",\"rating_cost\":" << Fixed(s.ratingCost, 3)
-              << ",\"search_ms_per_turn\":" << Fixed(s.searchMsPerTurn, 3) << "}";
+              << ",\"search_ms_per_turn\":" << Fixed(s.searchMsPerTurn, 3)
+              << ",\"search_ms_median\":" << Fixed(s.searchMsMedian, 3) << "}";
   }
   std::cout << "]}\n";
 }
@@ -181,6 +195,18 @@ int MatchCommand(const Args &args) {
   LexiconStore lexicon;
   const LexiconLoadResult loaded = lexicon.LoadLexicon(options.lexicon);
   if (!loaded.ok) return BadInput("match: " + loaded.message);
+  const auto &players = options.setup.Players;
+  if (std::any_of(players.begin(), players.end(), [](const ComputerPlayer &p) { return p.Expert; })) {
+    std::string path = options.leaves;
+    if (path.empty()) {
+      const size_t slash = options.lexicon.find_last_of('/');
+      path = (slash == std::string::npos ? std::string() : options.lexicon.substr(0, slash + 1)) + LeaveFileName;
+    }
+    auto values = std::make_shared<LeaveValues>();
+    const LeaveLoadResult read = LoadLeaveValues(path, *values);
+    if (!read.ok) return BadInput("match: the expert needs its leave values: " + read.message);
+    options.setup.Leaves = std::move(values);
+  }
   std::ofstream transcript;
   if (!options.transcript.empty()) {
     transcript.open(options.transcript, std::ios::binary | std::ios::trunc);

@@ -11,6 +11,7 @@ namespace {
 struct Sums {
   double score = 0, scoreSquares = 0, points = 0, sevens = 0, letters = 0, crosses = 0, seconds = 0;
   double lines = 0, stops = 0, cost = 0;
+  std::vector<double> turnSeconds;
 };
 
 // The Wilson interval keeps its bounds inside 0..1 and stays honest for small matches.
@@ -54,6 +55,7 @@ std::vector<SeatStats> MatchSeatStats(const std::vector<MatchGame> &games, int s
       Sums &sum = sums[static_cast<std::size_t>(t.Player)];
       ++st.turns;
       sum.seconds += t.SearchSeconds;
+      sum.turnSeconds.push_back(t.SearchSeconds);
       sum.lines += t.LinesSearched;
       sum.stops += t.LinesSearched < 2 * BoardSize;
       if (t.Turn.Kind == TurnKind::Exchange) ++st.exchanges;
@@ -69,7 +71,7 @@ std::vector<SeatStats> MatchSeatStats(const std::vector<MatchGame> &games, int s
   }
   for (std::size_t p = 0; p < stats.size(); ++p) {
     SeatStats &st = stats[p];
-    const Sums &sum = sums[p];
+    Sums &sum = sums[p];
     const double n = static_cast<double>(st.games);
     if (n > 0) {
       st.winRate = (static_cast<double>(st.wins) + 0.5 * static_cast<double>(st.draws)) / n;
@@ -90,6 +92,10 @@ std::vector<SeatStats> MatchSeatStats(const std::vector<MatchGame> &games, int s
       st.linesPerTurn = sum.lines / turns;
       st.earlyStops = sum.stops / turns;
       st.searchMsPerTurn = 1000.0 * sum.seconds / turns;
+      std::vector<double> &times = sum.turnSeconds;
+      const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+      std::nth_element(times.begin(), middle, times.end());
+      st.searchMsMedian = 1000.0 * *middle;
     }
   }
   return stats;

@@ -21,6 +21,7 @@ struct SeatStats {
   double earlyStops = 0;       // share of turns whose search stopped early
   double ratingCost = 0;       // per move: best score the search saw minus the score played
   double searchMsPerTurn = 0;  // wall clock; differs from run to run
+  double searchMsMedian = 0;   // the median turn's
 };
 
 // A game is won by the highest final score; seats sharing it draw. Abandoned games
