@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/DisplayAdapter.h"
 #include "app/GameButtons.h"
@@ -175,6 +177,9 @@ class TBoardForm : public QWidget {
   // Ends drags over the views; gone before any view it drops into.
   std::unique_ptr<DragProtocol> dragProtocol_;
 
+  // What start-up had to put right or cannot do (an unwritable data folder, replaced
+  // settings, a damaged style file), told once when the window shows.
+  std::vector<std::string> startupNotes_;
   bool skinReady_ = false;
   bool startupFailed_ = false;
   bool startupFinished_ = false;

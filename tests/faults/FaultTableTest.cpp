@@ -394,6 +394,32 @@ TEST(DataFolderFaultTable, AWritableFolderSaysNothing) {
   EXPECT_EQ(Snapshot(f.game.Paths.DataFolder).size(), 1u);  // the dictionary, no probe left
 }
 
+TEST(DataFolderFaultTable, ADictionaryMissingInBothFoldersIsMarkedAndAnotherChosen) {
+  Folders f;
+  f.game.State.SelectedDictionary = 1;  // English (US): in neither folder
+  ASSERT_TRUE(PrepareDataFolder(f.game).empty());
+  ASSERT_TRUE(CheckDictionaries(f.game));
+  EXPECT_EQ(f.game.State.DictionaryTable[1].Caption, MissingFileCaption);
+  EXPECT_EQ(f.game.State.DictionaryTable[2].Caption, MissingFileCaption);
+  EXPECT_EQ(f.game.State.SelectedDictionary, 0);
+  EXPECT_TRUE(LoadSelectedLexicon(f.game).ok);
+  EXPECT_TRUE(f.shell.messages.empty());
+  std::cout << "| start-up | the selected dictionary missing in both folders | nothing; the window caption and the "
+               "chooser say \"Missing File\" for it, another is selected | nothing written but the installed copy |\n";
+}
+
+TEST(DataFolderFaultTable, AllThreeDictionariesMissingEndsWithOneMessage) {
+  Folders f;
+  fs::remove(f.root / "program" / "English(UK).vr1");
+  PrepareDataFolder(f.game);
+  EXPECT_FALSE(CheckDictionaries(f.game));
+  EXPECT_EQ(f.shell.messages, std::vector<std::string>{"All Dictionaries Missing"});
+  EXPECT_EQ(f.shell.beeps, 1);
+  EXPECT_TRUE(fs::is_empty(f.game.Paths.DataFolder));
+  std::cout << "| start-up | all three dictionaries missing | beep, \"All Dictionaries Missing\", the program ends "
+               "without a window | an empty data folder |\n";
+}
+
 // ---- Damaged preferences files ---------------------------------------------------------
 
 struct SettingsRow {
