@@ -1,5 +1,6 @@
 #include "lexicon/LexiconStore.h"
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -220,7 +221,9 @@ LexiconLoadResult LexiconStore::LoadLexiconBytes(const std::string &bytes, const
 std::string LexiconStore::ChangeSinceLoad(const std::string &path) const {
   if (loadedPath_.empty() || path != loadedPath_) return {};
   FileIdentity now;
-  if (!IdentifyFile(path, now)) return "is missing";
+  // Only a file known to be gone is reported here; when it cannot be examined (a folder
+  // that refuses the look), the edit's own steps say why they fail.
+  if (!IdentifyFile(path, now)) return errno == ENOENT ? "is missing" : "";
   if (now != loadedIdentity_) return "has been replaced or changed since it was loaded";
   return {};
 }

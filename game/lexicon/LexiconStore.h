@@ -53,8 +53,8 @@ class LexiconStore {
   int Count() const { return count_; }  // n: characters in the store
 
   // Why the file at path is no longer the one this store was loaded from ("is missing",
-  // "has been replaced or changed since it was loaded"); empty when it still is, or when
-  // the store did not come from path. An edit writes the store back over the file, so
+  // "has been replaced or changed since it was loaded"); empty when it still is, when it
+  // cannot be examined, or when the store did not come from path. An edit writes the store back over the file, so
   // it must not run over a file someone else has put there.
   std::string ChangeSinceLoad(const std::string &path) const;
 
