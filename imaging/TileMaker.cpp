@@ -425,12 +425,27 @@ QString TKzTileMaker::StylePath() const { return StyleFilePath(programFolder_, F
 
 void TKzTileMaker::LoadStyle(bool resetToDefaults) {
   const QString path = StylePath();
-  if (resetToDefaults) QFile::remove(path);
+  const QString shown = QDir::toNativeSeparators(path);
+  warned_.clear();
+  const std::optional<QByteArray> defaultText = DefaultStyleText(ForVorpane);
+  if (resetToDefaults) {
+    // The default text takes the file's place in one step: a full disk keeps the old file.
+    const QString error = defaultText ? ReplaceStyleFile(path, *defaultText) : QStringLiteral("no default style");
+    if (!error.isEmpty()) Warn(shown + QStringLiteral(" - defaults not saved: ") + error, false);
+    if (defaultText) ReadStyleText(*defaultText, Style);
+    return;
+  }
   // Extraction failures (read-only folder, full disk, no resource) leave the fields as
   // they are; the program goes on with them.
-  if (!QFileInfo::exists(path)) ExtractDefaultStyle(path, ForVorpane);
+  if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) ExtractDefaultStyle(path, ForVorpane);
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile())
+    Warn(shown + QStringLiteral(" is not a file; the built-in style is used"));
+  else if (info.isSymLink() && !info.exists())
+    Warn(shown + QStringLiteral(" is a link that leads to no file; the built-in style is used"));
+  else if (info.isFile() && info.size() > kLargestStyleFile)
+    Warn(shown + QStringLiteral(" is too large to be a style file; the built-in style is used"));
   ReadStyleFile(path, Style);
-  warned_.clear();
   for (const QString &text : UnreadableStyleValues(path, Style)) Warn(text);
   // Replaced in the style itself, so the editor shows and saves what is drawn.
   ReplaceNonRgbColours(Style);
@@ -438,9 +453,9 @@ void TKzTileMaker::LoadStyle(bool resetToDefaults) {
 
 bool TKzTileMaker::SaveStyle() {
   const QString path = StylePath();
-  QFile::remove(path);
-  ExtractDefaultStyle(path, ForVorpane);
-  const QString error = WriteStyleValues(path, Style, ForVorpane);
+  // Built from the default text, so comments and key order are the default's.
+  const QString error =
+      ReplaceStyleFile(path, StyleTextWithValues(DefaultStyleText(ForVorpane).value_or(QByteArray()), Style, ForVorpane));
   const QString shown = QDir::toNativeSeparators(path);
   if (!error.isEmpty()) {
     Warn(shown + QStringLiteral(" - not saved: ") + error, false);

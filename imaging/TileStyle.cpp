@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cctype>
 #include <cstdint>
 #include <vector>
@@ -12,6 +11,8 @@
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
+
+#include "lexicon/FileWrite.h"
 
 namespace vorpane::imaging {
 
@@ -209,7 +210,7 @@ void ReadStyleFile(const QString &path, TTileStyle &s) {
   // Only a regular file of a style file's size: a pipe would block the open, and a huge
   // file is no style file.
   const QFileInfo info(path);
-  if (!info.isFile() || info.size() > (1 << 20)) return;
+  if (!info.isFile() || info.size() > kLargestStyleFile) return;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return;
   ReadStyleText(file.readAll(), s);
@@ -236,15 +237,7 @@ void ReadStyleText(const QByteArray &data, TTileStyle &s) {
   s.FullScreenEndColor = r.Integer("FullScreen", "EndColor", s.FullScreenEndColor);
 }
 
-QString WriteStyleValues(const QString &path, const TTileStyle &style, bool withDropShadow) {
-  QByteArray data;
-  {
-    QFile file(path);
-    if (file.exists()) {
-      if (!file.open(QIODevice::ReadOnly)) return file.errorString();
-      data = file.readAll();
-    }
-  }
+QByteArray StyleTextWithValues(const QByteArray &data, const TTileStyle &style, bool withDropShadow) {
   // Lines without their CR LF; the last line of the default text has no line end.
   std::vector<QByteArray> lines;
   if (!data.isEmpty()) {
@@ -262,17 +255,31 @@ QString WriteStyleValues(const QString &path, const TTileStyle &style, bool with
     out += lines[i];
   }
   if (data.endsWith('\n')) out += "\r\n";
-  QSaveFile file(path);
-  file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (file.write(out) != out.size()) return file.errorString();
-  if (!file.commit()) return file.errorString();
-  return {};
+  return out;
+}
+
+QString ReplaceStyleFile(const QString &path, const QByteArray &text) {
+  const FileWriteResult written =
+      ReplaceFileContents(QFile::encodeName(path).toStdString(), std::string(text.constData(), static_cast<size_t>(text.size())));
+  return written.ok ? QString() : QString::fromLocal8Bit(written.reason.c_str());
+}
+
+QString WriteStyleValues(const QString &path, const TTileStyle &style, bool withDropShadow) {
+  QByteArray data;
+  {
+    QFile file(path);
+    if (file.exists()) {
+      if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+      data = file.readAll();
+    }
+  }
+  return ReplaceStyleFile(path, StyleTextWithValues(data, style, withDropShadow));
 }
 
 QStringList UnreadableStyleValues(const QString &path, const TTileStyle &style) {
-  // Only a regular file: a pipe would block the open.
-  if (!QFileInfo(path).isFile()) return {};
+  // Only a regular file of a style file's size: a pipe would block the open.
+  const QFileInfo info(path);
+  if (!info.isFile() || info.size() > kLargestStyleFile) return {};
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray data = file.readAll();

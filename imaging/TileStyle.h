@@ -18,6 +18,8 @@ using FontStyleByte = std::uint8_t;
 inline constexpr FontStyleByte fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8;
 
 inline constexpr int kMaxFontNameLength = 255;
+// Far beyond any style file; a larger file is not read at all.
+inline constexpr qint64 kLargestStyleFile = 1 << 20;
 
 struct TTileStyle {
   bool SkinEnabled = true;
@@ -68,6 +70,13 @@ std::optional<std::int32_t> ParseIniInteger(const std::string &text);
 void ReadStyleFile(const QString &path, TTileStyle &style);
 // The same from the text of a style file.
 void ReadStyleText(const QByteArray &data, TTileStyle &style);
+
+// data with the sixteen values set, each in place of its key's line (absent keys are
+// appended to their section); DropShadowColor only when withDropShadow. Keeps CR LF.
+QByteArray StyleTextWithValues(const QByteArray &data, const TTileStyle &style, bool withDropShadow);
+// Makes text the whole content of path through a synced file beside it, so a failed
+// write leaves the old file whole. Returns an empty string or the error.
+QString ReplaceStyleFile(const QString &path, const QByteArray &text);
 
 // Writes the sixteen values into the existing file at path, each in place of its key's
 // line (absent keys are appended to their section). DropShadowColor only when

@@ -10,6 +10,7 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
+#include <utility>
 #ifndef QT_NO_SESSIONMANAGER
 #include <QSessionManager>
 #endif
@@ -44,6 +45,8 @@ std::string WithSeparator(const QString &folder) {
 
 // The platform's data location for every user's game data, or the program's folder.
 std::string DataFolderFor(const std::string &programFolder) {
+  // Without a home the platform would name a folder under "/", no place for one user's data.
+  if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) return programFolder;
   const QString common = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   if (common.isEmpty()) return programFolder;
   return WithSeparator(common + QStringLiteral("/Plenfor Software/Vorpane"));
@@ -74,7 +77,8 @@ TBoardForm::TBoardForm(Game &game, QtShell &shell, BoardFormOptions options)
                                     : options_.programFolder;
   paths.ProgramFolder = WithSeparator(programFolder);
   paths.DataFolder = DataFolderFor(paths.ProgramFolder);
-  InstallShippedLexicons(game_);
+  const std::string folderProblem = PrepareDataFolder(game_);
+  if (!folderProblem.empty()) startupNotes_.push_back(folderProblem);
   if (!CheckDictionaries(game_)) {
     startupFailed_ = true;
     return;
@@ -99,7 +103,7 @@ void TBoardForm::BuildTable() {
   setFixedSize(ClientWidth, ClientHeight);
   background_->SetBounds(0, 0, ClientWidth, ClientHeight);
 
-  LoadSettings(game_, preferences_);
+  for (std::string &note : LoadSettings(game_, preferences_)) startupNotes_.push_back(std::move(note));
   // The settings may name a dictionary whose file has gone since it was chosen.
   startupNotice_ = SelectPresentDictionary(game_);
   background_->LoadBackground(QString::fromStdString(preferences_.Background));
@@ -112,6 +116,7 @@ void TBoardForm::BuildTable() {
   renderer_->SetBoardTileSize(BoardCellSize);
   const QImage &smallStrip = renderer_->SetSmallTileSize(SmallCellSize);
   renderer_->BoardTiles();
+  for (const QString &warning : renderer_->Warnings) startupNotes_.push_back(warning.toStdString());
   // The skin dresses the standard windows (message boxes, file dialogs, the about box,
   // help). Never the main window: a style sheet above the views would stop their own
   // palettes reaching their labels. A style sheet applies as it is set: the skin is
@@ -267,6 +272,14 @@ void TBoardForm::FinishStartup() {
   activateWindow();
   setFocus();
   emit startupFinished();
+  if (!startupNotes_.empty()) {
+    // From the event loop, over the window now on the screen.
+    QTimer::singleShot(0, this, [this] {
+      std::string text;
+      for (const std::string &note : std::exchange(startupNotes_, {})) text += (text.empty() ? "" : "\r\r") + note;
+      shell_.Inform(text);
+    });
+  }
 }
 
 void TBoardForm::CentreOnScreen() {

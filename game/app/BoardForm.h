@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/DisplayAdapter.h"
 #include "app/GameButtons.h"
@@ -177,6 +179,9 @@ class TBoardForm : public QWidget {
 
   // Shown in the message strip once the window is up: a dictionary replaced at start-up.
   std::string startupNotice_;
+  // What start-up had to put right or cannot do (an unwritable data folder, replaced
+  // settings, a damaged style file), told once when the window shows.
+  std::vector<std::string> startupNotes_;
   bool skinReady_ = false;
   bool startupFailed_ = false;
   bool startupFinished_ = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Game.h"
+#include "lexicon/FileWrite.h"
 #include "lexicon/LexiconWords.h"
 
 namespace vorpane {
@@ -46,7 +47,26 @@ bool RecoverOwnerlessTemp(Game &game) {
   return false;
 }
 
+bool AnyLexiconIn(const Game &game, const std::string &folder) {
+  for (const TDictionaryEntry &entry : game.State.DictionaryTable)
+    if (FileExists(folder + entry.FileName)) return true;
+  return false;
+}
+
 }  // namespace
+
+std::string PrepareDataFolder(Game &game) {
+  Folders &paths = game.Paths;
+  InstallShippedLexicons(game);
+  std::string problem = FolderWriteProblem(paths.DataFolder);
+  if (!problem.empty() && paths.DataFolder != paths.ProgramFolder && !AnyLexiconIn(game, paths.DataFolder) &&
+      AnyLexiconIn(game, paths.ProgramFolder)) {
+    paths.DataFolder = paths.ProgramFolder;
+    if (FolderWriteProblem(paths.DataFolder).empty()) return {};
+  }
+  if (problem.empty()) return {};
+  return "Preferences, saved games and dictionary changes cannot be kept: " + problem + ".";
+}
 
 std::string DictionaryPath(const Game &game, int index) {
   return game.Paths.DataFolder + game.State.DictionaryTable[static_cast<std::size_t>(index)].FileName;

@@ -22,6 +22,12 @@ bool RecoverInterruptedEdits(Game &game);
 // there (after mending interrupted edits, so a cut-off edit keeps its own words).
 void InstallShippedLexicons(Game &game);
 
+// Readies the data folder at start-up: installs the shipped lexicons into it, and when
+// it cannot be made or written and holds no lexicon while the program folder does, reads
+// the program folder instead for this run. Returns, for the person, why preferences,
+// saved games and dictionary changes cannot be kept, or empty when they can.
+std::string PrepareDataFolder(Game &game);
+
 // Marks every dictionary whose file is missing with the caption "Missing File"; when
 // none is present, beeps, shows "All Dictionaries Missing" and returns false. Then
 // SelectPresentDictionary.

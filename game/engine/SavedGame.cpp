@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "engine/Dictionaries.h"
@@ -16,6 +15,7 @@
 #include "engine/OperationGuard.h"
 #include "engine/Settings.h"
 #include "engine/TurnLoop.h"
+#include "lexicon/FileWrite.h"
 #include "lexicon/Text.h"
 
 namespace vorpane {
@@ -388,28 +388,11 @@ bool ParseSavedGame(const std::string &text, SavedGameRecord &record, std::strin
 }
 
 bool WriteGameFile(Game &game, const std::string &path, std::string &error) {
-  namespace fs = std::filesystem;
-  const std::string temporary = path + ".tmp";
-  std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-  if (!file) {
-    error = "cannot create " + temporary;
-    return false;
-  }
   // A saved game holds no pending tiles.
   TakeBackPendingTiles(game);
-  const std::string text = SavedGameText(game);
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.close();
-  std::error_code ec;
-  if (!file) {
-    error = "cannot write " + temporary;
-    fs::remove(temporary, ec);
-    return false;
-  }
-  fs::rename(temporary, path, ec);
-  if (ec) {
-    error = "cannot write " + path + ": " + ec.message();
-    fs::remove(temporary, ec);
+  const FileWriteResult written = ReplaceFileContents(path, SavedGameText(game));
+  if (!written.ok) {
+    error = written.reason;
     return false;
   }
   return true;
@@ -456,7 +439,7 @@ void SaveGame(Game &game) {
   std::string error;
   if (!WriteGameFile(game, path, error)) {
     game.shell().Beep();
-    game.shell().ShowError("Saved Game Not Saved\r\r" + error);
+    game.shell().ShowError("Saved Game Not Saved\r\r" + error + "\r\rA file saved there before is unchanged.");
   }
 }
 

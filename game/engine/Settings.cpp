@@ -15,12 +15,12 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
 
 #include "engine/Game.h"
+#include "lexicon/FileBytes.h"
+#include "lexicon/FileWrite.h"
 #include "lexicon/Text.h"
 
 namespace vorpane {
@@ -45,40 +45,70 @@ bool IniInteger(const char *text, long long &value) {
   return true;
 }
 
-std::int32_t ReadInteger(const CSimpleIniA &ini, const std::string &section, const char *key,
-                         std::int32_t fallback, std::int32_t low, std::int32_t high) {
-  long long value = 0;
-  if (!IniInteger(ini.GetValue(section.c_str(), key, nullptr), value)) return fallback;
-  if (value < low || value > high) return fallback;
-  return static_cast<std::int32_t>(value);
-}
+// The keys of one file as the game reads them, noting every value it had to replace.
+class SettingsReader {
+ public:
+  SettingsReader(const CSimpleIniA &ini, std::vector<std::string> &replaced) : ini_(ini), replaced_(replaced) {}
 
-bool ReadBool(const CSimpleIniA &ini, const char *key, bool fallback) {
-  long long value = 0;
-  if (!IniInteger(ini.GetValue(kOptions, key, nullptr), value)) return fallback;
-  return value != 0;
-}
+  std::int32_t Integer(const std::string &section, const char *key, std::int32_t fallback, std::int32_t low,
+                       std::int32_t high) {
+    const char *text = ini_.GetValue(section.c_str(), key, nullptr);
+    if (text == nullptr) return fallback;
+    long long value = 0;
+    if (!IniInteger(text, value) || value < low || value > high) {
+      Replaced(section, key, text, std::to_string(low) + ".." + std::to_string(high), std::to_string(fallback));
+      return fallback;
+    }
+    return static_cast<std::int32_t>(value);
+  }
+
+  bool Flag(const char *key, bool fallback) {
+    const char *text = ini_.GetValue(kOptions, key, nullptr);
+    if (text == nullptr) return fallback;
+    long long value = 0;
+    if (!IniInteger(text, value)) {
+      Replaced(kOptions, key, text, "0 or 1", fallback ? "1" : "0");
+      return fallback;
+    }
+    return value != 0;
+  }
+
+  void Note(const std::string &text) { replaced_.push_back(text); }
+
+ private:
+  void Replaced(const std::string &section, const char *key, const char *text, const std::string &range,
+                const std::string &used) {
+    std::string shown = text;
+    if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+    Note(std::string(kFileName) + ": [" + section + "] " + key + " \"" + shown + "\" is not " + range +
+         "; using " + used);
+  }
+
+  const CSimpleIniA &ini_;
+  std::vector<std::string> &replaced_;
+};
 
 // Far more than any settings file the game writes; anything larger is not one of them.
 constexpr std::uintmax_t kLargestFile = 1 << 20;
 
-// The file's text, or nothing when it is missing, not a regular file (a folder, a pipe)
-// or too large to be ours: the INI library would ask such a thing for its size and trust
-// the answer.
-bool ReadSettingsFile(const std::string &path, std::string &text) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size > kLargestFile) return false;
-  std::FILE *file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
+// The file's text, or why it cannot be the settings file: not a regular file (a folder,
+// a pipe, a link that leads nowhere), too large to be ours, or unreadable. Empty text
+// and an empty answer when the file is simply missing.
+std::string ReadSettingsFile(const std::string &path, std::string &text) {
   text.clear();
-  char chunk[4096];
-  std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0 && text.size() <= kLargestFile) text.append(chunk, got);
-  const bool ok = std::ferror(file) == 0 && text.size() <= kLargestFile;
-  std::fclose(file);
-  return ok;
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return {};
+  if (ec) return "cannot be read (" + ec.message() + ")";
+  if (status.type() != std::filesystem::file_type::regular) return "is not a file";
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return "cannot be read (" + ec.message() + ")";
+  if (size > kLargestFile) return "is too large to be a settings file";
+  FileBytes bytes;
+  if (!ReadFileBytes(path, bytes)) return std::string("cannot be read (") + std::strerror(errno) + ")";
+  if (bytes.size > kLargestFile) return "is too large to be a settings file";
+  text.assign(reinterpret_cast<const char *>(bytes.data.get()), bytes.size);
+  return {};
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -97,38 +127,6 @@ std::string Unquoted(const char *value) {
   const std::string text = value;
   if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
   return text;
-}
-
-// Writes the new text beside the file and renames it over the old one, so that a crash
-// at any moment leaves either the old preferences or the new ones.
-bool ReplaceFile(const std::string &path, const std::string &text, std::string &error) {
-  const std::string temporary = path + ".tmp";
-  std::FILE *file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) {
-    error = "Could not save the preferences to " + path + ": cannot create " + temporary + ": " +
-            std::strerror(errno);
-    return false;
-  }
-  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  ok = std::fflush(file) == 0 && ok;
-#if defined(__unix__) || defined(__APPLE__)
-  ok = ok && ::fsync(::fileno(file)) == 0;
-#endif
-  const int writeErrno = errno;
-  ok = std::fclose(file) == 0 && ok;
-  std::error_code ec;
-  if (!ok) {
-    error = "Could not save the preferences to " + path + ": " + std::strerror(writeErrno ? writeErrno : errno);
-    std::filesystem::remove(temporary, ec);
-    return false;
-  }
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    error = "Could not save the preferences to " + path + ": " + ec.message();
-    std::filesystem::remove(temporary, ec);
-    return false;
-  }
-  return true;
 }
 
 bool PictureExists(const std::string &path) {
@@ -151,15 +149,24 @@ std::string CutPlayerName(const std::string &name) {
   return name.substr(0, cut);
 }
 
-void LoadSettings(Game &game, WindowPreferences &window) {
+std::vector<std::string> LoadSettings(Game &game, WindowPreferences &window) {
+  const std::string path = SettingsPath(game);
   std::string text;
-  if (!ReadSettingsFile(SettingsPath(game), text)) text.clear();  // the defaults
-  LoadSettingsText(game, window, text);
+  const std::string problem = ReadSettingsFile(path, text);
+  if (!problem.empty()) {
+    text.clear();
+    std::vector<std::string> notes = LoadSettingsText(game, window, text);
+    notes.insert(notes.begin(), path + " " + problem + "; the default preferences are used");
+    return notes;
+  }
+  return LoadSettingsText(game, window, text);
 }
 
-void LoadSettingsText(Game &game, WindowPreferences &window, const std::string &text) {
+std::vector<std::string> LoadSettingsText(Game &game, WindowPreferences &window, const std::string &text) {
   CSimpleIniA ini;
   ini.LoadData(text);
+  std::vector<std::string> replaced;
+  SettingsReader in(ini, replaced);
 
   GameState &s = game.State;
   static const TPlayerKind kDefaultKinds[MaxPlayers + 1] = {pkOff, pkHuman, pkComputer, pkOff, pkOff};
@@ -167,29 +174,31 @@ void LoadSettingsText(Game &game, WindowPreferences &window, const std::string &
     const std::string section = SeatSection(seat);
     const char *name = ini.GetValue(section.c_str(), "Name", nullptr);
     s.PlayerNames[seat] = name ? CutPlayerName(Unquoted(name)) : "Player " + std::to_string(seat);
-    s.PlayerKinds[seat] =
-        static_cast<TPlayerKind>(ReadInteger(ini, section, "Sort", kDefaultKinds[seat], pkOff, pkHuman));
-    s.LongWeight[seat] = ReadInteger(ini, section, "Long", 0, -2, 2);
-    s.OpenWeight[seat] = ReadInteger(ini, section, "Open", 0, -2, 2);
-    s.EasyLevel[seat] = ReadInteger(ini, section, "Easy", 2, 0, 4);
+    s.PlayerKinds[seat] = static_cast<TPlayerKind>(in.Integer(section, "Sort", kDefaultKinds[seat], pkOff, pkHuman));
+    s.LongWeight[seat] = in.Integer(section, "Long", 0, -2, 2);
+    s.OpenWeight[seat] = in.Integer(section, "Open", 0, -2, 2);
+    s.EasyLevel[seat] = in.Integer(section, "Easy", 2, 0, 4);
     // A newer key: files without it have no expert seat.
-    s.Expert[seat] = ReadInteger(ini, section, "Expert", 0, 0, 1) == 1;
+    s.Expert[seat] = in.Integer(section, "Expert", 0, 0, 1) == 1;
   }
 
   TGameOptions &o = s.GameOptions;
   const TGameOptions defaults;
-  o.SoundEffects = ReadBool(ini, "SoundEffects", defaults.SoundEffects);
-  o.PlayFast = ReadBool(ini, "PlayFast", defaults.PlayFast);
-  o.SeeTiles = ReadBool(ini, "SeeTiles", defaults.SeeTiles);
-  o.BlankExchange = ReadBool(ini, "BlankExchange", defaults.BlankExchange);
-  o.AutoTile = ReadBool(ini, "AutoTile", defaults.AutoTile);
-  o.TimeLimit = ReadBool(ini, "TimeLimit", defaults.TimeLimit);
-  o.HintsOn = ReadBool(ini, "HintsOn", defaults.HintsOn);
-  s.SelectedDictionary = ReadInteger(ini, kOptions, "Dictionary", 0, 0, DictionaryCount - 1);
+  o.SoundEffects = in.Flag("SoundEffects", defaults.SoundEffects);
+  o.PlayFast = in.Flag("PlayFast", defaults.PlayFast);
+  o.SeeTiles = in.Flag("SeeTiles", defaults.SeeTiles);
+  o.BlankExchange = in.Flag("BlankExchange", defaults.BlankExchange);
+  o.AutoTile = in.Flag("AutoTile", defaults.AutoTile);
+  o.TimeLimit = in.Flag("TimeLimit", defaults.TimeLimit);
+  o.HintsOn = in.Flag("HintsOn", defaults.HintsOn);
+  s.SelectedDictionary = in.Integer(kOptions, "Dictionary", 0, 0, DictionaryCount - 1);
 
   const std::string background = Unquoted(ini.GetValue(kOptions, "Background", "Default"));
-  window.Background = PictureExists(background) ? background : "Default";
-  window.FullScreen = ReadBool(ini, "FullScreen", false);
+  window.Background = background == "Default" || PictureExists(background) ? background : "Default";
+  if (window.Background != background && !background.empty())
+    in.Note(std::string(kFileName) + ": the background picture " + background + " is missing; using the built-in one");
+  window.FullScreen = in.Flag("FullScreen", false);
+  return replaced;
 }
 
 bool SaveSettings(const Game &game, const WindowPreferences &window, std::string &error) {
@@ -201,7 +210,7 @@ bool SaveSettings(const Game &game, const WindowPreferences &window, std::string
   }
   CSimpleIniA ini;
   std::string old;
-  if (ReadSettingsFile(path, old)) ini.LoadData(old);  // keys this version does not know are kept
+  if (ReadSettingsFile(path, old).empty()) ini.LoadData(old);  // keys this version does not know are kept
 
   const GameState &s = game.State;
   ini.SetValue(kFileName, "Warning", kWarning);
@@ -231,7 +240,11 @@ bool SaveSettings(const Game &game, const WindowPreferences &window, std::string
     error = "Could not prepare the preferences for " + path;
     return false;
   }
-  if (!ReplaceFile(path, text, error)) return false;
+  const FileWriteResult written = ReplaceFileContents(path, text);
+  if (!written.ok) {
+    error = "Could not save the preferences: " + written.reason + ". The file as it was is kept.";
+    return false;
+  }
   error.clear();
   return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vorpane {
 
@@ -17,10 +18,12 @@ struct WindowPreferences {
 std::string CutPlayerName(const std::string &name);
 
 // Missing file or keys give the defaults; a value that is not a number or out of range
-// takes the default too.
-void LoadSettings(Game &game, WindowPreferences &window);
+// takes the default too, and so does every key of a file that cannot be a settings file
+// (a folder, a link that leads nowhere, far too large). Returns one line for the person
+// for each value replaced, and for such a file.
+std::vector<std::string> LoadSettings(Game &game, WindowPreferences &window);
 // The same from the text of a settings file.
-void LoadSettingsText(Game &game, WindowPreferences &window, const std::string &text);
+std::vector<std::string> LoadSettingsText(Game &game, WindowPreferences &window, const std::string &text);
 // Returns false with a message when the file cannot be written.
 bool SaveSettings(const Game &game, const WindowPreferences &window, std::string &error);
 

@@ -30,7 +30,27 @@ void Grow(FileBytes &buffer, std::size_t &capacity, std::size_t used, std::size_
 
 #if defined(__unix__) || defined(__APPLE__)
 
-bool ReadFileBytes(const std::string &path, FileBytes &bytes) {
+namespace {
+
+FileIdentity IdentityOf(const struct stat &info) {
+  FileIdentity id;
+  id.device = static_cast<std::uint64_t>(info.st_dev);
+  id.inode = static_cast<std::uint64_t>(info.st_ino);
+  id.size = static_cast<std::uint64_t>(info.st_size);
+  id.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  return id;
+}
+
+}  // namespace
+
+bool IdentifyFile(const std::string &path, FileIdentity &identity) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  identity = IdentityOf(info);
+  return true;
+}
+
+bool ReadFileBytes(const std::string &path, FileBytes &bytes, FileIdentity *identity) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info {};
@@ -38,6 +58,7 @@ bool ReadFileBytes(const std::string &path, FileBytes &bytes) {
     ::close(fd);
     return false;
   }
+  if (identity) *identity = IdentityOf(info);
   // Sized by the file, plus one byte so that the read which finds the end needs no
   // second buffer; read on to the end in case the file has grown meanwhile.
   FileBytes buffer;
@@ -64,7 +85,9 @@ bool ReadFileBytes(const std::string &path, FileBytes &bytes) {
 
 #else
 
-bool ReadFileBytes(const std::string &path, FileBytes &bytes) {
+bool IdentifyFile(const std::string &, FileIdentity &) { return false; }
+
+bool ReadFileBytes(const std::string &path, FileBytes &bytes, FileIdentity *) {
   std::FILE *file = std::fopen(path.c_str(), "rb");
   if (!file) return false;
   FileBytes buffer;

@@ -1,5 +1,6 @@
 #include "lexicon/LexiconStore.h"
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -199,13 +200,32 @@ LexiconLoadResult LexiconStore::LoadLexicon(const std::string &path, WordIndexin
   // Read whole and checked before anything is written: a file changed while it loads
   // leaves the store the old lexicon or the new one, never a mix of the two.
   FileBytes bytes;
-  if (!ReadFileBytes(path, bytes))
+  FileIdentity identity;
+  if (!ReadFileBytes(path, bytes, &identity))
     return {false, "Cannot load lexicon \"" + path + "\": the file is missing or unreadable"};
-  return Load(bytes.data.get(), bytes.size, path, indexing);
+  LexiconLoadResult result = Load(bytes.data.get(), bytes.size, path, indexing);
+  if (result.ok) {
+    loadedPath_ = path;
+    loadedIdentity_ = identity;
+  }
+  return result;
 }
 
 LexiconLoadResult LexiconStore::LoadLexiconBytes(const std::string &bytes, const std::string &name) {
-  return Load(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), name, WordIndexing::Build);
+  LexiconLoadResult result =
+      Load(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), name, WordIndexing::Build);
+  if (result.ok) loadedPath_.clear();
+  return result;
+}
+
+std::string LexiconStore::ChangeSinceLoad(const std::string &path) const {
+  if (loadedPath_.empty() || path != loadedPath_) return {};
+  FileIdentity now;
+  // Only a file known to be gone is reported here; when it cannot be examined (a folder
+  // that refuses the look), the edit's own steps say why they fail.
+  if (!IdentifyFile(path, now)) return errno == ENOENT ? "is missing" : "";
+  if (now != loadedIdentity_) return "has been replaced or changed since it was loaded";
+  return {};
 }
 
 LexiconLoadResult LexiconStore::Load(const unsigned char *bytes, std::size_t size, const std::string &name,

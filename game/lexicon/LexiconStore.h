@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lexicon/FileBytes.h"
 #include "lexicon/WordIndex.h"
 
 namespace vorpane {
@@ -51,6 +52,12 @@ class LexiconStore {
 
   int Count() const { return count_; }  // n: characters in the store
 
+  // Why the file at path is no longer the one this store was loaded from ("is missing",
+  // "has been replaced or changed since it was loaded"); empty when it still is, when it
+  // cannot be examined, or when the store did not come from path. An edit writes the store back over the file, so
+  // it must not run over a file someone else has put there.
+  std::string ChangeSinceLoad(const std::string &path) const;
+
   // Loads keep the word index in step themselves; code that changes the arrays by hand
   // calls this afterwards.
   void RebuildWordIndex();
@@ -81,6 +88,8 @@ class LexiconStore {
 
   int count_ = 0;
   std::uint64_t revision_ = 0;
+  std::string loadedPath_;  // empty when the content came from bytes
+  FileIdentity loadedIdentity_;
   WordIndex wordIndex_;
 };
 

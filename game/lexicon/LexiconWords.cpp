@@ -1,14 +1,10 @@
 #include "lexicon/LexiconWords.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
+#include "lexicon/FileWrite.h"
 
 namespace vorpane {
 
@@ -31,24 +27,14 @@ bool IsStoredLetters(const std::string &word) {
   return true;
 }
 
-void Notify(const EditObserver &observer, EditStep step) {
-  if (observer) observer(step);
+// The message of an edit refused because the file is not the one the store came from.
+std::string Untouched(const std::string &lexiconPath, const std::string &change) {
+  return "the dictionary file \"" + lexiconPath + "\" " + change +
+         ", so it is left as it is";
 }
 
-// Writes bytes as the whole new content of path, and makes sure they reached the disk
-// before the caller lets go of the old file. Empty when all went well, else why not.
-std::string WriteFileDurably(const std::string &path, const std::string &bytes, const EditObserver &observer) {
-  std::FILE *file = std::fopen(path.c_str(), "wb");
-  if (!file) return std::strerror(errno);
-  Notify(observer, EditStep::NewFileCreated);
-  std::string why;
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) why = std::strerror(errno);
-  if (std::fflush(file) != 0 && why.empty()) why = std::strerror(errno);
-#if defined(__unix__) || defined(__APPLE__)
-  if (why.empty() && ::fsync(::fileno(file)) != 0) why = std::strerror(errno);
-#endif
-  if (std::fclose(file) != 0 && why.empty()) why = std::strerror(errno);
-  return why;
+void Notify(const EditObserver &observer, EditStep step) {
+  if (observer) observer(step);
 }
 
 // The edit protocol shared by adding and deleting: keep the old file under its edit
@@ -68,9 +54,10 @@ LexiconEditResult ReplaceLexiconFile(LexiconStore &store, const std::string &lex
   Notify(observer, EditStep::OldMovedAside);
 
   std::string failure;
-  const std::string why = WriteFileDurably(lexiconPath, bytes, observer);
-  if (!why.empty()) {
-    failure = "Cannot write \"" + lexiconPath + "\": " + why;
+  const FileWriteResult written =
+      WriteFileSynced(lexiconPath, bytes, [&observer] { Notify(observer, EditStep::NewFileCreated); });
+  if (!written.ok) {
+    failure = "Cannot write \"" + lexiconPath + "\": " + std::strerror(written.error);
   } else {
     Notify(observer, EditStep::NewFileWritten);
     const LexiconLoadResult loaded = store.LoadLexicon(lexiconPath);
@@ -171,6 +158,8 @@ LexiconEditResult AddLexiconWord(LexiconStore &store, const std::string &lexicon
   if (!IsStoredLetters(word))
     return {false, "Cannot add \"" + word + "\": a word is 1 to 10 letters A to Z"};
   if (store.Count() == 0) return {false, "Cannot add \"" + word + "\": no lexicon is loaded"};
+  const std::string changed = store.ChangeSinceLoad(lexiconPath);
+  if (!changed.empty()) return {false, "Cannot add \"" + word + "\": " + Untouched(lexiconPath, changed)};
   // A new initial letter also gets its block head, which the word lists rely on.
   const std::string head(1, word[0]);
   const bool needHead = store.LexiconFirstIndex[At(word, 0)] == 0 && word.size() > 1;
@@ -201,6 +190,8 @@ LexiconEditResult AddLexiconWord(LexiconStore &store, const std::string &lexicon
 LexiconEditResult DeleteLexiconWord(LexiconStore &store, const std::string &lexiconPath, const std::string &word,
                                     const EditObserver &observer) {
   if (store.Count() == 0) return {false, "Cannot delete \"" + word + "\": no lexicon is loaded"};
+  const std::string changed = store.ChangeSinceLoad(lexiconPath);
+  if (!changed.empty()) return {false, "Cannot delete \"" + word + "\": " + Untouched(lexiconPath, changed)};
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(store.Count()) * 2 + 32);
   std::string previous;

@@ -1,0 +1,34 @@
+// Writing files so that a full disk or an I/O error never leaves half of one: every
+// save of the programs (preferences, saved games, lexicon edits, tile styles) goes
+// through here. Plain POSIX calls, so what the disk answers is what the caller hears.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace vorpane {
+
+struct FileWriteResult {
+  bool ok = true;
+  int error = 0;        // errno of the step that failed
+  std::string reason;   // that step and the system's words for it, e.g.
+                        // "cannot write /x/Vorpane.ini.tmp: No space left on device"
+};
+
+// Makes bytes the whole content of path: a new file beside it, written, synced to the
+// disk and renamed over the old one. On any failure the old file (or its absence) stays
+// as it was and the new one is removed. A path that is a folder is refused.
+FileWriteResult ReplaceFileContents(const std::string &path, const std::string &bytes);
+
+// Creates path (or empties it) and writes bytes, synced to the disk. For callers with a
+// protocol of their own for the old file; a failure may leave a partial file at path.
+// afterCreate, when given, runs once the (empty) file exists, before any byte is written.
+FileWriteResult WriteFileSynced(const std::string &path, const std::string &bytes,
+                                const std::function<void()> &afterCreate = {});
+
+// Why folder cannot take new files (it is missing and cannot be made, or is read-only),
+// found by creating it when needed and creating and removing a probe file; empty when
+// it can.
+std::string FolderWriteProblem(const std::string &folder);
+
+}  // namespace vorpane
