@@ -87,7 +87,8 @@ void FullScreenTest::savedModeOpensTheNextStart() {
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(20, 500), form.mapToGlobal(QPoint(20, 500)));
     QApplication::sendEvent(&form.Background(), &rightClick);
     QTRY_VERIFY(form.Menu().isVisible());
-    QTest::keyClick(&form.Menu(), Qt::Key_Up);
+    QTest::keyClick(&form.Menu(), Qt::Key_Down);
+    QTest::keyClick(&form.Menu(), Qt::Key_Down);
     QTest::keyClick(&form.Menu(), Qt::Key_Return);
     QTRY_COMPARE(form.Backdrop().IsFullScreen, !openedFullScreen);
     apptest::ClickNotebookTab(form, 7);

@@ -28,12 +28,12 @@ shot=$(x_shot clicked)
 centre=$(convert "$shot" -format '%[pixel:p{'$((x + 20))','$((y + 500))'}]' info:)
 x_check "[ \"$centre\" != 'srgb(0,0,128)' ] && [ \"$centre\" != 'srgb(0,0,0)' ]" "the backdrop covers the game ($centre)"
 
-# The window menu's "Full Screen" (its last item) switches; Save preferences on the
+# The window menu's "Full Screen" (its second item) switches; Save preferences on the
 # Options page keeps the mode now shown; the next start opens in it.
 switch_and_save() {
   x_click "$wid" 20 500 3
   sleep 0.5
-  x_key Up Return
+  x_key Down Down Return
   sleep 0.7
   x_click "$wid" 678 264  # the Options tab
   x_click "$wid" 511 277  # Save preferences

@@ -9,25 +9,23 @@ x_start "$(dirname "$0")/quiet.ini"
 title="Vorpane - English (UK)"
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 x_run first "$X_BIN/Vorpane"
-# The splash is the program's only window on the screen until the game window comes:
-# poll how long it stays, from the first look that finds it to the last.
+# The splash is the program's only window on the screen until the game window comes.
+# Polls bound its time there from above: from before the last look that did not find it
+# to the first look that finds it gone. Less than 3 s even so is a splash cut short.
 splash=""
+missed_at=$(now_ms)
 for i in $(seq 400); do
+  looked_at=$(now_ms)
   splash=$(xdotool search --onlyvisible --class Vorpane 2>/dev/null | head -n1)
   [ -n "$splash" ] && break
+  missed_at=$looked_at
   sleep 0.02
 done
 [ -n "$splash" ] || x_fail "no splash came up"
-first_seen=$(now_ms)
 x_shot splash >/dev/null
-last_seen=$first_seen
-while xwininfo -id "$splash" 2>/dev/null | grep -q IsViewable; do
-  last_seen=$(now_ms)
-  sleep 0.02
-done
-shown_ms=$((last_seen - first_seen))
-# The splash counts its 3 s from its first paint, which comes after it is mapped.
-x_check "[ $shown_ms -ge 2950 ]" "the splash was on the screen for ${shown_ms} ms, less than its 3 s"
+while xwininfo -id "$splash" 2>/dev/null | grep -q IsViewable; do sleep 0.02; done
+at_most_ms=$(( $(now_ms) - missed_at ))
+x_check "[ $at_most_ms -ge 3000 ]" "the splash was on the screen for less than ${at_most_ms} ms, not its 3 s"
 wid=$(x_wait_window "$title" 20) || x_fail "the game window did not appear"
 sleep 0.5
 read -r x y w h < <(x_geometry "$wid")
