@@ -33,17 +33,7 @@ struct Window {
     apptest::WaitForStart(*form);
   }
 
-  void ClickTab(int page) {
-    TkzTabPage &tabs = form->Notebook().Tabs();
-    int first = -1, last = -1;
-    for (int y = 0; y < tabs.height(); ++y) {
-      if (tabs.HitTest(y) != page) continue;
-      if (first < 0) first = y;
-      last = y;
-    }
-    QTest::mouseClick(&tabs, Qt::LeftButton, Qt::NoModifier, QPoint(9, (first + last) / 2));
-    QCoreApplication::processEvents();
-  }
+  void ClickTab(int page) { apptest::ClickNotebookTab(*form, page); }
 
   NotebookPages &Pages() { return form->Pages(); }
 };
