@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 
+#include "CliFixture.h"
 #include "GameTestSupport.h"
 #include "engine/SavedGame.h"
 #include "engine/SelfPlay.h"
@@ -21,41 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-class AnalyzeCli : public ::testing::Test {
+class AnalyzeCli : public CliFixture {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("vorpane-analyze-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-    std::ofstream(Path("common.vr1"), std::ios::binary) << BuildLexicon(CommonWords()).bytes;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-  }
-  std::string Path(const std::string &name) const { return (folder_ / name).string(); }
-  std::string Lexicon() const { return "--lexicon '" + Path("common.vr1") + "'"; }
-
-  CliResult Run(const std::string &arguments) {
-    const std::string command = std::string(VORPANE_CLI) + " " + arguments + " 2>'" + Path("stderr.txt") + "'";
-    CliResult result;
-    FILE *pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(Path("stderr.txt"));
-    result.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return result;
-  }
+  AnalyzeCli() : CliFixture("vorpane-analyze-") {}
 
   // The position a turn began from as a saved game, the seat to move holding its rack.
   std::string SavePosition(const PlayedTurn &played, int seats, const std::string &name) {
@@ -87,8 +56,6 @@ class AnalyzeCli : public ::testing::Test {
     EXPECT_TRUE(WriteGameFile(game, Path(name), error)) << error;
     return Path(name);
   }
-
-  fs::path folder_;
 };
 
 std::string After(const std::string &line, const std::string &key, const std::string &until) {

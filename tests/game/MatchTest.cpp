@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 
+#include "CliFixture.h"
 #include "GameTestSupport.h"
 #include "engine/SelfPlay.h"
 #include "engine/SelfPlayMatch.h"
@@ -102,49 +103,9 @@ TEST(Match, EqualPlayersReplaySelfplay) {
 
 // --- The command --------------------------------------------------------------------
 
-struct CliResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-class MatchCli : public ::testing::Test {
+class MatchCli : public CliFixture {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("vorpane-match-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-    std::ofstream(Path("common.vr1"), std::ios::binary) << BuildLexicon(CommonWords()).bytes;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-  }
-  std::string Path(const std::string &name) const { return (folder_ / name).string(); }
-  std::string Lexicon() const { return "--lexicon '" + Path("common.vr1") + "'"; }
-
-  CliResult Run(const std::string &arguments) {
-    const std::string errFile = Path("stderr.txt");
-    const std::string command = std::string(VORPANE_CLI) + " " + arguments + " 2>" + errFile;
-    CliResult result;
-    FILE *pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errFile);
-    result.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return result;
-  }
-
-  std::string ReadFile(const std::string &name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
-  fs::path folder_;
+  MatchCli() : CliFixture("vorpane-match-") {}
 };
 
 // The number after "key": in text, from position from on.
