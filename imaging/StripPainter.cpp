@@ -1,6 +1,7 @@
 #include "imaging/StripPainter.h"
 
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -8,7 +9,6 @@
 
 #include "imaging/Resampler.h"
 #include "imaging/TextCoverage.h"
-#include "imaging/TileMaker.h"
 
 namespace vorpane::imaging {
 
@@ -78,6 +78,13 @@ class TCoverageCache {
 
 }  // namespace
 
+void DrawMark(QPainter &painter, const QPolygon &mark, const QColor &color) {
+  painter.save();
+  painter.setPen(QPen(color, 15, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPolyline(mark);
+  painter.restore();
+}
+
 QImage DrawStrip(const TStripPlan &plan) {
   if (plan.Size.isEmpty()) return {};
   QImage strip(plan.Size, QImage::Format_BGR888);
@@ -107,9 +114,9 @@ QImage DrawStrip(const TStripPlan &plan) {
       CopyRect(background, canvas, touched);
     }
     touched = QRect();
-    if (face.Mark != 0) {
+    if (!face.Mark.isEmpty()) {
       QPainter painter(&canvas);
-      DrawMarkGlyph(painter, face.Mark, face.MarkRow, face.MarkCorner.x(), face.MarkCorner.y(), face.MarkColor);
+      DrawMark(painter, face.Mark, face.MarkColor);
       touched = canvas.rect();
     }
     for (const TFaceText &text : face.Texts) {

@@ -9,12 +9,15 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QPolygon>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <vector>
 
 #include "imaging/WinColor.h"
+
+class QPainter;
 
 namespace vorpane::imaging {
 
@@ -28,11 +31,8 @@ struct TFaceText {
 
 struct TStripFace {
   int Background = 0;  // index into TStripPlan::Backgrounds
-  // A DrawMarkGlyph mark (Mark 0: none) with its row, the right and bottom of its box
-  // and its colour.
-  unsigned char Mark = 0;
-  int MarkRow = 0;
-  QPoint MarkCorner;
+  // A mark (tick or chevron) drawn as a thick polyline under the texts; empty: none.
+  QPolygon Mark;
   QColor MarkColor;
   std::vector<TFaceText> Texts;  // drawn over the mark, in order
   // Where the shrunk face lands in the strip; framed one pixel around. Empty when the
@@ -51,6 +51,9 @@ struct TStripPlan {
 // The strip filled with the frame colour, then each face drawn, shrunk with the
 // Mitchell filter into its cell and framed, in plan order.
 QImage DrawStrip(const TStripPlan &plan);
+
+// A face's mark: the polyline in a round 15-pixel pen.
+void DrawMark(QPainter &painter, const QPolygon &mark, const QColor &color);
 
 // Copies src into dst at (x, y), clipped to dst; both 24-bit.
 void BlitBgr(const QImage &src, QImage &dst, int x, int y);

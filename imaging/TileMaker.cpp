@@ -155,12 +155,11 @@ void ApplyBevel(const QImage &source, QImage &target, int widthPercent, int amou
   }
 }
 
-void DrawMarkGlyph(QPainter &painter, unsigned char code, int row, int w, int h,
-                   const QColor &color) {
+QPolygon MarkPolyline(unsigned char code, int row, int w, int h) {
   QPolygon points;
   switch (code) {
     case kMarkTick:
-      if (row == SmallRowPressed) return;  // the pressed face stays empty
+      if (row == SmallRowPressed) return {};  // the pressed face stays empty
       points << QPoint(w / 5, MulDiv(3, h, 5)) << QPoint(w / 3, MulDiv(4, h, 5))
              << QPoint(MulDiv(4, h, 5), h / 5);
       break;
@@ -173,12 +172,9 @@ void DrawMarkGlyph(QPainter &painter, unsigned char code, int row, int w, int h,
              << QPoint(MulDiv(2, w, 3), h / 3);
       break;
     default:
-      return;
+      break;
   }
-  painter.save();
-  painter.setPen(QPen(color, 15, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.drawPolyline(points);
-  painter.restore();
+  return points;
 }
 
 QFont MakeTileFont(const QString &name, FontStyleByte style, int pixelHeight) {
@@ -325,9 +321,8 @@ TStripPlan TKzTileMaker::PlanStrip(TStrip strip) {
       if (board && c == 'Q') text = QStringLiteral("Qu");
       int targetHeight = s - 2;
       if (!board && c >= kMarkTick && c <= kMarkDown) {
-        face.Mark = c;
-        face.MarkRow = r;
-        face.MarkCorner = shadowRect.bottomRight() + QPoint(1, 1);
+        const QPoint corner = shadowRect.bottomRight() + QPoint(1, 1);
+        face.Mark = MarkPolyline(c, r, corner.x(), corner.y());
         face.MarkColor = letterColor;
         text.clear();
         targetHeight = MarkTargetHeight(c, s);

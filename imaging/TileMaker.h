@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPolygon>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -74,11 +75,10 @@ void ApplyBevel(const QImage &source, QImage &target, int widthPercent, int amou
 int ShadeChannel(int value, int strength, bool lighten);
 void ShadePixel(std::uint8_t *pixel, int strength, bool lighten);
 
-// Draws a mark of the small strip (tick, up or down chevron) as a 15-pixel polyline on
-// the letter bitmap; w and h are the right and bottom of the shadow rectangle. Row 0
-// gets no tick.
-void DrawMarkGlyph(QPainter &painter, unsigned char code, int row, int w, int h,
-                   const QColor &color);
+// The mark of a small-strip face (tick, up or down chevron) as a polyline on the letter
+// bitmap, drawn with DrawMark; w and h are the right and bottom of the shadow rectangle.
+// Empty for other codes, and for the tick of the pressed row.
+QPolygon MarkPolyline(unsigned char code, int row, int w, int h);
 
 // QFont of a face name, a style byte and a character height in pixels.
 QFont MakeTileFont(const QString &name, FontStyleByte style, int pixelHeight);

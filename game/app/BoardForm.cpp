@@ -355,7 +355,7 @@ void TBoardForm::HintMouseUp() {
 void TBoardForm::HelpMouseUp() {
   ShowHelpTopic(HelpDefaultTopic, 0);
   buttons_->Button(GameButton::Help).SetUp(true);
-  PlaySound(game_, "WAVE6", false);
+  PlaySound(game_, Sound::ButtonUp, false);
 }
 
 void TBoardForm::closeEvent(QCloseEvent *event) {

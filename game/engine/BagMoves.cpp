@@ -91,7 +91,7 @@ BagPress PressBagSlot(Game &game, int slot) {
   --s.BagCount;
   s.PlayerRacks[s.CurrentPlayer][static_cast<size_t>(rackSlot - 1)] = static_cast<char>(letter);
   game.display().PaintRackSlot(rackSlot, letter, true);
-  PlaySound(game, "WAVE3", false);
+  PlaySound(game, Sound::TileToRack, false);
   ShowTilesLeft(game);
   return BagPress::DrawnToRack;
 }
@@ -105,7 +105,7 @@ bool DropInBag(Game &game, int slot) {
   ++s.BagCount;
   ShowTilesLeft(game);
   game.display().PaintBagSlot(slot);
-  QueueSound(game, "WAVE4");
+  QueueSound(game, Sound::TileToBag);
   return true;
 }
 
@@ -116,7 +116,7 @@ bool FillBag(Game &game) {
   if (Trimmed(s.TileBag) == set) return false;
   s.KeepBagOrder = true;
   NewGame(game);
-  PlaySound(game, "WAVE4", false);
+  PlaySound(game, Sound::TileToBag, false);
   return true;
 }
 

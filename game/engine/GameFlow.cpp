@@ -49,7 +49,7 @@ int DrawForStart(Game &game, bool &restart) {
     if (kind == pkComputer) {
       Wait(game, 500);
       if (s.BagCount > 0) SetRackSlot(game, pickSlot, DrawTile(game));
-      PlaySound(game, "WAVE3", false);
+      PlaySound(game, Sound::TileToRack, false);
       Wait(game, 200);
     } else {
       // The person drags a tile from the bag view into the pick slot.
@@ -98,13 +98,13 @@ void StartButton(Game &game) {
   const OperationGuard starting(game, Operation::Start);
   if (!starting) return;
   if (CountActivePlayers(game) == 0) {
-    PlaySound(game, "WAVE6", false);
+    PlaySound(game, Sound::ButtonUp, false);
     ShowGameMessage(game, "No players selected", true);
     return;
   }
   s.AbortRequested = false;
   game.display().SetStartCaption("ABORT");
-  PlaySound(game, "WAVE6", false);
+  PlaySound(game, Sound::ButtonUp, false);
   StartGame(game);
   RunGame(game);
 }
@@ -199,7 +199,7 @@ void RunGame(Game &game, TurnObserver *observer) {
   view.ShowControl(GameControl::Hint, false);
   s.AbortRequested = false;
   view.SetStartCaption("START");
-  if (!abandoned) PlaySound(game, "WAVE6", false);
+  if (!abandoned) PlaySound(game, Sound::ButtonUp, false);
   EnableGameControls(game, true);
   s.ExchangeMode = false;
   view.EnableControl(GameControl::TileBagView, true);

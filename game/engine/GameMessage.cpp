@@ -10,7 +10,7 @@ namespace {
 void Show(Game &game, const std::string &text, int seat, bool alert) {
   game.display().ShowGameMessage(text, seat, alert);
   game.display().Flush();
-  if (alert) PlaySound(game, "WAVE5", false);
+  if (alert) PlaySound(game, Sound::Refusal, false);
   game.State.MessageTicks = GameMessageTicks;
 }
 

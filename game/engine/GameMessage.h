@@ -1,6 +1,6 @@
 // The one way the engine shows a transient message: the status panel's message strip
 // (in the seat colour, red for an alert), hidden again by the board timer after five
-// seconds. An alert also plays "WAVE5".
+// seconds. An alert also plays the refusal sound.
 #pragma once
 
 #include <string>

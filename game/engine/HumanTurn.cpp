@@ -65,7 +65,7 @@ void PassMouseUp(Game &game) {
   if (s.ExchangeMode) return;
   if (s.BagCount <= 0) {
     s.TurnDone = true;
-    PlaySound(game, "WAVE6", false);
+    PlaySound(game, Sound::ButtonUp, false);
   } else {
     s.ExchangeMode = true;
     view.EnableControl(GameControl::Hint, false);
@@ -83,7 +83,7 @@ void DoneMouseUp(Game &game, bool ctrlHeld) {
   if (!TurnWaiting(s)) return;
   if (s.ExchangeMode) {
     s.TurnDone = true;
-    PlaySound(game, "WAVE6", false);
+    PlaySound(game, Sound::ButtonUp, false);
     return;
   }
   CheckMove(game, ctrlHeld);
@@ -99,7 +99,7 @@ void HintMouseUp(Game &game) {
   if (HintStepReady(game)) {
     EnableTurnButtons(game, false);
     StepHint(game);
-    PlaySound(game, "WAVE6", false);
+    PlaySound(game, Sound::ButtonUp, false);
     if (TurnWaiting(s)) EnableTurnButtons(game, true);
     return;
   }
@@ -108,7 +108,7 @@ void HintMouseUp(Game &game) {
   game.display().ShowControl(GameControl::Hint, s.GameOptions.HintsOn && s.HintsLeft > 0);
   EnableTurnButtons(game, false);
   HintSearch(game);
-  PlaySound(game, "WAVE6", false);
+  PlaySound(game, Sound::ButtonUp, false);
   if (TurnWaiting(s)) EnableTurnButtons(game, true);
 }
 

@@ -198,7 +198,7 @@ void ShowMoveError(Game &game) {
   const std::string text = code == 3 ? " " + ExpandQu(game.Check.BadWord) + MoveMessages[3]
                                      : " " + MoveMessages[static_cast<size_t>(code)];
   game.display().ShowErrorLine(text);
-  QueueSound(game, "WAVE5");
+  QueueSound(game, Sound::Refusal);
   s.MessageTicks = 5;
 }
 
@@ -211,7 +211,7 @@ unsigned char AskBlankLetter(Game &game) {
   view.ShowStatus(StatusField::StatusText, "Select blank tile letter");
   view.HideErrorLine();
   // The wait for the letter follows: window events run from here on.
-  PlaySound(game, "WAVE4", true);
+  PlaySound(game, Sound::TileToBag, true);
   s.PickedLetter = 0;
   // The picker reports through the shell or sets PickedLetter itself.
   Shell &shell = game.shell();

@@ -45,7 +45,7 @@ void SwitchGameOption(Game &game, int option, bool on) {
   bool *field = OptionField(s.GameOptions, option);
   if (!field) return;
   *field = on;
-  PlaySound(game, "WAVE6", false);
+  PlaySound(game, Sound::ButtonUp, false);
   if (!s.GameInProgress) return;
   Display &view = game.display();
   switch (option) {

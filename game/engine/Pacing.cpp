@@ -4,14 +4,14 @@
 
 namespace vorpane {
 
-void PlaySound(Game &game, const std::string &name, bool asynchronous) {
+void PlaySound(Game &game, Sound sound, bool asynchronous) {
   const GameState &s = game.State;
   if (s.Abandoning()) return;
   const bool async = asynchronous ||
                      (s.GameOptions.PlayFast && s.PlayerKinds[s.CurrentPlayer] != pkHuman);
   Shell &shell = game.shell();
   const std::int64_t start = shell.TickCount();
-  if (s.GameOptions.SoundEffects) shell.PlayWave(name, async);
+  if (s.GameOptions.SoundEffects) shell.PlayWave(SoundResource(sound), async);
   if (!async) {
     const std::int64_t spent = shell.TickCount() - start;
     if (spent < 120) shell.Sleep(static_cast<int>(120 - spent));
@@ -19,10 +19,10 @@ void PlaySound(Game &game, const std::string &name, bool asynchronous) {
   shell.ProcessMessages();
 }
 
-void QueueSound(Game &game, const std::string &name) {
+void QueueSound(Game &game, Sound sound) {
   const GameState &s = game.State;
   if (s.Abandoning() || !s.GameOptions.SoundEffects) return;
-  game.shell().QueueWave(name);
+  game.shell().QueueWave(SoundResource(sound));
 }
 
 void Wait(Game &game, int ms) {

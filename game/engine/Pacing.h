@@ -4,20 +4,21 @@
 #pragma once
 
 #include <functional>
-#include <string>
+
+#include "engine/Sounds.h"
 
 namespace vorpane {
 
 class Game;
 
-// Plays a WAVE resource with the game's rules: nothing at all once the game is being
+// Plays a sound with the game's rules: nothing at all once the game is being
 // abandoned; asynchronous for a computer seat under PlayFast; a synchronous play lasts
 // at least 120 ms even with sound effects off.
-void PlaySound(Game &game, const std::string &name, bool asynchronous);
+void PlaySound(Game &game, Sound sound, bool asynchronous);
 // For input handlers, which must return at once: plays the sound after those queued
 // before it, each paced as a synchronous play, without waiting or letting events run.
 // Nothing once the game is being abandoned, nor with sound effects off.
-void QueueSound(Game &game, const std::string &name);
+void QueueSound(Game &game, Sound sound);
 // Sleeps ms in 100 ms steps, letting window events run before each step; ends early
 // once the game is being abandoned.
 void Wait(Game &game, int ms);

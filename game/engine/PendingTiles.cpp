@@ -23,7 +23,7 @@ void CommitPendingTiles(Game &game) {
     ++s.BoardHeights[r][c];
     game.display().PaintSquare(r, c);
   }
-  if (computer && s.GameOptions.PlayFast) PlaySound(game, "WAVE1", true);
+  if (computer && s.GameOptions.PlayFast) PlaySound(game, Sound::TileLaid, true);
 }
 
 void TakeBackPendingTiles(Game &game) {

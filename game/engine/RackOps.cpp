@@ -36,11 +36,11 @@ void RefillRack(Game &game, bool playSound) {
     const unsigned char tile = DrawTile(game);
     rack[static_cast<size_t>(slot - 1)] = static_cast<char>(tile);
     game.display().PaintRackSlot(slot, tile, true);
-    if (!s.GameOptions.PlayFast) PlaySound(game, "WAVE3", false);
+    if (!s.GameOptions.PlayFast) PlaySound(game, Sound::TileToRack, false);
   }
   game.display().ShowStatus(StatusField::TilesLeft, IntToText(s.BagCount));
   if (s.Abandoning()) return;
-  if (playSound) PlaySound(game, "WAVE3", false);
+  if (playSound) PlaySound(game, Sound::TileToRack, false);
   Wait(game, s.GameOptions.PlayFast ? 400 : 200);
 }
 
@@ -83,7 +83,7 @@ std::string ExchangeAllTiles(Game &game) {
     ReturnTile(game, static_cast<unsigned char>(tile));
     text += tile;
   }
-  PlaySound(game, "WAVE4", false);
+  PlaySound(game, Sound::TileToBag, false);
   ShuffleBag(game);
   game.display().PaintBag();
   return text;

@@ -37,7 +37,7 @@ void ReturnToBag(Game &game, const TileInHand &hand) {
   } else {
     ReturnTile(game, hand.Letter);
   }
-  QueueSound(game, "WAVE4");
+  QueueSound(game, Sound::TileToBag);
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ BoardDrop DropOnBoard(Game &game, int row, int col) {
     EmptyHand(game);
     s.BoardLetters[row][col] = static_cast<unsigned char>(tile + PendingOffset);
     game.display().PaintSquare(row, col);
-    QueueSound(game, "WAVE1");
+    QueueSound(game, Sound::TileLaid);
     return BoardDrop::Laid;
   }
   if (tile != BlankTile && square == LowerByte(tile) && s.GameOptions.BlankExchange) {
@@ -139,10 +139,10 @@ void TakeBackSquare(Game &game, int row, int col) {
   const int slot = FindInRack(game, ' ');
   if (slot > 0) {
     SetRackTile(game, slot, tile);
-    QueueSound(game, "WAVE3");
+    QueueSound(game, Sound::TileToRack);
   } else {
     ReturnTile(game, tile);
-    QueueSound(game, "WAVE4");
+    QueueSound(game, Sound::TileToBag);
   }
 }
 
@@ -171,11 +171,11 @@ RackPress PressRackSlot(Game &game, int slot) {
   if (tile == ' ') return RackPress::Nothing;
   if (s.ExchangeMode) {
     if (DiscardLimitReached(s)) {
-      PlaySound(game, "WAVE5", false);
+      PlaySound(game, Sound::Refusal, false);
       return RackPress::DiscardRefused;
     }
     SetRackTile(game, slot, ' ');
-    PlaySound(game, "WAVE2", false);
+    PlaySound(game, Sound::TileAside, false);
     s.ExchangeTiles += static_cast<char>(tile);
     return RackPress::Discarded;
   }
@@ -206,7 +206,7 @@ bool DropOnRack(Game &game, int slot) {
   const unsigned char tile = s.Hand.Letter;
   EmptyHand(game);
   SetRackTile(game, slot, tile);
-  QueueSound(game, "WAVE3");
+  QueueSound(game, Sound::TileToRack);
   return true;
 }
 

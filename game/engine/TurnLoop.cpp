@@ -141,10 +141,10 @@ void ComputerBlankExchange(Game &game) {
       // The real tile replaces the blank at the same height; the blank goes to the rack.
       s.BoardLetters[r][c] = letter;
       game.display().PaintSquare(r, c);
-      PlaySound(game, "WAVE1", false);
+      PlaySound(game, Sound::TileLaid, false);
       s.PlayerRacks[s.CurrentPlayer][static_cast<size_t>(slot - 1)] = static_cast<char>(BlankTile);
       game.display().PaintRackSlot(slot, BlankTile, true);
-      PlaySound(game, "WAVE3", false);
+      PlaySound(game, Sound::TileToRack, false);
     }
   }
 }
@@ -211,7 +211,7 @@ void PlayGameLoop(Game &game, TurnObserver *observer) {
       // The replacements are drawn already, so a discarded tile never comes straight back.
       if (!s.ExchangeTiles.empty()) {
         for (char tile : s.ExchangeTiles) ReturnTile(game, static_cast<unsigned char>(tile));
-        PlaySound(game, "WAVE4", false);
+        PlaySound(game, Sound::TileToBag, false);
         ShuffleBag(game);
         view.PaintBag();
       }

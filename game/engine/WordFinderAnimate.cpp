@@ -25,7 +25,7 @@ void AnimateBestMove(Game &game) {
     s.BoardLetters[row][col] = static_cast<unsigned char>(blank ? BlankTile + PendingOffset : letter + PendingOffset);
     if (!quiet) {
       game.display().PaintSquare(row, col);
-      PlaySound(game, "WAVE1", false);
+      PlaySound(game, Sound::TileLaid, false);
     }
   }
 }

@@ -233,7 +233,7 @@ TBestMove HintSearch(Game &game, bool asSolve) {
   TBestMove found;
   if (!asSolve) game.Hints.Forget();
   if (!RackHoldsTile(s.PlayerRacks[seat])) {
-    PlaySound(game, "WAVE5", false);
+    PlaySound(game, Sound::Refusal, false);
   } else {
     PrepareSolverRack(game);
     s.BestMove.Reset();

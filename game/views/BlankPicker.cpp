@@ -54,7 +54,7 @@ void TBlankPicker::LetterReleased(int i) {
   const auto letter = static_cast<unsigned char>(Alphabet[i - 1]);
   if (picked_) picked_(letter);
   Button(i).SetUp(true);
-  PlaySound(game_, "WAVE6", false);
+  PlaySound(game_, Sound::ButtonUp, false);
 }
 
 }  // namespace vorpane

@@ -154,19 +154,19 @@ void DictionaryPage::LetterPressed(int page, int button, Qt::MouseButton mouse) 
     ListWordsStartingWith(LetterPad::LetterOf(button));
   }
   letters_.Button(button).SetUp(true);
-  QueueSound(game_, "WAVE6");
+  QueueSound(game_, Sound::ButtonUp);
 }
 
 void DictionaryPage::LetterReleased(int page, int button, Qt::MouseButton mouse) {
   if (page != kPage || mouse != Qt::LeftButton || button < 1 || button > 26) return;
   if (typedWord_.size() >= MaxWordLength) {
-    QueueSound(game_, "WAVE5");
+    QueueSound(game_, Sound::Refusal);
   } else {
     typedWord_ += LetterPad::LetterOf(button);
     ShowTypedWord();
   }
   letters_.Button(button).SetUp(true);
-  QueueSound(game_, "WAVE6");
+  QueueSound(game_, Sound::ButtonUp);
 }
 
 void DictionaryPage::TypedLabelPressed(Qt::MouseButton button) {
@@ -262,7 +262,7 @@ void DictionaryPage::ChooserReleased(Qt::MouseButton button) {
   DrawChooserButton(false);
   if (chooser_->DropPressed) {
     chooser_->DropPressed = false;
-    QueueSound(game_, "WAVE6");
+    QueueSound(game_, Sound::ButtonUp);
   }
 }
 
@@ -272,7 +272,7 @@ void DictionaryPage::DropDownPicked(int index) {
   // A press before the mouse moved over any row chose nothing.
   if (index < 0 || index == s.SelectedDictionary) return;
   if (s.DictionaryTable[static_cast<std::size_t>(index)].Caption == MissingFileCaption) {
-    QueueSound(game_, "WAVE5");
+    QueueSound(game_, Sound::Refusal);
     return;
   }
   const int previous = s.SelectedDictionary;

@@ -283,20 +283,20 @@ void TNoteBook::SolveReleased(Qt::MouseButton button) {
   if (button != Qt::LeftButton) return;
   if (game_.State.TakingBack) {
     solve_->SetUp(true);
-    PlaySound(game_, "WAVE5", false);
+    PlaySound(game_, Sound::Refusal, false);
     return;
   }
   solve_->Locked = true;
   SolvePosition();
   solve_->SetUp(true);
-  PlaySound(game_, "WAVE6", false);
+  PlaySound(game_, Sound::ButtonUp, false);
   solve_->Locked = false;
 }
 
 void TNoteBook::SolvePosition() { vorpane::SolvePosition(game_); }
 
 void TNoteBook::FileButtonReleased(FileButton button) {
-  PlaySound(game_, "WAVE6", false);
+  PlaySound(game_, Sound::ButtonUp, false);
   switch (button) {
     case FileButton::LoadGame:
       // A loaded game plays on; like START's, it runs from a queued call.

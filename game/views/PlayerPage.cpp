@@ -349,7 +349,7 @@ void PlayerPage::ChooserReleased(Qt::MouseButton button) {
   chooser_->DrawKindButton(false);
   if (chooser_->DropPressed) {
     chooser_->DropPressed = false;
-    QueueSound(game_, "WAVE6");
+    QueueSound(game_, Sound::ButtonUp);
   }
 }
 

@@ -135,7 +135,7 @@ void ToolsPage::ShowPattern() { patternLabel_->setText(QLatin1Char(' ') + ToQt(E
 void ToolsPage::LetterReleased(int page, int button, Qt::MouseButton mouse) {
   if (page != kPage || mouse != Qt::LeftButton || button < 1 || button > 27) return;
   if (pattern_.size() >= MaxPatternLength) {
-    QueueSound(game_, "WAVE5");
+    QueueSound(game_, Sound::Refusal);
   } else {
     pattern_ += LetterPad::LetterOf(button);
     ShowPattern();
@@ -143,7 +143,7 @@ void ToolsPage::LetterReleased(int page, int button, Qt::MouseButton mouse) {
     ListMatches();
   }
   letters_.Button(button).SetUp(true);
-  QueueSound(game_, "WAVE6");
+  QueueSound(game_, Sound::ButtonUp);
 }
 
 void ToolsPage::PatternPressed(Qt::MouseButton button) {
@@ -174,7 +174,7 @@ void ToolsPage::CountArrow(bool up) {
     countDown_->setEnabled(minWordLength_ > 2);
   }
   countPanel_->SetTextNow(QString::number(minWordLength_));
-  QueueSound(game_, "WAVE6");
+  QueueSound(game_, Sound::ButtonUp);
   ListMatches();
 }
 
@@ -196,7 +196,7 @@ void ToolsPage::KeyArrow(bool up) {
   const std::string key =
       keyLetterIndex_ > 0 ? std::string(1, keyLetters_[static_cast<std::size_t>(keyLetterIndex_ - 1)]) : std::string();
   keyPanel_->SetTextNow(ToQt(ExpandQu(key)));
-  QueueSound(game_, "WAVE6");
+  QueueSound(game_, Sound::ButtonUp);
   ListMatches();
 }
 

@@ -32,9 +32,6 @@ TKzFsBack::TKzFsBack()
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
-  const QSize screen = ScreenOf(nullptr) ? ScreenOf(nullptr)->size() : QSize(800, 600);
-  SavedWidth = screen.width();
-  SavedHeight = screen.height();
 
   notice_ = new QLabel(QStringLiteral("Plenfor Software"), this);
   notice_->resize(NoticeWidth, NoticeHeight);
@@ -98,7 +95,6 @@ void TKzFsBack::EnterFullScreen() {
   IsFullScreen = true;
   if (!MainWindow) return;
   MainWindow->hide();
-  SetDisplayMode(800, 600);
   setGeometry(ScreenOf(MainWindow)->geometry());
   show();
   KeepMainWindowAbove(true);
@@ -113,24 +109,18 @@ void TKzFsBack::LeaveFullScreen() {
   IsFullScreen = false;
   if (MainWindow) {
     MainWindow->hide();
-    RestoreDisplayMode();
     KeepMainWindowAbove(false);
     MainWindow->setWindowState(Qt::WindowNoState);
     CentreMainWindow();
     MainWindow->show();
     MainWindow->raise();
     MainWindow->activateWindow();
-  } else {
-    RestoreDisplayMode();
   }
   hide();
 }
 
-void TKzFsBack::RestoreDisplayMode() { mode_.RestoreDisplayMode(SavedWidth, SavedHeight); }
-
 void TKzFsBack::AppMinimise() {
   if (!IsFullScreen) return;
-  RestoreDisplayMode();
   hide();
 }
 

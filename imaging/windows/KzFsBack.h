@@ -1,7 +1,9 @@
 // The full-screen backdrop: a frameless window over the whole screen painted with the
 // style's vertical gradient and a small notice, under the game's main window. It never
 // takes the focus: clicks on it are discarded. It also reacts to the application being
-// switched away from or minimised while in full-screen mode.
+// switched away from or minimised while in full-screen mode. It never changes the
+// display mode: Linux desktops offer no mode change that they undo when the program dies,
+// so full screen covers the user's own mode, whatever it is.
 #pragma once
 
 #include <QImage>
@@ -9,7 +11,6 @@
 #include <QWidget>
 
 #include "imaging/WinColor.h"
-#include "imaging/windows/DisplayMode.h"
 
 class QLabel;
 
@@ -21,8 +22,6 @@ class TKzFsBack : public QWidget {
   TKzFsBack();
 
   bool IsFullScreen = false;
-  int SavedWidth = 0;
-  int SavedHeight = 0;
   // Set by the main window after it creates the backdrop; not owned.
   QPointer<QWidget> MainWindow;
   imaging::WinColor StartColor = 8388608;
@@ -30,7 +29,6 @@ class TKzFsBack : public QWidget {
 
   void EnterFullScreen();
   void LeaveFullScreen();
-  void RestoreDisplayMode();
 
   // The main window reports its minimise and its restore from minimised.
   void AppMinimise();
@@ -39,7 +37,6 @@ class TKzFsBack : public QWidget {
   void AppActivate() { deactivateHooked_ = true; }
 
   const QImage &GradientBitmap() const { return gradient_; }
-  const DisplayModeKeeper &DisplayMode() const { return mode_; }
   QLabel *Notice() const { return notice_; }
 
  protected:
@@ -51,7 +48,6 @@ class TKzFsBack : public QWidget {
   bool event(QEvent *event) override;
 
  private:
-  void SetDisplayMode(int width, int height) { mode_.SetDisplayMode(width, height); }
   void ApplicationStateChanged(Qt::ApplicationState state);
   void AppDeactivate();
   void KeepMainWindowAbove(bool above);
@@ -59,7 +55,6 @@ class TKzFsBack : public QWidget {
 
   QImage gradient_;
   QLabel *notice_ = nullptr;
-  DisplayModeKeeper mode_;
   // Cleared by EnterFullScreen, set again when the application becomes active: the
   // switch into full screen itself must not count as switching away.
   bool deactivateHooked_ = true;

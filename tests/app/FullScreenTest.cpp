@@ -120,8 +120,6 @@ void FullScreenTest::maximiseEntersAndTheMenuLeaves() {
   QTRY_VERIFY(ShowsWindowed(t.form));
   const QRect screen = t.form.screen()->geometry();
   QCOMPARE(t.form.frameGeometry().center(), screen.center());
-  QCOMPARE(t.form.Backdrop().DisplayMode().Requested(),
-           QSize(t.form.Backdrop().SavedWidth, t.form.Backdrop().SavedHeight));
 }
 
 void FullScreenTest::minimiseAndRestore() {

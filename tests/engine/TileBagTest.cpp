@@ -121,10 +121,10 @@ TEST(Pacing, WaitStepsAndPacing) {
   // A synchronous sound lasts 120 ms even with sound effects off.
   game.State.GameOptions.SoundEffects = false;
   const auto t0 = shell.TickCount();
-  PlaySound(game, "WAVE1", false);
+  PlaySound(game, Sound::TileLaid, false);
   EXPECT_EQ(shell.TickCount() - t0, 120);
   EXPECT_TRUE(shell.sounds.empty());
-  PlaySound(game, "WAVE1", true);
+  PlaySound(game, Sound::TileLaid, true);
   EXPECT_EQ(shell.TickCount() - t0, 120);
 
   // PlayFast makes a computer seat's sounds asynchronous, not a person's.
@@ -133,17 +133,17 @@ TEST(Pacing, WaitStepsAndPacing) {
   game.State.PlayerKinds[2] = pkComputer;
   game.State.CurrentPlayer = 2;
   const auto t1 = shell.TickCount();
-  PlaySound(game, "WAVE3", false);
+  PlaySound(game, Sound::TileToRack, false);
   EXPECT_EQ(shell.TickCount(), t1);
   game.State.CurrentPlayer = 1;
-  PlaySound(game, "WAVE3", false);
+  PlaySound(game, Sound::TileToRack, false);
   EXPECT_EQ(shell.TickCount() - t1, 120);
   EXPECT_EQ(shell.sounds.size(), 2u);
 
   // Nothing at all once the game is being abandoned.
   game.State.CloseRequested = true;
   const int processed = shell.processCount;
-  PlaySound(game, "WAVE5", false);
+  PlaySound(game, Sound::Refusal, false);
   EXPECT_EQ(shell.sounds.size(), 2u);
   EXPECT_EQ(shell.processCount, processed);
 }

@@ -23,8 +23,7 @@ QImage PlainStrip(const TStripPlan &plan) {
     QImage letter = plan.Backgrounds[static_cast<size_t>(face.Background)].copy();
     {
       QPainter painter(&letter);
-      if (face.Mark != 0)
-        DrawMarkGlyph(painter, face.Mark, face.MarkRow, face.MarkCorner.x(), face.MarkCorner.y(), face.MarkColor);
+      if (!face.Mark.isEmpty()) DrawMark(painter, face.Mark, face.MarkColor);
       for (const TFaceText &text : face.Texts) {
         painter.setFont(plan.Fonts[static_cast<size_t>(text.Font)]);
         painter.setPen(text.Color);

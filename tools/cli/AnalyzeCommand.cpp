@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "CliCommands.h"
+#include "CliInput.h"
 #include "Json.h"
 #include "TranscriptRead.h"
 #include "engine/Game.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CliCommands.h"
+#include "CliInput.h"
 #include "Json.h"
 #include "PositionArgs.h"
 #include "engine/Game.h"

@@ -18,9 +18,4 @@ int MatchCommand(const Args &args);     // match --lexicon FILE --seat L[:LONG:O
 int AnalyzeCommand(const Args &args);   // analyze --lexicon FILE (GAME.vr2 | --transcript FILE) [--json]
 int LeavesCommand(const Args &args);    // leaves --lexicon FILE --out FILE [options]
 
-// Prints "vorpane-cli: message" to stderr and returns 2.
-int BadInput(const std::string &message);
-// A whole number written in digits, with an optional leading '-', within low..high.
-bool ParseNumber(const std::string &text, long long low, long long high, long long &value);
-
 }  // namespace vorpane::cli

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CliCommands.h"
+#include "CliInput.h"
 #include "engine/LeaveFit.h"
 #include "lexicon/LexiconStore.h"
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CliCommands.h"
+#include "CliInput.h"
 #include "lexicon/LexiconBuilder.h"
 #include "lexicon/LexiconStore.h"
 #include "lexicon/LexiconWords.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CliCommands.h"
+#include "CliInput.h"
 #include "HugePages.h"
 #include "lexicon/Text.h"
 
@@ -34,22 +35,6 @@ const char *const kUsage =
     "                                     fit the expert's leave values from self-play\n";
 
 }  // namespace
-
-namespace vorpane::cli {
-
-int BadInput(const std::string &message) {
-  std::cerr << "vorpane-cli: " << message << "\n";
-  return 2;
-}
-
-bool ParseNumber(const std::string &text, long long low, long long high, long long &value) {
-  long long parsed = 0;
-  if (!ParseInteger(text, parsed) || parsed < low || parsed > high) return false;
-  value = parsed;
-  return true;
-}
-
-}  // namespace vorpane::cli
 
 int main(int argc, char **argv) {
   using namespace vorpane::cli;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CliCommands.h"
+#include "CliInput.h"
 #include "Json.h"
 #include "MatchStats.h"
 #include "engine/LeaveValues.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "CliCommands.h"
+#include "CliInput.h"
 #include "lexicon/LexiconStore.h"
 #include "lexicon/LexiconWords.h"
 #include "lexicon/WordSearch.h"

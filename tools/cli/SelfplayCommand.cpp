@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CliCommands.h"
+#include "CliInput.h"
 #include "Json.h"
 #include "engine/Game.h"
 #include "engine/SelfPlay.h"

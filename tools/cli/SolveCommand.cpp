@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "CliCommands.h"
+#include "CliInput.h"
 #include "Json.h"
 #include "PositionArgs.h"
 #include "engine/Game.h"

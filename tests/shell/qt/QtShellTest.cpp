@@ -125,7 +125,7 @@ class QtShellTest : public QObject {
     Game game(shell);
     game.State.GameOptions.SoundEffects = true;
     const std::int64_t start = shell.TickCount();
-    PlaySound(game, "WAVE1", false);
+    PlaySound(game, Sound::TileLaid, false);
     // A synchronous play lasts at least 120 ms even with no sound device.
     QVERIFY(shell.TickCount() - start >= 120);
   }
