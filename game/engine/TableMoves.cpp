@@ -171,11 +171,11 @@ RackPress PressRackSlot(Game &game, int slot) {
   if (tile == ' ') return RackPress::Nothing;
   if (s.ExchangeMode) {
     if (DiscardLimitReached(s)) {
-      PlaySound(game, "WAVE5", false);
+      QueueSound(game, "WAVE5");
       return RackPress::DiscardRefused;
     }
     SetRackTile(game, slot, ' ');
-    PlaySound(game, "WAVE2", false);
+    QueueSound(game, "WAVE2");
     s.ExchangeTiles += static_cast<char>(tile);
     return RackPress::Discarded;
   }

@@ -9,9 +9,16 @@
 
 namespace vorpane {
 
-DragProtocol::DragProtocol(Game &game, TDragTile &dragTile, QWidget &window)
-    : game_(game), dragTile_(dragTile), window_(window) {
+DragProtocol::DragProtocol(Game &game, TDragTile &dragTile, QWidget &window, std::array<QCursor, 4> cursors)
+    : game_(game), dragTile_(dragTile), window_(window), cursors_(std::move(cursors)) {
   qApp->installEventFilter(this);
+}
+
+void DragProtocol::SetScreenCursor(int cursor) {
+  cursor_ = cursor;
+  window_.setCursor(cursor >= 0 && cursor < static_cast<int>(cursors_.size())
+                        ? cursors_[static_cast<std::size_t>(cursor)]
+                        : cursors_[0]);
 }
 
 DragProtocol::~DragProtocol() { qApp->removeEventFilter(this); }

@@ -6,13 +6,16 @@
 // tile in hand when the window loses the focus. It never consumes an event, so the
 // views see every release too. Qt's drag-and-drop is not used: tiles must never fall
 // into other programs. With nothing in hand, a move off the tile views drops the pick-up
-// cursor, so it never lingers over the rest of the window.
+// cursor, so it never lingers over the rest of the window. It owns the window's screen
+// cursor: the engine's SetScreenCursor reaches the window through it alone.
 #pragma once
 
 #include <QObject>
 #include <QPoint>
+#include <QCursor>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -27,15 +30,15 @@ class DragProtocol : public QObject, public Display {
   Q_OBJECT
  public:
   // window holds the drop targets; the protocol filters the application's events while
-  // it lives.
-  DragProtocol(Game &game, TDragTile &dragTile, QWidget &window);
+  // it lives. cursors are the screen cursors 0..3 the window shows.
+  DragProtocol(Game &game, TDragTile &dragTile, QWidget &window, std::array<QCursor, 4> cursors = {});
   ~DragProtocol() override;
 
   // drop receives the point in view's coordinates.
   void AddDropTarget(QWidget *view, std::function<void(const QPoint &)> drop);
 
-  // Follows the screen cursor the window shows.
-  void SetScreenCursor(int cursor) override { cursor_ = cursor; }
+  // Shows cursor 0..3 over the window (the arrow for any other).
+  void SetScreenCursor(int cursor) override;
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -54,6 +57,7 @@ class DragProtocol : public QObject, public Display {
   TDragTile &dragTile_;
   QWidget &window_;
   std::vector<Target> targets_;
+  std::array<QCursor, 4> cursors_;
   int cursor_ = 0;
 };
 

@@ -29,15 +29,18 @@ void TNoteTileBag::SetBackdrop(const QImage *backdrop, QPoint originOnBackdrop) 
 
 int TNoteTileBag::BagSlotAt(int x, int y) { return bag::SlotAt(x, y); }
 
-void TNoteTileBag::DrawSlot(int slot) {
+void TNoteTileBag::DrawSlot(int slot) { DrawSlot(slot, game_.State.TileBag); }
+
+void TNoteTileBag::DrawSlot(int slot, const std::string &tiles) {
   const QRect to = bag::SlotRect(slot);
   QImage &buffer = BackBuffer();
-  switch (BagSlotFace(game_.State, slot)) {
+  const char tile = tiles.size() < static_cast<size_t>(slot) ? ' ' : tiles[static_cast<size_t>(slot - 1)];
+  switch (BagTileFace(game_.State, tile)) {
     case BagFace::Empty:
       if (Backdrop()) CopyBlock(buffer, to.topLeft(), *Backdrop(), to.translated(origin_));
       break;
     case BagFace::FaceUp: {
-      const int index = static_cast<unsigned char>(game_.State.TileBag[static_cast<size_t>(slot - 1)]) - 64;
+      const int index = static_cast<unsigned char>(tile) - 64;
       CopyBlock(buffer, to.topLeft(), strip_, QRect(bag::SlotPitch * index, bag::LetterRowY, to.width(), to.height()));
       break;
     }
@@ -63,6 +66,15 @@ void TNoteTileBag::PaintBag() {
   if (game_.State.CloseRequested) return;
   // Every slot is drawn as PaintBagSlot draws it; one repaint shows them together.
   for (int slot = 1; slot <= BagCapacity; ++slot) DrawSlot(slot);
+  ShowDrawn();
+}
+
+void TNoteTileBag::ShowPicture(const std::string &tiles) {
+  for (int slot = 1; slot <= BagCapacity; ++slot) DrawSlot(slot, tiles);
+  ShowDrawn();
+}
+
+void TNoteTileBag::ShowDrawn() {
   if (isVisible()) {
     repaint();
   } else {

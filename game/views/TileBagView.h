@@ -28,6 +28,10 @@ class TNoteTileBag : public TKzImage, public Display {
   void SetBackdrop(const QImage *backdrop, QPoint originOnBackdrop);
   QPoint BackdropOrigin() const { return origin_; }
 
+  // Draws tiles (one character a slot, as GameState::TileBag holds them) in place of
+  // the bag until the next PaintBag: the picture shown before the first game.
+  void ShowPicture(const std::string &tiles);
+
   // Display: the bag's slots.
   void PaintBagSlot(int slot) override;
   void PaintBag() override;
@@ -43,6 +47,8 @@ class TNoteTileBag : public TKzImage, public Display {
   void mouseMoveEvent(QMouseEvent *event) override;
 
  private:
+  void DrawSlot(int slot, const std::string &tiles);
+  void ShowDrawn();
   void DrawSlot(int slot);
 
   Game &game_;

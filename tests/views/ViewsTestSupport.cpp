@@ -107,8 +107,9 @@ Table::Table(std::vector<vorpane::NotebookParts *> parts) {
   host.smallStrip = &testsupport::SmallStrip();
   host.buttonsBusy = &buttonsBusy;
   notebook = new vorpane::TNoteBook(game, host, std::move(parts));
-  display.parts = {board, rack};
-  for (vorpane::Display *part : notebook->DisplayParts()) display.parts.push_back(part);
+  display.AddPart(board);
+  display.AddPart(rack);
+  for (vorpane::Display *part : notebook->DisplayParts()) display.AddPart(part);
   protocol = std::make_unique<vorpane::DragProtocol>(game, *dragTile, window);
   protocol->AddDropTarget(board, [this](const QPoint &at) { board->DropOnBoard(at); });
   protocol->AddDropTarget(rack, [this](const QPoint &at) { rack->DropOnRack(at); });
@@ -125,7 +126,7 @@ Table::Table(std::vector<vorpane::NotebookParts *> parts) {
 
 Table::~Table() {
   protocol.reset();
-  display.parts.clear();
+  for (vorpane::Display *part : std::vector<vorpane::Display *>(display.Parts())) display.RemovePart(part);
   shell.onMessages = nullptr;
 }
 
