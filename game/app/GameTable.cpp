@@ -18,16 +18,16 @@ namespace vorpane {
 //   ShowSeatColour                     rack
 //   ShowStatus, ShowErrorLine,
 //   HideErrorLine, ShowGameMessage     status panel
-//   SeatSheetChanged                   seat pages, summary rows
-//   SeatNameChanged                    notebook (tab captions), seat pages, summary rows
-//   ShowPage                           notebook, pages
+//   SeatSheetChanged                   seat pages, summary page
+//   SeatNameChanged                    notebook (tab captions), seat pages, summary page
+//   ShowPage                           notebook (which tells its pages)
 //   SetDictionaryWord                  dictionary page
 //   OptionsChanged                     notebook, seat pages
 //   DictionaryChanged                  blank picker, notebook, dictionary and tools pages,
 //                                      the window (its caption, TBoardForm)
 //   EnableControl                      game buttons (DONE, PASS, HINT), board, rack, tile
-//                                      bag, notebook (its file and START buttons, SOLVE),
-//                                      dictionary chooser, seat pages
+//                                      bag, notebook (its own buttons), dictionary page
+//                                      (its chooser), seat pages
 //   ShowControl                        game buttons, notebook
 //   SetStartCaption                    notebook
 //   SetScreenCursor                    drag protocol (it also sets the window's cursor)
@@ -63,7 +63,7 @@ GameTable::~GameTable() { EndDrags(); }
 void GameTable::EndDrags() {
   // No drop may reach a view that is going away.
   adapter_.RemovePart(dragProtocol_.get());
-  dragProtocol_.reset();
+  dragProtocol_->Stop();
 }
 
 void GameTable::LoadArt(const TableHost &host) {
@@ -80,12 +80,13 @@ void GameTable::LoadArt(const TableHost &host) {
 
 void GameTable::BuildViews(const TableHost &host) {
   const QImage *backdrop = &background_->BackBuffer();
-  dragTile_ = new TDragTile(art_->BoardStrip, host.window);
-  boardView_ = new TBoardBack(game_, *art_, *dragTile_, host.window);
+  dragProtocol_ = std::make_unique<DragProtocol>(game_, art_->BoardStrip, *host.window, shared_.Cursors);
+  dragTile_ = &dragProtocol_->Tile();
+  boardView_ = new TBoardBack(game_, *art_, *dragProtocol_, host.window);
   boardView_->setObjectName(QStringLiteral("BoardArea"));
   boardView_->PaintBoard();
   blankPicker_ = new TBlankPicker(game_, art_->SmallStrip, backdrop, host.window, host.pickBlankLetter);
-  rackView_ = new TRackBack(game_, *art_, *dragTile_, backdrop, host.window);
+  rackView_ = new TRackBack(game_, *art_, *dragProtocol_, backdrop, host.window);
   rackView_->setObjectName(QStringLiteral("RackArea"));
 }
 
@@ -96,7 +97,7 @@ void GameTable::BuildNotebook(const TableHost &host) {
   notebookHost.preferences = host.preferences;
   notebookHost.smallStrip = &art_->SmallStrip;
   notebookHost.buttonsBusy = host.buttonsBusy;
-  notebookHost.dragTile = dragTile_;
+  notebookHost.drags = dragProtocol_.get();
   notebookHost.runCommand = host.runCommand;
   std::vector<NotebookParts *> parts = host.otherParts;
   if (host.gamePages) parts.insert(parts.begin(), &pages_);
@@ -123,7 +124,6 @@ void GameTable::WireDisplay() {
 }
 
 void GameTable::WireDrags() {
-  dragProtocol_ = std::make_unique<DragProtocol>(game_, *dragTile_, *background_->parentWidget(), shared_.Cursors);
   dragProtocol_->AddDropTarget(boardView_, [this](const QPoint &at) { boardView_->DropOnBoard(at); });
   dragProtocol_->AddDropTarget(rackView_, [this](const QPoint &at) { rackView_->DropOnRack(at); });
   TNoteTileBag *bag = &notebook_->TileBag();

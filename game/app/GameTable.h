@@ -109,7 +109,7 @@ class GameTable {
 
   std::unique_ptr<GameButtons> buttons_;
   DisplayAdapter adapter_;
-  // Ends drags over the views; gone before any view it drops into.
+  // The views' drags; stopped before any view it drops into goes.
   std::unique_ptr<DragProtocol> dragProtocol_;
 };
 

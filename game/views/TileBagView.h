@@ -15,14 +15,14 @@
 namespace vorpane {
 
 class Game;
-class TDragTile;
+class DragProtocol;
 
 class TNoteTileBag : public TKzImage, public Display {
   Q_OBJECT
  public:
   // smallStrip is the renderer's small strip; it, the drag tile and the game outlive
   // the view.
-  TNoteTileBag(Game &game, const QImage &smallStrip, TDragTile &dragTile, QWidget *parent = nullptr);
+  TNoteTileBag(Game &game, const QImage &smallStrip, DragProtocol &drags, QWidget *parent = nullptr);
 
   // The main window's backdrop and where this view's origin lies on it; repaints.
   void SetBackdrop(const QImage *backdrop, QPoint originOnBackdrop);
@@ -53,7 +53,7 @@ class TNoteTileBag : public TKzImage, public Display {
 
   Game &game_;
   const QImage &strip_;
-  TDragTile &dragTile_;
+  DragProtocol &drags_;
   QPoint origin_;
 };
 
