@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/BoardForm.h"
+#include "app/Startup.h"
 #include "engine/Game.h"
 #include "shell/qt/QtShell.h"
 
@@ -35,7 +36,7 @@ void BM_StartupWithoutSplashWait(benchmark::State &state) {
   for (auto _ : state) {
     vorpane::QtShell shell(0);
     vorpane::Game game(shell);
-    vorpane::TBoardForm form(game, shell, {folders.Program(), 0});
+    vorpane::TBoardForm form(game, shell, vorpane::PrepareStartup(game, folders.Program()), 0);
     while (!form.StartupFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
 }
@@ -84,7 +85,7 @@ void BM_StartupWithDamagedFiles(benchmark::State &state) {
   for (auto _ : state) {
     SilentShell shell;
     vorpane::Game game(shell);
-    vorpane::TBoardForm form(game, shell, {folders.Program(), 0});
+    vorpane::TBoardForm form(game, shell, vorpane::PrepareStartup(game, folders.Program()), 0);
     while (!form.StartupFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
 }

@@ -12,7 +12,7 @@
 #include "imaging/TileMaker.h"
 #include "shell/HeadlessShell.h"
 #include "views/BoardView.h"
-#include "views/DragTile.h"
+#include "views/DragProtocol.h"
 #include "views/TableArt.h"
 #include "views/ViewGeometry.h"
 
@@ -28,8 +28,8 @@ struct BoardBench {
             imaging::MakeTileFont(maker.Style.ValueFontName, maker.Style.ValueFontStyle, geometry::HeightPixels),
             imaging::ToQColor(maker.Style.ValueFontColor)} {
     window.setFixedSize(geometry::ClientWidth, geometry::ClientHeight);
-    dragTile = new TDragTile(art.BoardStrip, &window);
-    board = new TBoardBack(game, art, *dragTile, &window);
+    drags = std::make_unique<DragProtocol>(game, art.BoardStrip, window);
+    board = new TBoardBack(game, art, *drags, &window);
     board->BoardTimer().stop();
     // A busy board: every square holds a stack, some laid this turn.
     for (int r = 1; r <= BoardSize; ++r)
@@ -51,7 +51,7 @@ struct BoardBench {
   HeadlessShell shell;
   Game game{shell};
   QWidget window;
-  TDragTile *dragTile = nullptr;
+  std::unique_ptr<DragProtocol> drags;
   TBoardBack *board = nullptr;
 };
 

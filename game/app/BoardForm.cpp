@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
@@ -18,52 +16,24 @@
 #include "app/BoardGeometry.h"
 #include "app/GameReview.h"
 #include "controls/SystemMenu.h"
+#include "controls/SharedResources.h"
 #include "engine/Dictionaries.h"
-#include "engine/GameMessage.h"
 #include "engine/ExpertPlay.h"
+#include "engine/GameMessage.h"
 #include "engine/GameTables.h"
-#include "engine/TurnLoop.h"
-#include "imaging/windows/ProgramFiles.h"
-#include "engine/Pacing.h"
-#include "imaging/StripGeometry.h"
 #include "shell/qt/AboutBox.h"
 #include "shell/qt/HelpViewer.h"
-#include "views/ViewGeometry.h"
 
 namespace vorpane {
 
 const char *const ApplicationTitle = "Vorpane - Plenfor Software";
 const char *const HelpFileName = "Vorpane.chm";
 
-namespace {
-
-std::string WithSeparator(const QString &folder) {
-  QString f = QDir::cleanPath(folder);
-  if (!f.endsWith(QLatin1Char('/'))) f += QLatin1Char('/');
-  return f.toStdString();
-}
-
-// The platform's data location for every user's game data, or the program's folder.
-std::string DataFolderFor(const std::string &programFolder) {
-  // Without a home the platform would name a folder under "/", no place for one user's data.
-  if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) return programFolder;
-  const QString common = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (common.isEmpty()) return programFolder;
-  return WithSeparator(common + QStringLiteral("/Plenfor Software/Vorpane"));
-}
-
-}  // namespace
-
-void TBoardForm::CursorDisplay::SetScreenCursor(int cursor) {
-  const auto &cursors = form_.shared_.Cursors;
-  form_.setCursor(cursor >= 0 && cursor < static_cast<int>(cursors.size())
-                      ? cursors[static_cast<std::size_t>(cursor)]
-                      : cursors[0]);
-}
-
-TBoardForm::TBoardForm(Game &game, QtShell &shell, BoardFormOptions options)
-    : QWidget(nullptr), game_(game), shell_(shell), options_(std::move(options)),
-      backdrop_(std::make_unique<TKzFsBack>()) {
+TBoardForm::TBoardForm(Game &game, QtShell &shell, StartupResult startup, int splashMs)
+    : QWidget(nullptr), game_(game), shell_(shell), preferences_(std::move(startup.preferences)),
+      startupNotice_(std::move(startup.notice)), startupNotes_(std::move(startup.notes)),
+      backdrop_(std::make_unique<TKzFsBack>()),
+      commands_(game, *this, [this] { ShowHelpTopic(HelpDefaultTopic, 0); }) {
   // Closing is decided in closeEvent; the window is never deleted behind a running game.
   setAttribute(Qt::WA_DeleteOnClose, false);
   setObjectName(QStringLiteral("BoardForm"));
@@ -71,64 +41,53 @@ TBoardForm::TBoardForm(Game &game, QtShell &shell, BoardFormOptions options)
   shell_.SetWindow(this);
   shell_.SetTitle(QString::fromLatin1(ApplicationTitle));
 
-  Folders &paths = game_.Paths;
-  const QString programFolder = options_.programFolder.isEmpty()
-                                    ? ShippedFilesFolder(QCoreApplication::applicationDirPath())
-                                    : options_.programFolder;
-  paths.ProgramFolder = WithSeparator(programFolder);
-  paths.DataFolder = DataFolderFor(paths.ProgramFolder);
-  const std::string folderProblem = PrepareDataFolder(game_);
-  if (!folderProblem.empty()) startupNotes_.push_back(folderProblem);
-  if (!CheckDictionaries(game_)) {
-    startupFailed_ = true;
-    return;
-  }
-
-  splash_ = std::make_unique<TfrmKzSplash>(options_.splashMs);
+  splash_ = std::make_unique<TfrmKzSplash>(splashMs);
   // On the screen before the table is built, which runs without events.
   splash_->PaintNow();
   BuildTable();
+  DressWindow();
+  ShowDictionaryCaption();
+  LoadLexicon();
+  // Built and drawn unseen: a window manager pulls a window placed off the screen back
+  // onto it, so the window is created here and shown by the second half of start-up.
+  winId();
 
   // Last: from here on the engine's display calls reach the views.
-  game_.AttachDisplay(&adapter_);
-  if (skinReady_) QMetaObject::invokeMethod(this, &TBoardForm::FinishStartup, Qt::QueuedConnection);
+  game_.AttachDisplay(&table_->Adapter());
+  QMetaObject::invokeMethod(this, &TBoardForm::FinishStartup, Qt::QueuedConnection);
 }
 
 void TBoardForm::BuildTable() {
-  GameState &s = game_.State;
-  background_ = new TKzImage(this);
-  background_->setObjectName(QStringLiteral("Background"));
-  // A right click on the bare background opens the window menu.
-  background_->setContextMenuPolicy(Qt::DefaultContextMenu);
   setFixedSize(ClientWidth, ClientHeight);
-  background_->SetBounds(0, 0, ClientWidth, ClientHeight);
+  // The board shows the start-up position; a turn starts from what the board shows.
+  SetStartupPosition(game_.State);
+  TableHost host;
+  host.window = this;
+  host.styleFolder = QString::fromStdString(game_.Paths.ProgramFolder);
+  host.preferences = &preferences_;
+  host.buttonsBusy = &commands_.Busy();
+  host.runCommand = [this](const std::function<void()> &work) { commands_.RunCommand(work); };
+  host.pickBlankLetter = [this](unsigned char letter) { shell_.PickBlankLetter(letter); };
+  table_ = std::make_unique<GameTable>(game_, host);
+  for (const QString &warning : table_->StyleWarnings()) startupNotes_.push_back(warning.toStdString());
+  commands_.Connect(table_->Buttons());
+  table_->Adapter().AddPart(&captionDisplay_);
+}
 
-  for (std::string &note : LoadSettings(game_, preferences_)) startupNotes_.push_back(std::move(note));
-  // The settings may name a dictionary whose file has gone since it was chosen.
-  startupNotice_ = SelectPresentDictionary(game_);
-  background_->LoadBackground(QString::fromStdString(preferences_.Background));
-  // A picture that cannot be read fell back to the built-in one, and is saved as such.
-  preferences_.Background = background_->BackgroundName().toStdString();
-  shared_ = LoadSharedResources();
-
-  renderer_ = std::make_unique<imaging::TKzTileMaker>(imaging::TTileMakerVariant::Game,
-                                                      QString::fromStdString(game_.Paths.ProgramFolder));
-  renderer_->SetBoardTileSize(BoardCellSize);
-  const QImage &smallStrip = renderer_->SetSmallTileSize(SmallCellSize);
-  renderer_->BoardTiles();
-  for (const QString &warning : renderer_->Warnings) startupNotes_.push_back(warning.toStdString());
+void TBoardForm::DressWindow() {
+  const imaging::TTileStyle &style = table_->Renderer().Style;
   // The skin dresses the standard windows (message boxes, file dialogs, the about box,
   // help). Never the main window: a style sheet above the views would stop their own
-  // palettes reaching their labels. A style sheet applies as it is set: the skin is
-  // ready at once.
-  if (renderer_->Style.SkinEnabled) shell_.SetSkin(QString::fromUtf8(LoadResourceBytes(QStringLiteral("Skin1"))));
-  skinReady_ = true;
-
+  // palettes reaching their labels.
+  if (style.SkinEnabled) shell_.SetSkin(QString::fromUtf8(LoadResourceBytes(QStringLiteral("Skin1"))));
   backdrop_->MainWindow = this;
   backdrop_->IsFullScreen = preferences_.FullScreen;
-  backdrop_->StartColor = renderer_->Style.FullScreenStartColor;
-  backdrop_->EndColor = renderer_->Style.FullScreenEndColor;
+  backdrop_->StartColor = style.FullScreenStartColor;
+  backdrop_->EndColor = style.FullScreenEndColor;
+  BuildMenu();
+}
 
+void TBoardForm::BuildMenu() {
   QMenu &menu = WindowMenu(*this);
   menu.setStyleSheet(shell_.Skin());
   AddSystemMenuItem(menu, QStringLiteral("-"), 0);
@@ -146,95 +105,20 @@ void TBoardForm::BuildTable() {
     if (isVisible() && !close()) manager.cancel();
   });
 #endif
+}
 
-  s.BoardLetters = StartupBoard();
-  s.TileBag = StartupBag();
-  s.TotalTiles = 0;
-  s.BagCount = 0;
-  s.CurrentPlayer = 1;
-  for (int seat = 1; seat <= MaxPlayers; ++seat) s.PlayerRacks[seat] = std::string(RackSize, ' ');
-
-  // The board shows the start-up position; a turn starts from what the board shows.
-  s.TurnStartLetters = s.BoardLetters;
-  const QImage *backdrop = &background_->BackBuffer();
-  const imaging::TTileStyle &style = renderer_->Style;
-  tableArt_.reset(new TableArt{renderer_->BoardTiles(), smallStrip, shared_.BoardSquares,
-                               imaging::MakeTileFont(style.ValueFontName, style.ValueFontStyle,
-                                                     geometry::HeightPixels),
-                               imaging::ToQColor(style.ValueFontColor)});
-  dragTile_ = new TDragTile(tableArt_->BoardStrip, this);
-  boardView_ = new TBoardBack(game_, *tableArt_, *dragTile_, this);
-  boardView_->setObjectName(QStringLiteral("BoardArea"));
-  boardView_->PaintBoard();
-  blankPicker_ = new TBlankPicker(game_, smallStrip, backdrop, this,
-                                  [this](unsigned char letter) { shell_.PickBlankLetter(letter); });
-  rackView_ = new TRackBack(game_, *tableArt_, *dragTile_, backdrop, this);
-  rackView_->setObjectName(QStringLiteral("RackArea"));
-  NotebookHost host;
-  host.window = this;
-  host.windowBackground = background_;
-  host.preferences = &preferences_;
-  host.smallStrip = &smallStrip;
-  host.buttonsBusy = &buttonsBusy_;
-  host.dragTile = dragTile_;
-  host.runCommand = [this](const std::function<void()> &work) { RunCommand(work); };
-  notebook_ = new TNoteBook(game_, host, {&pages_});
-  notebook_->setObjectName(QStringLiteral("NotebookArea"));
-  // The picker shows over the notebook while a blank's letter is chosen.
-  blankPicker_->raise();
-
-  ShowDictionaryCaption();
+void TBoardForm::LoadLexicon() {
   const LexiconLoadResult loaded = LoadSelectedLexicon(game_);
   if (!loaded.ok) shell_.ShowError(loaded.message);
   // Without them the Expert switch is offered disabled, with the reason.
   LoadExpertLeaves(game_);
-
-  statusPanel_ = new TKzStatusPanel(*this, *notebook_, *boardView_);
-  statusPanel_->setObjectName(QStringLiteral("StatusPanel"));
-  statusDisplay_ = std::make_unique<StatusDisplay>(*statusPanel_);
-  buttons_ = std::make_unique<GameButtons>(*this, smallStrip, buttonsBusy_);
-  TNbButton &done = buttons_->Button(GameButton::Done);
-  connect(&done, &TNbButton::mouseUp, this,
-          [this](Qt::MouseButton, Qt::KeyboardModifiers shift, QPoint) { DoneMouseUp(shift); });
-  connect(&buttons_->Button(GameButton::Pass), &TNbButton::mouseUp, this, [this] { PassMouseUp(); });
-  connect(&buttons_->Button(GameButton::Hint), &TNbButton::mouseUp, this, [this] { HintMouseUp(); });
-  connect(&buttons_->Button(GameButton::Help), &TNbButton::mouseUp, this, [this] { HelpMouseUp(); });
-
-  s.TileBag = std::string(BagCapacity, ' ');
-
-  // The parts in the order the engine's calls should reach them; views add theirs here.
-  adapter_.AddPart(statusDisplay_.get());
-  adapter_.AddPart(buttons_.get());
-  adapter_.AddPart(&cursorDisplay_);
-  adapter_.AddPart(&captionDisplay_);
-  adapter_.AddPart(boardView_);
-  adapter_.AddPart(rackView_);
-  adapter_.AddPart(blankPicker_);
-  for (Display *part : notebook_->DisplayParts()) adapter_.AddPart(part);
-  for (Display *part : pages_.DisplayParts()) adapter_.AddPart(part);
-  connect(notebook_, &TNoteBook::backgroundChanged, this, [this] {
-    blankPicker_->RefreshBackdrop();
-    statusPanel_->RefreshBackdrop();
-  });
-  adapter_.ShowSeatColour(0);
-  adapter_.PaintRack();
-  dragProtocol_ = std::make_unique<DragProtocol>(game_, *dragTile_, *this);
-  dragProtocol_->AddDropTarget(boardView_, [this](const QPoint &at) { boardView_->DropOnBoard(at); });
-  dragProtocol_->AddDropTarget(rackView_, [this](const QPoint &at) { rackView_->DropOnRack(at); });
-  adapter_.AddPart(dragProtocol_.get());
-  TNoteTileBag *bag = &notebook_->TileBag();
-  dragProtocol_->AddDropTarget(bag, [bag](const QPoint &at) { bag->DropInBag(at); });
-
-  // Built and drawn unseen: a window manager pulls a window placed off the screen back
-  // onto it, so the window is created here and shown by the second half of start-up.
-  winId();
 }
 
 TBoardForm::~TBoardForm() {
   // First: no display call may reach a view that is going away, no drop either.
   game_.AttachDisplay(nullptr);
-  adapter_.RemovePart(dragProtocol_.get());
-  dragProtocol_.reset();
+  table_->Adapter().RemovePart(&captionDisplay_);
+  table_->EndDrags();
   shell_.SetWindow(nullptr);
   hide();
   splash_.reset();
@@ -249,7 +133,7 @@ void TBoardForm::ShowDictionaryCaption() {
 QMenu &TBoardForm::Menu() { return WindowMenu(*this); }
 
 void TBoardForm::FinishStartup() {
-  if (startupFinished_ || startupFailed_) return;
+  if (startupFinished_) return;
   if (splash_ && !splash_->TimerDone()) {
     // Comes back from the event loop, never from inside the splash's own signal.
     connect(splash_.get(), &TfrmKzSplash::shownLongEnough, this, &TBoardForm::FinishStartup,
@@ -272,14 +156,14 @@ void TBoardForm::FinishStartup() {
   activateWindow();
   setFocus();
   emit startupFinished();
-  if (!startupNotes_.empty()) {
-    // From the event loop, over the window now on the screen.
-    QTimer::singleShot(0, this, [this] {
-      std::string text;
-      for (const std::string &note : std::exchange(startupNotes_, {})) text += (text.empty() ? "" : "\r\r") + note;
-      shell_.Inform(text);
-    });
-  }
+  // From the event loop, over the window now on the screen.
+  if (!startupNotes_.empty()) QTimer::singleShot(0, this, [this] { TellStartupNotes(); });
+}
+
+void TBoardForm::TellStartupNotes() {
+  std::string text;
+  for (const std::string &note : std::exchange(startupNotes_, {})) text += (text.empty() ? "" : "\r\r") + note;
+  shell_.Inform(text);
 }
 
 void TBoardForm::CentreOnScreen() {
@@ -288,13 +172,6 @@ void TBoardForm::CentreOnScreen() {
   const QRect area = screen->geometry();
   const QSize size = frameGeometry().size().expandedTo(this->size());
   move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
-}
-
-void TBoardForm::RunCommand(const std::function<void()> &work) {
-  work();
-  const GameState &s = game_.State;
-  if (s.CloseRequested && !s.GameInProgress && !s.SolveRunning)
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void TBoardForm::BringToFront() {
@@ -316,7 +193,7 @@ int TBoardForm::ShowHelpTopic(int command, int data) {
 void TBoardForm::MenuCommand(int command) {
   if (command == AboutCommand) ShowAbout();
   if (command == FullScreenCommand) SwitchFullScreen(!backdrop_->IsFullScreen);
-  if (command == GameReviewCommand) ShowGameReview(*this, game_, *tableArt_, shell_.Skin());
+  if (command == GameReviewCommand) ShowGameReview(*this, game_, table_->Art(), shell_.Skin());
 }
 
 void TBoardForm::SwitchFullScreen(bool on) {
@@ -326,36 +203,6 @@ void TBoardForm::SwitchFullScreen(bool on) {
   switchingMode_ = false;
   // Save preferences keeps the mode the window is in now.
   preferences_.FullScreen = backdrop_->IsFullScreen;
-}
-
-void TBoardForm::DoneMouseUp(Qt::KeyboardModifiers shift) {
-  TNbButton &button = buttons_->Button(GameButton::Done);
-  buttonsBusy_ = true;
-  RunCommand([this, shift] { vorpane::DoneMouseUp(game_, shift.testFlag(Qt::ControlModifier)); });
-  buttonsBusy_ = false;
-  button.SetUp(true);
-}
-
-void TBoardForm::PassMouseUp() {
-  TNbButton &button = buttons_->Button(GameButton::Pass);
-  buttonsBusy_ = true;
-  RunCommand([this] { vorpane::PassMouseUp(game_); });
-  buttonsBusy_ = false;
-  button.SetUp(true);
-}
-
-void TBoardForm::HintMouseUp() {
-  TNbButton &button = buttons_->Button(GameButton::Hint);
-  buttonsBusy_ = true;
-  RunCommand([this] { vorpane::HintMouseUp(game_); });
-  buttonsBusy_ = false;
-  button.SetUp(true);
-}
-
-void TBoardForm::HelpMouseUp() {
-  ShowHelpTopic(HelpDefaultTopic, 0);
-  buttons_->Button(GameButton::Help).SetUp(true);
-  PlaySound(game_, Sound::ButtonUp, false);
 }
 
 void TBoardForm::closeEvent(QCloseEvent *event) {
@@ -426,8 +273,8 @@ bool TBoardForm::event(QEvent *event) {
       break;
     case QEvent::StatusTip:
       // Hints show in the status line while no game is running.
-      if (statusPanel_ && !game_.State.GameInProgress)
-        statusPanel_->StatusLine->setText(static_cast<QStatusTipEvent *>(event)->tip());
+      if (table_ && !game_.State.GameInProgress)
+        table_->StatusPanel().StatusLine->setText(static_cast<QStatusTipEvent *>(event)->tip());
       return true;
     default:
       break;

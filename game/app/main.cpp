@@ -4,10 +4,12 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <exception>
+#include <utility>
 
 #include "app/AppIcon.h"
 #include "app/BoardForm.h"
 #include "app/SingleInstance.h"
+#include "app/Startup.h"
 #include "engine/Game.h"
 #include "imaging/windows/CommandLine.h"
 #include "shell/qt/QtShell.h"
@@ -28,10 +30,13 @@ int main(int argc, char *argv[]) {
   }
 
   vorpane::QtShell shell;
+  shell.SetTitle(title);
   vorpane::Game game(shell);
   try {
-    vorpane::TBoardForm form(game, shell);
-    if (form.StartupFailed()) return 1;
+    vorpane::StartupResult startup = vorpane::PrepareStartup(game);
+    // No lexicon: the error has been shown; the program ends without a window.
+    if (!startup.ok) return 1;
+    vorpane::TBoardForm form(game, shell, std::move(startup));
     QObject::connect(&instance, &vorpane::SingleInstance::raiseRequested, &form, &vorpane::TBoardForm::BringToFront);
     return QApplication::exec();
   } catch (const std::exception &e) {

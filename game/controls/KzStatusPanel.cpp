@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "controls/Canvas.h"
+#include "controls/KzTabPage.h"
+#include "engine/GameState.h"
+#include "imaging/WinColor.h"
 
 namespace vorpane {
 
@@ -77,6 +80,46 @@ void TKzStatusPanel::RefreshBackdrop() {
     Line(BackBuffer(), {FrameWidth(), y}, {width() - FrameWidth(), y}, Qt::black);
   }
   update();
+}
+
+QColor TKzStatusPanel::SeatColour(int seat) {
+  if (seat < 1 || seat > MaxPlayers) return imaging::ToQColor(NeutralSeatColour);
+  // Seat s has notebook page s + 1.
+  return imaging::ToQColor(static_cast<imaging::WinColor>(InitialTabTable()[static_cast<std::size_t>(seat + 1)].Colour));
+}
+
+void TKzStatusPanel::ShowStatus(StatusField field, const std::string &text) {
+  QLabel *label = nullptr;
+  switch (field) {
+    case StatusField::TilesLeft: label = TilesLeftField; break;
+    case StatusField::GameClock: label = ElapsedField; break;
+    case StatusField::BestMove: label = BestMoveField; break;
+    case StatusField::StatusText: label = StatusLine; break;
+  }
+  if (label) label->setText(QString::fromStdString(text));
+}
+
+void TKzStatusPanel::ShowStrip(const QString &caption, const QColor &colour) {
+  TKzPanel *strip = MessageStrip;
+  strip->SetColour(colour);
+  strip->SetCaption(caption);
+  strip->show();
+  strip->raise();
+}
+
+void TKzStatusPanel::ShowErrorLine(const std::string &text) {
+  // The engine's error texts come with their leading space.
+  ShowStrip(QString::fromStdString(text), Qt::red);
+}
+
+void TKzStatusPanel::HideErrorLine() { MessageStrip->hide(); }
+
+void TKzStatusPanel::ShowGameMessage(const std::string &text, int seat, bool alert) {
+  ShowStrip(QStringLiteral(" ") + QString::fromStdString(text), alert ? QColor(Qt::red) : SeatColour(seat));
+}
+
+void TKzStatusPanel::Flush() {
+  if (isVisible()) repaint();
 }
 
 }  // namespace vorpane

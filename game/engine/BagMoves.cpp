@@ -60,7 +60,11 @@ bool CommitSetUpTiles(Game &game) {
 
 BagFace BagSlotFace(const GameState &state, int slot) {
   if (!ValidSlot(slot) || state.TileBag.size() < static_cast<size_t>(slot)) return BagFace::Empty;
-  if (state.TileBag[static_cast<size_t>(slot - 1)] == ' ') return BagFace::Empty;
+  return BagTileFace(state, state.TileBag[static_cast<size_t>(slot - 1)]);
+}
+
+BagFace BagTileFace(const GameState &state, char tile) {
+  if (tile == ' ') return BagFace::Empty;
   return state.KeepBagOrder ? BagFace::FaceUp : BagFace::FaceDown;
 }
 
@@ -91,7 +95,7 @@ BagPress PressBagSlot(Game &game, int slot) {
   --s.BagCount;
   s.PlayerRacks[s.CurrentPlayer][static_cast<size_t>(rackSlot - 1)] = static_cast<char>(letter);
   game.display().PaintRackSlot(rackSlot, letter, true);
-  PlaySound(game, Sound::TileToRack, false);
+  QueueSound(game, Sound::TileToRack);
   ShowTilesLeft(game);
   return BagPress::DrawnToRack;
 }
@@ -116,7 +120,7 @@ bool FillBag(Game &game) {
   if (Trimmed(s.TileBag) == set) return false;
   s.KeepBagOrder = true;
   NewGame(game);
-  PlaySound(game, Sound::TileToBag, false);
+  QueueSound(game, Sound::TileToBag);
   return true;
 }
 

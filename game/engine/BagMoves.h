@@ -14,6 +14,8 @@ enum class BagFace { Empty, FaceUp, FaceDown };
 // Letters show from a fill or a dictionary change until the next game starts, and
 // after a game has ended; during a game the bag is face down.
 BagFace BagSlotFace(const GameState &state, int slot);
+// The face of a slot holding tile (' ' for none), by the same rule.
+BagFace BagTileFace(const GameState &state, char tile);
 
 enum class BagPress { Nothing, PickedUp, DrawnToRack };
 // A left press on slot 1..110 (0 is a miss). With AutoTile on or no game running the

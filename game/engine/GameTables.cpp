@@ -69,4 +69,15 @@ std::string StartupBag() {
   return plain;
 }
 
+void SetStartupPosition(GameState &state) {
+  state.BoardLetters = StartupBoard();
+  state.TileBag = std::string(BagCapacity, ' ');
+  state.TotalTiles = 0;
+  state.BagCount = 0;
+  state.CurrentPlayer = 1;
+  for (int seat = 1; seat <= MaxPlayers; ++seat) state.PlayerRacks[seat] = std::string(RackSize, ' ');
+  // A turn starts from what the board shows.
+  state.TurnStartLetters = state.BoardLetters;
+}
+
 }  // namespace vorpane

@@ -19,5 +19,8 @@ extern const std::array<std::string, 9> MoveMessages;
 // The board and bag pictures shown before the first game.
 LetterGrid StartupBoard();
 std::string StartupBag();
+// The state before the first game: the start-up board, empty racks and an empty bag
+// (the bag view shows StartupBag as a picture only), seat 1 current.
+void SetStartupPosition(GameState &state);
 
 }  // namespace vorpane

@@ -171,11 +171,11 @@ RackPress PressRackSlot(Game &game, int slot) {
   if (tile == ' ') return RackPress::Nothing;
   if (s.ExchangeMode) {
     if (DiscardLimitReached(s)) {
-      PlaySound(game, Sound::Refusal, false);
+      QueueSound(game, Sound::Refusal);
       return RackPress::DiscardRefused;
     }
     SetRackTile(game, slot, ' ');
-    PlaySound(game, Sound::TileAside, false);
+    QueueSound(game, Sound::TileAside);
     s.ExchangeTiles += static_cast<char>(tile);
     return RackPress::Discarded;
   }

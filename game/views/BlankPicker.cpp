@@ -54,7 +54,8 @@ void TBlankPicker::LetterReleased(int i) {
   const auto letter = static_cast<unsigned char>(Alphabet[i - 1]);
   if (picked_) picked_(letter);
   Button(i).SetUp(true);
-  PlaySound(game_, Sound::ButtonUp, false);
+  // Plays and returns: the engine's wait for the letter paces what follows.
+  QueueSound(game_, Sound::ButtonUp);
 }
 
 }  // namespace vorpane

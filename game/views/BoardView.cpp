@@ -2,12 +2,14 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <optional>
 #include <QPainter>
 
 #include "controls/Canvas.h"
 #include "engine/Game.h"
 #include "engine/TableMoves.h"
 #include "engine/TurnLoop.h"
+#include "views/DragProtocol.h"
 #include "views/DragTile.h"
 #include "views/ViewGeometry.h"
 
@@ -15,8 +17,8 @@ namespace vorpane {
 
 using namespace geometry;
 
-TBoardBack::TBoardBack(Game &game, const TableArt &art, TDragTile &dragTile, QWidget *parent)
-    : TKzImage(parent), game_(game), art_(art), dragTile_(dragTile), timer_(this) {
+TBoardBack::TBoardBack(Game &game, const TableArt &art, DragProtocol &drags, QWidget *parent)
+    : TKzImage(parent), game_(game), art_(art), drags_(drags), timer_(this) {
   SetBounds(BoardLeft, BoardTop, BoardWidth, BoardHeight);
   SetFrameStyle(2);
   setMouseTracking(true);
@@ -107,18 +109,15 @@ void TBoardBack::mousePressEvent(QMouseEvent *event) {
   const QPoint at = PixelUnder(event->position());
   int row = 0, col = 0;
   if (!BoardSquareAt(at.x(), at.y(), row, col)) return;
-  if (!PickUpFromBoard(game_, row, col)) return;
-  dragTile_.ShowTile(StripIndexOf(game_.State.Hand.Letter), event->globalPosition().toPoint());
-  game_.display().SetScreenCursor(2);
+  if (PickUpFromBoard(game_, row, col)) drags_.TileTaken(event->globalPosition().toPoint());
 }
 
 void TBoardBack::mouseMoveEvent(QMouseEvent *event) {
-  if (dragTile_.isVisible()) dragTile_.FollowMouse(event->globalPosition().toPoint());
-  if (game_.State.DragActive) return;
   const QPoint at = PixelUnder(event->position());
   int row = 0, col = 0;
-  if (!BoardSquareAt(at.x(), at.y(), row, col)) return;
-  game_.display().SetScreenCursor(IsPending(game_.State.BoardLetters[row][col]) ? 1 : 0);
+  std::optional<bool> pickable;
+  if (BoardSquareAt(at.x(), at.y(), row, col)) pickable = IsPending(game_.State.BoardLetters[row][col]);
+  drags_.MouseOver(event->globalPosition().toPoint(), pickable);
 }
 
 void TBoardBack::mouseReleaseEvent(QMouseEvent *event) {

@@ -14,7 +14,7 @@
 namespace vorpane {
 
 class Game;
-class TDragTile;
+class DragProtocol;
 
 // One square as the board shows it, into image at the square's place on the board: a
 // code (space, 'A'..'Z', 'a'..'z', or pending 128..154) and, unless empty, its stack
@@ -26,7 +26,7 @@ class TBoardBack : public TKzImage, public Display {
   Q_OBJECT
  public:
   // Placed at the board's place on parent, which must be the main window's client area.
-  TBoardBack(Game &game, const TableArt &art, TDragTile &dragTile, QWidget *parent);
+  TBoardBack(Game &game, const TableArt &art, DragProtocol &drags, QWidget *parent);
 
   // Draws one square from a code (space, 'A'..'Z', 'a'..'z', or pending 128..154) and,
   // unless empty, its stack height; updateNow puts it on screen before returning.
@@ -55,7 +55,7 @@ class TBoardBack : public TKzImage, public Display {
 
   Game &game_;
   const TableArt &art_;
-  TDragTile &dragTile_;
+  DragProtocol &drags_;
   QTimer timer_;
   bool boardPressed_ = false;
 };

@@ -9,9 +9,32 @@
 
 namespace vorpane {
 
-DragProtocol::DragProtocol(Game &game, TDragTile &dragTile, QWidget &window)
-    : game_(game), dragTile_(dragTile), window_(window) {
+DragProtocol::DragProtocol(Game &game, const QImage &strip, QWidget &window, std::array<QCursor, 4> cursors)
+    : game_(game), window_(window), dragTile_(*new TDragTile(strip, &window)), cursors_(std::move(cursors)) {
   qApp->installEventFilter(this);
+}
+
+void DragProtocol::Stop() {
+  qApp->removeEventFilter(this);
+  targets_.clear();
+}
+
+void DragProtocol::TileTaken(const QPoint &globalPos) {
+  dragTile_.ShowTile(StripIndexOf(game_.State.Hand.Letter), globalPos);
+  game_.display().SetScreenCursor(2);
+}
+
+void DragProtocol::MouseOver(const QPoint &globalPos, std::optional<bool> pickable) {
+  if (dragTile_.isVisible()) dragTile_.FollowMouse(globalPos);
+  if (game_.State.DragActive || !pickable) return;
+  game_.display().SetScreenCursor(*pickable ? 1 : 0);
+}
+
+void DragProtocol::SetScreenCursor(int cursor) {
+  cursor_ = cursor;
+  window_.setCursor(cursor >= 0 && cursor < static_cast<int>(cursors_.size())
+                        ? cursors_[static_cast<std::size_t>(cursor)]
+                        : cursors_[0]);
 }
 
 DragProtocol::~DragProtocol() { qApp->removeEventFilter(this); }

@@ -84,7 +84,7 @@ void TNoteBook::Build() {
   valuePanel_->hide();
   BuildParts(NotebookStep::PlayerSettings);
 
-  bag_ = new TNoteTileBag(game_, *host_.smallStrip, *host_.dragTile, this);
+  bag_ = new TNoteTileBag(game_, *host_.smallStrip, *host_.drags, this);
   bag_->SetBackdrop(Backdrop(), pos() + bag::ViewBounds.topLeft());
   BuildParts(NotebookStep::MiniRack);
 

@@ -23,7 +23,7 @@
 namespace vorpane {
 
 class Game;
-class TDragTile;
+class DragProtocol;
 struct WindowPreferences;
 
 // What the notebook uses of the main window; all outlive the notebook.
@@ -33,7 +33,7 @@ struct NotebookHost {
   WindowPreferences *preferences = nullptr;  // saved by "Save preferences"
   const QImage *smallStrip = nullptr;
   const bool *buttonsBusy = nullptr;         // the window's switch that stills every button
-  TDragTile *dragTile = nullptr;             // shows a tile picked up from the bag
+  DragProtocol *drags = nullptr;             // takes a tile picked up from the bag
   // The window's launcher of long work (a game), which closes the window afterwards
   // when that was asked meanwhile; unset, the work just runs.
   std::function<void(const std::function<void()> &)> runCommand;

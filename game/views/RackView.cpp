@@ -1,11 +1,13 @@
 #include "views/RackView.h"
 
 #include <QMouseEvent>
+#include <optional>
 
 #include "controls/Canvas.h"
 #include "controls/KzTabPage.h"
 #include "engine/Game.h"
 #include "engine/TableMoves.h"
+#include "views/DragProtocol.h"
 #include "views/DragTile.h"
 #include "views/ViewGeometry.h"
 
@@ -19,9 +21,9 @@ std::uint32_t SeatFrameColour(int seat) {
   return InitialTabTable()[static_cast<size_t>(seat + 1)].Colour & 0xFFFFFFu;
 }
 
-TRackBack::TRackBack(Game &game, const TableArt &art, TDragTile &dragTile, const QImage *backdrop,
+TRackBack::TRackBack(Game &game, const TableArt &art, DragProtocol &drags, const QImage *backdrop,
                      QWidget *parent)
-    : TKzImage(parent), game_(game), art_(art), dragTile_(dragTile) {
+    : TKzImage(parent), game_(game), art_(art), drags_(drags) {
   SetBounds(RackLeft, RackTop, RackWidth, RackHeight);
   SetBackdrop(backdrop);
   SetFrameStyle(2);
@@ -75,19 +77,16 @@ void TRackBack::DropOnRack(const QPoint &at) {
 void TRackBack::mousePressEvent(QMouseEvent *event) {
   if (event->button() != Qt::LeftButton || game_.State.DragActive) return;
   const QPoint at = PixelUnder(event->position());
-  if (PressRackSlot(game_, RackSlotAt(at.x(), at.y())) != RackPress::PickedUp) return;
-  dragTile_.ShowTile(StripIndexOf(game_.State.Hand.Letter), event->globalPosition().toPoint());
-  game_.display().SetScreenCursor(2);
+  if (PressRackSlot(game_, RackSlotAt(at.x(), at.y())) == RackPress::PickedUp)
+    drags_.TileTaken(event->globalPosition().toPoint());
 }
 
 void TRackBack::mouseMoveEvent(QMouseEvent *event) {
-  if (dragTile_.isVisible()) dragTile_.FollowMouse(event->globalPosition().toPoint());
-  if (game_.State.DragActive) return;
   const QPoint at = PixelUnder(event->position());
   const int slot = RackSlotAt(at.x(), at.y());
-  if (slot == 0) return;
-  const std::string &rack = game_.State.PlayerRacks[game_.State.CurrentPlayer];
-  game_.display().SetScreenCursor(rack[static_cast<size_t>(slot - 1)] != ' ' ? 1 : 0);
+  std::optional<bool> pickable;
+  if (slot > 0) pickable = game_.State.PlayerRacks[game_.State.CurrentPlayer][static_cast<size_t>(slot - 1)] != ' ';
+  drags_.MouseOver(event->globalPosition().toPoint(), pickable);
 }
 
 }  // namespace vorpane

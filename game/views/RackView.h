@@ -13,13 +13,13 @@
 namespace vorpane {
 
 class Game;
-class TDragTile;
+class DragProtocol;
 
 class TRackBack : public TKzImage, public Display {
   Q_OBJECT
  public:
   // parent is the main window's client area and backdrop its picture in parent's coordinates.
-  TRackBack(Game &game, const TableArt &art, TDragTile &dragTile, const QImage *backdrop, QWidget *parent);
+  TRackBack(Game &game, const TableArt &art, DragProtocol &drags, const QImage *backdrop, QWidget *parent);
 
   // Draws one slot from a code (space: the window background shows) and puts it on screen.
   void PaintRackSlot(int slot, unsigned char code);
@@ -41,7 +41,7 @@ class TRackBack : public TKzImage, public Display {
 
   Game &game_;
   const TableArt &art_;
-  TDragTile &dragTile_;
+  DragProtocol &drags_;
 };
 
 // The rack's frame colour for a seat 1..4 (its notebook page's colour), 0 the neutral grey.

@@ -8,12 +8,13 @@
 #include "engine/Game.h"
 #include "engine/TableMoves.h"
 #include "views/BagGeometry.h"
+#include "views/DragProtocol.h"
 #include "views/DragTile.h"
 
 namespace vorpane {
 
-TNoteTileBag::TNoteTileBag(Game &game, const QImage &smallStrip, TDragTile &dragTile, QWidget *parent)
-    : TKzImage(parent), game_(game), strip_(smallStrip), dragTile_(dragTile) {
+TNoteTileBag::TNoteTileBag(Game &game, const QImage &smallStrip, DragProtocol &drags, QWidget *parent)
+    : TKzImage(parent), game_(game), strip_(smallStrip), drags_(drags) {
   SetBounds(bag::ViewBounds.left(), bag::ViewBounds.top(), bag::ViewBounds.width(), bag::ViewBounds.height());
   SetHint(*this, QStringLiteral("R click - Fill bag"));
   SetFrameStyle(1);
@@ -29,15 +30,18 @@ void TNoteTileBag::SetBackdrop(const QImage *backdrop, QPoint originOnBackdrop) 
 
 int TNoteTileBag::BagSlotAt(int x, int y) { return bag::SlotAt(x, y); }
 
-void TNoteTileBag::DrawSlot(int slot) {
+void TNoteTileBag::DrawSlot(int slot) { DrawSlot(slot, game_.State.TileBag); }
+
+void TNoteTileBag::DrawSlot(int slot, const std::string &tiles) {
   const QRect to = bag::SlotRect(slot);
   QImage &buffer = BackBuffer();
-  switch (BagSlotFace(game_.State, slot)) {
+  const char tile = tiles.size() < static_cast<size_t>(slot) ? ' ' : tiles[static_cast<size_t>(slot - 1)];
+  switch (BagTileFace(game_.State, tile)) {
     case BagFace::Empty:
       if (Backdrop()) CopyBlock(buffer, to.topLeft(), *Backdrop(), to.translated(origin_));
       break;
     case BagFace::FaceUp: {
-      const int index = static_cast<unsigned char>(game_.State.TileBag[static_cast<size_t>(slot - 1)]) - 64;
+      const int index = static_cast<unsigned char>(tile) - 64;
       CopyBlock(buffer, to.topLeft(), strip_, QRect(bag::SlotPitch * index, bag::LetterRowY, to.width(), to.height()));
       break;
     }
@@ -63,6 +67,15 @@ void TNoteTileBag::PaintBag() {
   if (game_.State.CloseRequested) return;
   // Every slot is drawn as PaintBagSlot draws it; one repaint shows them together.
   for (int slot = 1; slot <= BagCapacity; ++slot) DrawSlot(slot);
+  ShowDrawn();
+}
+
+void TNoteTileBag::ShowPicture(const std::string &tiles) {
+  for (int slot = 1; slot <= BagCapacity; ++slot) DrawSlot(slot, tiles);
+  ShowDrawn();
+}
+
+void TNoteTileBag::ShowDrawn() {
   if (isVisible()) {
     repaint();
   } else {
@@ -80,9 +93,8 @@ void TNoteTileBag::mousePressEvent(QMouseEvent *event) {
   TKzImage::mousePressEvent(event);
   if (event->button() != Qt::LeftButton) return;
   const QPoint at = PixelUnder(event->position());
-  if (PressBagSlot(game_, BagSlotAt(at.x(), at.y())) != BagPress::PickedUp) return;
-  dragTile_.ShowTile(StripIndexOf(game_.State.Hand.Letter), event->globalPosition().toPoint());
-  game_.display().SetScreenCursor(2);
+  if (PressBagSlot(game_, BagSlotAt(at.x(), at.y())) == BagPress::PickedUp)
+    drags_.TileTaken(event->globalPosition().toPoint());
 }
 
 void TNoteTileBag::mouseReleaseEvent(QMouseEvent *event) {
@@ -93,12 +105,10 @@ void TNoteTileBag::mouseReleaseEvent(QMouseEvent *event) {
 
 void TNoteTileBag::mouseMoveEvent(QMouseEvent *event) {
   TKzImage::mouseMoveEvent(event);
-  if (dragTile_.isVisible()) dragTile_.FollowMouse(event->globalPosition().toPoint());
-  if (game_.State.DragActive) return;
   const QPoint at = PixelUnder(event->position());
   const int slot = BagSlotAt(at.x(), at.y());
-  const bool filled = slot > 0 && game_.State.TileBag[static_cast<size_t>(slot - 1)] != ' ';
-  game_.display().SetScreenCursor(filled ? 1 : 0);
+  drags_.MouseOver(event->globalPosition().toPoint(),
+                   slot > 0 && game_.State.TileBag[static_cast<size_t>(slot - 1)] != ' ');
 }
 
 }  // namespace vorpane

@@ -15,18 +15,22 @@
 namespace vorpane {
 
 class Game;
-class TDragTile;
+class DragProtocol;
 
 class TNoteTileBag : public TKzImage, public Display {
   Q_OBJECT
  public:
   // smallStrip is the renderer's small strip; it, the drag tile and the game outlive
   // the view.
-  TNoteTileBag(Game &game, const QImage &smallStrip, TDragTile &dragTile, QWidget *parent = nullptr);
+  TNoteTileBag(Game &game, const QImage &smallStrip, DragProtocol &drags, QWidget *parent = nullptr);
 
   // The main window's backdrop and where this view's origin lies on it; repaints.
   void SetBackdrop(const QImage *backdrop, QPoint originOnBackdrop);
   QPoint BackdropOrigin() const { return origin_; }
+
+  // Draws tiles (one character a slot, as GameState::TileBag holds them) in place of
+  // the bag until the next PaintBag: the picture shown before the first game.
+  void ShowPicture(const std::string &tiles);
 
   // Display: the bag's slots.
   void PaintBagSlot(int slot) override;
@@ -43,11 +47,13 @@ class TNoteTileBag : public TKzImage, public Display {
   void mouseMoveEvent(QMouseEvent *event) override;
 
  private:
+  void DrawSlot(int slot, const std::string &tiles);
+  void ShowDrawn();
   void DrawSlot(int slot);
 
   Game &game_;
   const QImage &strip_;
-  TDragTile &dragTile_;
+  DragProtocol &drags_;
   QPoint origin_;
 };
 

@@ -68,6 +68,12 @@ QWidget *VisibleTopLevel(const QString &objectName) {
   return nullptr;
 }
 
+vorpane::StartupResult Prepare(vorpane::Game &game, const Folders &folders) {
+  vorpane::StartupResult startup = vorpane::PrepareStartup(game, folders.ProgramFolder());
+  if (!startup.ok) qFatal("start-up failed on the test's folders");
+  return startup;
+}
+
 bool WaitForStart(vorpane::TBoardForm &form, int ms) {
   QSignalSpy finished(&form, &vorpane::TBoardForm::startupFinished);
   return form.StartupFinished() || finished.wait(ms);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/BoardForm.h"
+#include "app/Startup.h"
 #include "engine/Game.h"
 #include "shell/qt/QtShell.h"
 
@@ -48,6 +49,9 @@ class ScriptedShell : public vorpane::QtShell {
   int beeps = 0;
 };
 
+// Start-up before the window, on these folders; it must succeed.
+vorpane::StartupResult Prepare(vorpane::Game &game, const Folders &folders);
+
 // Waits until the window has finished its start-up (at once when it already has); false
 // when it did not within the time.
 bool WaitForStart(vorpane::TBoardForm &form, int ms = 5000);
@@ -66,7 +70,7 @@ struct Window {
   Folders folders;
   ScriptedShell shell;
   vorpane::Game game{shell};
-  vorpane::TBoardForm form{game, shell, {folders.ProgramFolder(), 0}};
+  vorpane::TBoardForm form{game, shell, Prepare(game, folders), 0};
 };
 
 }  // namespace apptest

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DisplayAdapter.h"
+#include "engine/DisplayAdapter.h"
 #include "shell/qt/QtShell.h"
 
 using namespace vorpane;

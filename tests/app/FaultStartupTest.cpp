@@ -13,6 +13,7 @@
 
 #include "AppTestSupport.h"
 #include "app/BoardForm.h"
+#include "app/Startup.h"
 #include "engine/Game.h"
 #include "faults/FaultInjection.h"
 #include "imaging/TileMaker.h"
@@ -127,8 +128,9 @@ void FaultStartupTest::damagedFilesGiveDefaultsAndOneMessage() {
 
   apptest::ScriptedShell shell;
   Game game(shell);
-  TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
-  QVERIFY(!form.StartupFailed());
+  StartupResult startup = PrepareStartup(game, folders.ProgramFolder());
+  QVERIFY(startup.ok);
+  TBoardForm form(game, shell, std::move(startup), 0);
   QVERIFY(apptest::WaitForStart(form));
   QVERIFY(form.isVisible());
   if (told.isEmpty()) {
@@ -177,10 +179,11 @@ void FaultStartupTest::dataFolderThatCannotBeMade() {
 
   apptest::ScriptedShell shell;
   Game game(shell);
-  TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
+  StartupResult startup = PrepareStartup(game, folders.ProgramFolder());
+  TBoardForm form(game, shell, startup, 0);
   qputenv("HOME", home);
   qputenv("XDG_DATA_HOME", dataHome);
-  QVERIFY(!form.StartupFailed());
+  QVERIFY(startup.ok);
   QVERIFY(apptest::WaitForStart(form));
   // It plays with the shipped dictionary ...
   QVERIFY(game.Lexicon.LexiconWordCount > 1000);

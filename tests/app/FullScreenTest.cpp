@@ -21,7 +21,7 @@ struct Table {
       : folders(QString::fromLatin1(apptest::QuietSettings) +
                 (fullScreen ? QStringLiteral("FullScreen=1\n") : QString())),
         game(shell),
-        form(game, shell, {folders.ProgramFolder(), 0}) {}
+        form(game, shell, apptest::Prepare(game, folders), 0) {}
   bool Started() { return apptest::WaitForStart(form); }
   apptest::Folders folders;
   apptest::ScriptedShell shell;
@@ -80,7 +80,7 @@ void FullScreenTest::savedModeOpensTheNextStart() {
   {
     apptest::ScriptedShell shell;
     Game game(shell);
-    TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
+    TBoardForm form(game, shell, apptest::Prepare(game, folders), 0);
     QVERIFY(apptest::WaitForStart(form));
     QCOMPARE(form.Backdrop().IsFullScreen, openedFullScreen);
     // The window menu's "Full Screen" switches, as a person would.
@@ -96,7 +96,7 @@ void FullScreenTest::savedModeOpensTheNextStart() {
   }
   apptest::ScriptedShell shell;
   Game game(shell);
-  TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
+  TBoardForm form(game, shell, apptest::Prepare(game, folders), 0);
   QVERIFY(apptest::WaitForStart(form));
   if (openedFullScreen) QTRY_VERIFY(ShowsWindowed(form));
   else QTRY_VERIFY(ShowsFullScreen(form));

@@ -6,7 +6,7 @@
 
 #include "AppTestSupport.h"
 #include "app/BoardForm.h"
-#include "app/StatusDisplay.h"
+#include "controls/KzStatusPanel.h"
 #include "engine/Game.h"
 #include "engine/TurnLoop.h"
 
@@ -72,7 +72,7 @@ void GameButtonsTest::passThenDoneInAPersonsTurn() {
   QVERIFY(turnsSeen >= 2);  // DONE ended the first turn
   QVERIFY(!s.GameInProgress);
   QVERIFY(!done.isVisible() && !pass.isVisible());
-  QCOMPARE(messageColour, StatusDisplay::SeatColour(1));
+  QCOMPARE(messageColour, TKzStatusPanel::SeatColour(1));
   QVERIFY(messageColour != QColor(Qt::red));
 }
 

@@ -8,7 +8,7 @@
 
 #include "AppTestSupport.h"
 #include "app/BoardForm.h"
-#include "app/StatusDisplay.h"
+#include "controls/KzStatusPanel.h"
 #include "engine/Game.h"
 #include "engine/TurnLoop.h"
 #include "views/DictionaryPage.h"
@@ -76,8 +76,8 @@ void MessageStripTest::preferencesSavedInTheCurrentSeatsColour() {
     apptest::ClickButton(w.form.Notebook().Options().FileButtonAt(FileButton::SavePreferences));
     QVERIFY(QFile::exists(w.folders.DataFolder() + QStringLiteral("/Vorpane.ini")));
     QCOMPARE(Strip(w.form).Caption(), QStringLiteral(" Preferences saved"));
-    QCOMPARE(Strip(w.form).Colour(), StatusDisplay::SeatColour(seat));
-    QVERIFY(StatusDisplay::SeatColour(seat) != StatusDisplay::SeatColour(0));
+    QCOMPARE(Strip(w.form).Colour(), TKzStatusPanel::SeatColour(seat));
+    QVERIFY(TKzStatusPanel::SeatColour(seat) != TKzStatusPanel::SeatColour(0));
   }
 }
 
@@ -101,7 +101,7 @@ void MessageStripTest::startingDrawInTheNamedSeatsColour() {
     const int seat = text.mid(7, 1).toInt();
     sawStarts = sawStarts || text.endsWith(QStringLiteral(" starts"));
     sawPick = sawPick || text.endsWith(QStringLiteral(" pick a tile"));
-    QCOMPARE(colour, StatusDisplay::SeatColour(seat));
+    QCOMPARE(colour, TKzStatusPanel::SeatColour(seat));
   }
   QVERIFY(sawPick);
   QVERIFY(sawStarts);
@@ -113,7 +113,7 @@ void MessageStripTest::anotherDictionaryHidesIt() {
               folders.ProgramFolder() + QStringLiteral("/English(US).vr1"));
   apptest::ScriptedShell shell;
   Game game(shell);
-  TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
+  TBoardForm form(game, shell, apptest::Prepare(game, folders), 0);
   QVERIFY(apptest::WaitForStart(form));
   apptest::ClickNotebookTab(form, 7);
   apptest::ClickButton(form.Notebook().Options().FileButtonAt(FileButton::SavePreferences));

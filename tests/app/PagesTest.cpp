@@ -29,7 +29,7 @@ struct Window {
   Window() {
     QFile::copy(QStringLiteral(VORPANE_LEXICON_DIR "/English(US).vr1"),
                 folders.ProgramFolder() + QStringLiteral("/English(US).vr1"));
-    form = std::make_unique<TBoardForm>(game, shell, BoardFormOptions{folders.ProgramFolder(), 0});
+    form = std::make_unique<TBoardForm>(game, shell, apptest::Prepare(game, folders), 0);
     apptest::WaitForStart(*form);
   }
 

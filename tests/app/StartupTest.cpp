@@ -12,8 +12,11 @@
 
 #include "AppTestSupport.h"
 #include "app/BoardForm.h"
+#include "app/Startup.h"
 #include "engine/Game.h"
+#include "engine/GameTables.h"
 #include "engine/TurnLoop.h"
+#include "views/BagGeometry.h"
 #include "shell/qt/AboutBox.h"
 #include "shell/qt/HelpViewer.h"
 
@@ -34,6 +37,7 @@ class StartupTest : public QObject {
   void firstHalfBuildsUnseenBehindTheSplash();
   void buttonsAtTheirPlaces();
   void noLexiconEndsWithoutAWindow();
+  void bagShowsItsGreetingOverAnEmptyBag();
   void helpFromButtonAndKey();
   void aboutBoxFromTheWindowMenu_data();
   void aboutBoxFromTheWindowMenu();
@@ -46,11 +50,12 @@ void StartupTest::firstHalfBuildsUnseenBehindTheSplash() {
   Game game(shell);
   QElapsedTimer clock;
   clock.start();
-  TBoardForm form(game, shell, {folders.ProgramFolder(), 3000});
+  StartupResult startup = PrepareStartup(game, folders.ProgramFolder());
+  QVERIFY(startup.ok);
+  TBoardForm form(game, shell, std::move(startup), 3000);
   QSignalSpy finished(&form, &TBoardForm::startupFinished);
 
   // The constructor has done the work but shown nothing of the window.
-  QVERIFY(!form.StartupFailed());
   QVERIFY(form.Splash() && form.Splash()->isVisible());
   QVERIFY(CursorHidden());
   QVERIFY(!form.isVisible());
@@ -130,13 +135,31 @@ void StartupTest::noLexiconEndsWithoutAWindow() {
   apptest::Folders folders({}, false);
   apptest::ScriptedShell shell;
   Game game(shell);
-  TBoardForm form(game, shell, {folders.ProgramFolder(), 0});
-  QVERIFY(form.StartupFailed());
+  QVERIFY(!PrepareStartup(game, folders.ProgramFolder()).ok);
   QCOMPARE(shell.errors.size(), std::size_t(1));
-  QVERIFY(!form.Splash());
+  // Neither the splash nor the window.
   QTest::qWait(50);
-  QVERIFY(!form.isVisible());
+  for (QWidget *window : QApplication::topLevelWidgets()) QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
   QVERIFY(!CursorHidden());
+}
+
+// Before the first game the bag view shows the start-up letters (face down), while the
+// game's own bag stays empty: nothing can be drawn from the greeting.
+void StartupTest::bagShowsItsGreetingOverAnEmptyBag() {
+  apptest::Window w(QString::fromLatin1(apptest::QuietSettings));
+  auto &[folders, shell, game, form] = w;
+  QVERIFY(apptest::WaitForStart(form));
+  QCOMPARE(game.State.TileBag, std::string(BagCapacity, ' '));
+  QCOMPARE(game.State.BagCount, 0);
+  TNoteTileBag &bag = form.Notebook().TileBag();
+  const auto inside = [&bag](int slot) { return bag.BackBuffer().copy(bag::SlotRect(slot).adjusted(1, 1, -1, -1)); };
+  const QImage down = form.Table().Art().SmallStrip.copy(QRect(bag::FaceDownCell, QSize(17, 17))).copy(1, 1, 15, 15);
+  const std::string greeting = StartupBag();
+  for (int slot = 1; slot <= BagCapacity; ++slot) {
+    const bool tile = greeting[static_cast<std::size_t>(slot - 1)] != ' ';
+    QVERIFY2((inside(slot).convertToFormat(QImage::Format_RGB32) == down.convertToFormat(QImage::Format_RGB32)) == tile,
+             qPrintable(QString::number(slot)));
+  }
 }
 
 void StartupTest::helpFromButtonAndKey() {

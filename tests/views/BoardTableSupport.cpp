@@ -23,55 +23,25 @@ unsigned char QtTestShell::TakePickedBlankLetter() {
   return letter;
 }
 
-void FanOut::SetScreenCursor(int c) {
-  cursor = c;
-  for (Display *d : parts) d->SetScreenCursor(c);
-}
-void FanOut::PaintSquare(int row, int col) {
-  for (Display *d : parts) d->PaintSquare(row, col);
-}
-void FanOut::PaintBoard() {
-  for (Display *d : parts) d->PaintBoard();
-}
-void FanOut::PaintRackSlot(int slot, unsigned char tile, bool alsoMini) {
-  for (Display *d : parts) d->PaintRackSlot(slot, tile, alsoMini);
-}
-void FanOut::PaintRack() {
-  for (Display *d : parts) d->PaintRack();
-}
-void FanOut::ShowSeatColour(int seat) {
-  for (Display *d : parts) d->ShowSeatColour(seat);
-}
-void FanOut::EnableControl(GameControl control, bool enabled) {
-  for (Display *d : parts) d->EnableControl(control, enabled);
-}
-void FanOut::ShowBlankPicker(bool visible) {
-  for (Display *d : parts) d->ShowBlankPicker(visible);
-}
-
 Table::Table() {
-  maker = std::make_unique<imaging::TKzTileMaker>(imaging::TTileMakerVariant::Game, folder.path() + QLatin1Char('/'));
-  shared = LoadSharedResources();
-  const imaging::TTileStyle &style = maker->Style;
-  art.reset(new TableArt{maker->BoardTiles(), maker->SmallTiles(), shared.BoardSquares,
-                         imaging::MakeTileFont(style.ValueFontName, style.ValueFontStyle, HeightPixels),
-                         imaging::ToQColor(style.ValueFontColor)});
-
   window = std::make_unique<QWidget>();
   window->setFixedSize(ClientWidth, ClientHeight);
-  background = new TKzImage(window.get());
-  background->SetBounds(0, 0, ClientWidth, ClientHeight);
-  background->LoadBackground(QStringLiteral("Default"));
-  dragTile = new TDragTile(art->BoardStrip, window.get());
-  board = new TBoardBack(game, *art, *dragTile, window.get());
-  rack = new TRackBack(game, *art, *dragTile, &background->BackBuffer(), window.get());
-  picker = new TBlankPicker(game, art->SmallStrip, &background->BackBuffer(), window.get(),
-                            [this](unsigned char letter) { shell.picked = letter; });
-  display.parts = {board, rack, picker};
-  protocol = std::make_unique<DragProtocol>(game, *dragTile, *window);
-  protocol->AddDropTarget(board, [this](const QPoint &at) { board->DropOnBoard(at); });
-  protocol->AddDropTarget(rack, [this](const QPoint &at) { rack->DropOnRack(at); });
-  display.parts.push_back(protocol.get());
+  vorpane::TableHost host;
+  host.window = window.get();
+  host.styleFolder = folder.path() + QLatin1Char('/');
+  host.preferences = &preferences;
+  host.buttonsBusy = &buttonsBusy;
+  host.pickBlankLetter = [this](unsigned char letter) { shell.picked = letter; };
+  host.gamePages = false;
+  table = std::make_unique<vorpane::GameTable>(game, host);
+  table->Adapter().AddPart(&display);
+  game.AttachDisplay(&table->Adapter());
+  art = &table->Art();
+  background = &table->Background();
+  dragTile = &table->DragTile();
+  board = &table->BoardView();
+  rack = &table->RackView();
+  picker = &table->BlankPicker();
 
   board->BoardTimer().stop();
   shell.onTimer = [this] { board->Tick(); };
@@ -89,7 +59,9 @@ Table::Table() {
 
 Table::~Table() {
   game.AttachDisplay(nullptr);
-  protocol.reset();
+  table->EndDrags();
+  window.reset();
+  table.reset();
 }
 
 QPoint Table::Square(int row, int col) { return {SquareLeft(col) + 23, SquareTop(row) + 23}; }
@@ -129,7 +101,7 @@ QImage Table::StripCell(unsigned char code, int row) const {
   return art->BoardStrip.copy(TilePitch * StripIndexOf(code), StripRowTop(row), TileSize, TileSize);
 }
 QImage Table::EmptySquare(bool centre) const {
-  return shared.BoardSquares.copy(0, centre ? TilePitch : 0, TileSize, TileSize);
+  return table->Shared().BoardSquares.copy(0, centre ? TilePitch : 0, TileSize, TileSize);
 }
 QImage Table::BackdropUnderSlot(int slot) const {
   return background->BackBuffer().copy(RackLeft + RackSlotLeft(slot), RackTop + RackSlotTop, TileSize, TileSize);

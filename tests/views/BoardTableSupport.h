@@ -1,6 +1,7 @@
 // A game table in a window for the view tests: a real Game on a shell that lets Qt run
-// and sleeps in virtual time, the real tile strips, and the board, rack, blank picker,
-// drag tile and drag protocol wired as the main window wires them. The board's timer is
+// and sleeps in virtual time, and the main window's own table (GameTable: the real tile
+// strips, the board, rack, blank picker, notebook, drag tile and drag protocol, wired
+// by the same code as the game's window). The board's timer is
 // stopped; the virtual clock drives its tick. Mouse helpers send real press, move and
 // release events, the moves and the release to the pressed view as the implicit grab
 // delivers them.
@@ -14,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTable.h"
 #include "controls/KzImage.h"
-#include "controls/SharedResources.h"
 #include "engine/Display.h"
 #include "engine/Game.h"
-#include "imaging/TileMaker.h"
+#include "engine/Settings.h"
 #include "shell/HeadlessShell.h"
 #include "views/BlankPicker.h"
 #include "views/BoardView.h"
@@ -37,21 +38,11 @@ class QtTestShell : public vorpane::HeadlessShell {
   unsigned char picked = 0;
 };
 
-// Forwards each display call to every view, as the main window's adapter does, and
-// remembers the screen cursor.
-class FanOut : public vorpane::Display {
+// One more part of the table's display: remembers the screen cursor.
+class CursorRecord : public vorpane::Display {
  public:
-  std::vector<vorpane::Display *> parts;
   int cursor = 0;
-
-  void PaintSquare(int row, int col) override;
-  void PaintBoard() override;
-  void PaintRackSlot(int slot, unsigned char tile, bool alsoMini) override;
-  void PaintRack() override;
-  void ShowSeatColour(int seat) override;
-  void EnableControl(vorpane::GameControl control, bool enabled) override;
-  void ShowBlankPicker(bool visible) override;
-  void SetScreenCursor(int c) override;
+  void SetScreenCursor(int c) override { cursor = c; }
 };
 
 class Table {
@@ -88,19 +79,19 @@ class Table {
 
   QTemporaryDir folder;
   QtTestShell shell;
-  FanOut display;
-  vorpane::Game game{shell, &display};
+  CursorRecord display;
+  vorpane::Game game{shell};
   vorpane::GameState &s = game.State;
-  std::unique_ptr<vorpane::imaging::TKzTileMaker> maker;
-  vorpane::SharedResources shared;
-  std::unique_ptr<vorpane::TableArt> art;
+  vorpane::WindowPreferences preferences;
+  bool buttonsBusy = false;
   std::unique_ptr<QWidget> window;
+  std::unique_ptr<vorpane::GameTable> table;
+  const vorpane::TableArt *art = nullptr;
   vorpane::TKzImage *background = nullptr;
   vorpane::TDragTile *dragTile = nullptr;
   vorpane::TBoardBack *board = nullptr;
   vorpane::TRackBack *rack = nullptr;
   vorpane::TBlankPicker *picker = nullptr;
-  std::unique_ptr<vorpane::DragProtocol> protocol;
 };
 
 bool SamePixels(const QImage &a, const QImage &b);

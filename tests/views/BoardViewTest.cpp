@@ -206,6 +206,30 @@ class BoardViewTest : public QObject {
     QCOMPARE(t->display.cursor, 3);
   }
 
+  // The window itself shows the cursor the engine asks for: the pick-up hand over a
+  // tile laid this turn, the tile in hand while one is held, the arrow otherwise.
+  void theWindowShowsTheCursorAskedFor() {
+    t->StartTurn();
+    t->SetTop(3, 3, 'B' + 64, 0);
+    const auto &cursors = t->table->Shared().Cursors;
+    const auto shows = [&](std::size_t which) {
+      const QCursor now = t->window->cursor();
+      const QCursor &want = cursors[which];
+      return now.shape() == want.shape() && now.hotSpot() == want.hotSpot() &&
+             now.pixmap().toImage() == want.pixmap().toImage();
+    };
+    QMouseEvent over(QEvent::MouseMove, Table::Square(3, 3), t->board->mapToGlobal(Table::Square(3, 3)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(t->board, &over);
+    QVERIFY(shows(1));
+    t->PressAndHold(t->board, Table::Square(3, 3), t->board, Table::Square(5, 5));
+    QVERIFY(t->s.DragActive);
+    QVERIFY(shows(2));
+    t->ReleaseHeld(t->board, t->window.get(), QPoint(600, 60));
+    QVERIFY(!t->s.DragActive);
+    QVERIFY(shows(0));
+  }
+
   void aDisabledBoardIgnoresTheMouse() {
     t->StartTurn();
     t->SetTop(3, 3, 'B' + 64, 0);

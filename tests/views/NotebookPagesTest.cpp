@@ -81,7 +81,7 @@ class NotebookPagesTest : public QObject {
  private:
   void Build() {
     table_ = std::make_unique<Table>(std::vector<NotebookParts *>{pages_.get()});
-    for (vorpane::Display *part : pages_->DisplayParts()) table_->display.parts.push_back(part);
+    for (vorpane::Display *part : pages_->DisplayParts()) table_->display.AddPart(part);
   }
 
   std::unique_ptr<NotebookPages> pages_;

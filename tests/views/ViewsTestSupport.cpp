@@ -95,21 +95,22 @@ Table::Table(std::vector<vorpane::NotebookParts *> parts) {
   background->SetBounds(0, 0, 695, 529);
   background->LoadBackground(QStringLiteral("Default"));
 
-  dragTile = new vorpane::TDragTile(Art().BoardStrip, &window);
-  board = new vorpane::TBoardBack(game, Art(), *dragTile, &window);
-  rack = new vorpane::TRackBack(game, Art(), *dragTile, &background->BackBuffer(), &window);
+  protocol = std::make_unique<vorpane::DragProtocol>(game, Art().BoardStrip, window);
+  dragTile = &protocol->Tile();
+  board = new vorpane::TBoardBack(game, Art(), *protocol, &window);
+  rack = new vorpane::TRackBack(game, Art(), *protocol, &background->BackBuffer(), &window);
 
   vorpane::NotebookHost host;
-  host.dragTile = dragTile;
+  host.drags = protocol.get();
   host.window = &window;
   host.windowBackground = background;
   host.preferences = &preferences;
   host.smallStrip = &testsupport::SmallStrip();
   host.buttonsBusy = &buttonsBusy;
   notebook = new vorpane::TNoteBook(game, host, std::move(parts));
-  display.parts = {board, rack};
-  for (vorpane::Display *part : notebook->DisplayParts()) display.parts.push_back(part);
-  protocol = std::make_unique<vorpane::DragProtocol>(game, *dragTile, window);
+  display.AddPart(board);
+  display.AddPart(rack);
+  for (vorpane::Display *part : notebook->DisplayParts()) display.AddPart(part);
   protocol->AddDropTarget(board, [this](const QPoint &at) { board->DropOnBoard(at); });
   protocol->AddDropTarget(rack, [this](const QPoint &at) { rack->DropOnRack(at); });
   vorpane::TNoteTileBag *bag = &notebook->TileBag();
@@ -125,7 +126,7 @@ Table::Table(std::vector<vorpane::NotebookParts *> parts) {
 
 Table::~Table() {
   protocol.reset();
-  display.parts.clear();
+  for (vorpane::Display *part : std::vector<vorpane::Display *>(display.Parts())) display.RemovePart(part);
   shell.onMessages = nullptr;
 }
 

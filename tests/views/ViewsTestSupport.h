@@ -11,7 +11,7 @@
 
 #include "controls/KzImage.h"
 #include "controls/KzPanel.h"
-#include "engine/Display.h"
+#include "engine/DisplayAdapter.h"
 #include "engine/Game.h"
 #include "engine/Settings.h"
 #include "shell/HeadlessShell.h"
@@ -24,48 +24,23 @@
 
 namespace viewtest {
 
-// Forwards every call to each part, and counts the calls no part here answers.
-class FanOutDisplay : public vorpane::Display {
+// The main window's display adapter, counting the rack repaints and remembering what
+// the engine showed or hid and the screen cursor.
+class FanOutDisplay : public vorpane::DisplayAdapter {
  public:
-  std::vector<vorpane::Display *> parts;
   int paintRackCalls = 0;
   std::map<vorpane::GameControl, bool> shown;
   int cursor = 0;
 
-  void PaintSquare(int r, int c) override { Each([&](Display &d) { d.PaintSquare(r, c); }); }
-  void PaintBoard() override { Each([](Display &d) { d.PaintBoard(); }); }
-  void PaintRackSlot(int s, unsigned char t, bool m) override { Each([&](Display &d) { d.PaintRackSlot(s, t, m); }); }
   void PaintRack() override {
     ++paintRackCalls;
-    Each([](Display &d) { d.PaintRack(); });
+    DisplayAdapter::PaintRack();
   }
-  void PaintBagSlot(int s) override { Each([&](Display &d) { d.PaintBagSlot(s); }); }
-  void PaintBag() override { Each([](Display &d) { d.PaintBag(); }); }
-  void ShowSeatColour(int s) override { Each([&](Display &d) { d.ShowSeatColour(s); }); }
-  void ShowStatus(vorpane::StatusField f, const std::string &t) override {
-    Each([&](Display &d) { d.ShowStatus(f, t); });
-  }
-  void ShowGameMessage(const std::string &t, int s, bool a) override {
-    Each([&](Display &d) { d.ShowGameMessage(t, s, a); });
-  }
-  void ShowPage(int p) override { Each([&](Display &d) { d.ShowPage(p); }); }
-  void OptionsChanged() override { Each([](Display &d) { d.OptionsChanged(); }); }
-  void DictionaryChanged() override { Each([](Display &d) { d.DictionaryChanged(); }); }
-  void SeatNameChanged(int s) override { Each([&](Display &d) { d.SeatNameChanged(s); }); }
-  void SeatSheetChanged(int s) override { Each([&](Display &d) { d.SeatSheetChanged(s); }); }
-  void SetDictionaryWord(const std::string &w) override { Each([&](Display &d) { d.SetDictionaryWord(w); }); }
-  void EnableControl(vorpane::GameControl c, bool e) override { Each([&](Display &d) { d.EnableControl(c, e); }); }
   void ShowControl(vorpane::GameControl c, bool v) override {
     shown[c] = v;
-    Each([&](Display &d) { d.ShowControl(c, v); });
+    DisplayAdapter::ShowControl(c, v);
   }
-  void SetStartCaption(const std::string &c) override { Each([&](Display &d) { d.SetStartCaption(c); }); }
   void SetScreenCursor(int c) override { cursor = c; }
-
- private:
-  void Each(const std::function<void(Display &)> &call) {
-    for (Display *d : parts) call(*d);
-  }
 };
 
 // The strips of the default tile style and the board's square pictures.

@@ -1,6 +1,8 @@
-// The main window's one display port: the engine talks to it, and it hands every call
-// on to each attached part (the views, the status panel, the game buttons) in the order
-// they were added. A part answers only the calls it cares about; the rest do nothing.
+// One display port for many parts: the engine talks to it, and it hands every call on
+// to each attached part in the order they were added. A part answers only the calls it
+// cares about; the rest do nothing. Which part of the game's window answers which call
+// is written once, as a table, where the window's table is wired (app/GameTable.cpp).
+// Plain C++: the view tests and the window wire their parts through this same class.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "app/DisplayAdapter.h"
+#include "engine/DisplayAdapter.h"
 
 #include <algorithm>
 

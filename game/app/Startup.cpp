@@ -1,0 +1,49 @@
+#include "app/Startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include "engine/Dictionaries.h"
+#include "engine/Game.h"
+#include "imaging/windows/ProgramFiles.h"
+
+namespace vorpane {
+
+namespace {
+
+std::string WithSeparator(const QString &folder) {
+  QString f = QDir::cleanPath(folder);
+  if (!f.endsWith(QLatin1Char('/'))) f += QLatin1Char('/');
+  return f.toStdString();
+}
+
+// The platform's data location for every user's game data, or the program's folder.
+std::string DataFolderFor(const std::string &programFolder) {
+  // Without a home the platform would name a folder under "/", no place for one user's data.
+  if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) return programFolder;
+  const QString common = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (common.isEmpty()) return programFolder;
+  return WithSeparator(common + QStringLiteral("/Plenfor Software/Vorpane"));
+}
+
+}  // namespace
+
+StartupResult PrepareStartup(Game &game, const QString &programFolder) {
+  StartupResult result;
+  Folders &paths = game.Paths;
+  paths.ProgramFolder = WithSeparator(
+      programFolder.isEmpty() ? ShippedFilesFolder(QCoreApplication::applicationDirPath()) : programFolder);
+  paths.DataFolder = DataFolderFor(paths.ProgramFolder);
+  const std::string folderProblem = PrepareDataFolder(game);
+  if (!folderProblem.empty()) result.notes.push_back(folderProblem);
+  if (!CheckDictionaries(game)) return result;
+
+  for (std::string &note : LoadSettings(game, result.preferences)) result.notes.push_back(std::move(note));
+  // The settings may name a dictionary whose file has gone since it was chosen.
+  result.notice = SelectPresentDictionary(game);
+  result.ok = true;
+  return result;
+}
+
+}  // namespace vorpane
