@@ -25,12 +25,12 @@
 #include "imaging/windows/KzSplash.h"
 #include "shell/qt/QtShell.h"
 #include "views/BlankPicker.h"
-#include "views/BoardView.h"
+#include "views/BoardBack.h"
 #include "views/DragProtocol.h"
 #include "views/DragTile.h"
 #include "views/Notebook.h"
 #include "views/NotebookPages.h"
-#include "views/RackView.h"
+#include "views/RackBack.h"
 #include "views/TableArt.h"
 
 class QMenu;

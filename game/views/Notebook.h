@@ -18,7 +18,7 @@
 #include "views/FrameBevel.h"
 #include "views/NotebookParts.h"
 #include "views/OptionsPage.h"
-#include "views/TileBagView.h"
+#include "views/NoteTileBag.h"
 
 namespace vorpane {
 

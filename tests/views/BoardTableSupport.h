@@ -21,10 +21,10 @@
 #include "imaging/TileMaker.h"
 #include "shell/HeadlessShell.h"
 #include "views/BlankPicker.h"
-#include "views/BoardView.h"
+#include "views/BoardBack.h"
 #include "views/DragProtocol.h"
 #include "views/DragTile.h"
-#include "views/RackView.h"
+#include "views/RackBack.h"
 #include "views/TableArt.h"
 
 namespace boardtest {

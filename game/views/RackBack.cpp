@@ -1,4 +1,4 @@
-#include "views/RackView.h"
+#include "views/RackBack.h"
 
 #include <QMouseEvent>
 
