@@ -6,6 +6,7 @@
 #include "controls/KzTabPage.h"
 #include "engine/Game.h"
 #include "engine/TableMoves.h"
+#include "engine/TableSetup.h"
 #include "views/DragTile.h"
 #include "views/ViewGeometry.h"
 
@@ -28,10 +29,7 @@ TRackBack::TRackBack(Game &game, const TableArt &art, TDragTile &dragTile, const
   setMouseTracking(true);
 }
 
-bool TRackBack::FaceUp() const {
-  const GameState &s = game_.State;
-  return s.GameOptions.SeeTiles || s.PlayerKinds[s.CurrentPlayer] == pkHuman || !s.GameInProgress;
-}
+bool TRackBack::FaceUp() const { return TilesFaceUp(game_.State, game_.State.CurrentPlayer); }
 
 void TRackBack::PaintRackSlot(int slot, unsigned char code) {
   if (code == '.' || slot < 1 || slot > RackSize) return;
