@@ -11,6 +11,7 @@
 
 #include "engine/ExpertPlay.h"
 #include "engine/Game.h"
+#include "engine/GameScratch.h"
 #include "engine/WordFinder.h"
 #include "engine/WordFinderTree.h"
 #include "shell/HeadlessShell.h"

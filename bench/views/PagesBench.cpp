@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 #include <memory>
 
@@ -24,6 +25,11 @@ struct Pages {
   QImage strip{497, 49, QImage::Format_RGB32};
   bool busy = false;
   QWidget background;
+  // The notebook's controls whose captions the Dictionary page writes.
+  TKzPanel *title = new TKzPanel(&background);
+  QLabel *valueLabel = new QLabel(&background);
+  TKzPanel *valuePanel = new TKzPanel(&background);
+  TkzTabPage *tabs = new TkzTabPage(&background);
   PageResources resources;
   std::unique_ptr<LetterPad> letters;
   std::unique_ptr<DictionaryPage> dictionary;
@@ -39,8 +45,9 @@ struct Pages {
     resources.buttonsBusy = &busy;
     background.resize(226, 379);
     letters = std::make_unique<LetterPad>(&background, resources);
-    dictionary = std::make_unique<DictionaryPage>(&background, game, resources, NotebookShared{}, *letters);
-    tools = std::make_unique<ToolsPage>(&background, game, resources, NotebookShared{}, *letters);
+    dictionary = std::make_unique<DictionaryPage>(&background, game, resources,
+                                                  NotebookCaptions{*title, *valueLabel, *valuePanel, *tabs}, *letters);
+    tools = std::make_unique<ToolsPage>(&background, game, resources, *letters);
     std::size_t most = 0;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
       const std::size_t count = WordsStartingWith(game.Lexicon, letter).size();

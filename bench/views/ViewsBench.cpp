@@ -11,7 +11,7 @@
 #include "engine/Game.h"
 #include "imaging/TileMaker.h"
 #include "shell/HeadlessShell.h"
-#include "views/BoardView.h"
+#include "views/BoardBack.h"
 #include "views/DragProtocol.h"
 #include "views/TableArt.h"
 #include "views/ViewGeometry.h"

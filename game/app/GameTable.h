@@ -19,13 +19,13 @@
 #include "engine/DisplayAdapter.h"
 #include "imaging/TileMaker.h"
 #include "views/BlankPicker.h"
-#include "views/BoardView.h"
+#include "views/BoardBack.h"
 #include "views/DragProtocol.h"
 #include "views/DragTile.h"
 #include "views/Notebook.h"
 #include "views/NotebookPages.h"
 #include "views/NotebookParts.h"
-#include "views/RackView.h"
+#include "views/RackBack.h"
 #include "views/TableArt.h"
 
 namespace vorpane {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Game.h"
+#include "engine/GameScratch.h"
 #include "engine/MoveCheck.h"
 #include "engine/WordFinder.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/Game.h"
 #include "engine/GameMessage.h"
+#include "engine/GameScratch.h"
 #include "engine/GameTables.h"
 #include "engine/TransposedBoard.h"
 #include "lexicon/LexiconWords.h"

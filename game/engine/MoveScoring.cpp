@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Game.h"
+#include "engine/GameScratch.h"
 #include "engine/GameTables.h"
 #include "engine/MoveCheck.h"
 #include "lexicon/LexiconWords.h"

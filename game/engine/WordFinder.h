@@ -8,6 +8,7 @@
 // the moves CheckMove accepts, at the score CheckMove gives them.
 #pragma once
 
+#include "engine/GameScratch.h"
 #include "engine/GameState.h"
 
 namespace vorpane {

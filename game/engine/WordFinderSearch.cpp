@@ -11,6 +11,7 @@
 #include "engine/OperationGuard.h"
 #include "engine/RankedMoves.h"
 #include "engine/GameMessage.h"
+#include "engine/GameScratch.h"
 #include "engine/MoveCheck.h"
 #include "engine/RackOps.h"
 #include "engine/TileBag.h"

@@ -1,5 +1,6 @@
 // The finder's packed copies of the store: one entry a character in store order
 // (Nodes), and the tree of child groups the walk prefers (Tree).
+#include "engine/GameScratch.h"
 #include "engine/WordFinderTree.h"
 
 #include <array>

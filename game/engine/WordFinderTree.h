@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Game.h"
+#include "engine/GameScratch.h"
 
 namespace vorpane {
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Game.h"
+#include "engine/GameScratch.h"
 #include "engine/RankedMoves.h"
 #include "engine/MoveCheck.h"
 #include "engine/WordFinder.h"

@@ -5,12 +5,10 @@
 #include <QScrollBar>
 
 #include "controls/Hint.h"
-#include "engine/Dictionaries.h"
 #include "engine/GameMessage.h"
-#include "engine/TileBag.h"
-#include "lexicon/LexiconWords.h"
-#include "lexicon/WordSearch.h"
 #include "engine/Pacing.h"
+#include "engine/TableSetup.h"
+#include "engine/WordLists.h"
 
 namespace vorpane {
 
@@ -27,11 +25,11 @@ class WaitCursor {
 
 }  // namespace
 
-QString ShownWord(const std::string &word) { return ToQt(ExpandQu(UpperWord(word))); }
+QString ShownWord(const std::string &word) { return ToQt(ShownSpelling(word)); }
 
 DictionaryPage::DictionaryPage(QWidget *background, Game &game, const PageResources &resources,
-                               const NotebookShared &parts, LetterPad &letters)
-    : QObject(background), game_(game), resources_(resources), parts_(parts), letters_(letters) {
+                               const NotebookCaptions &captions, LetterPad &letters)
+    : QObject(background), game_(game), resources_(resources), captions_(captions), letters_(letters) {
   lines_ = new QStringListModel(this);
   wordList_ = new QListView(background);
   wordList_->setGeometry(28, 58, 152, 126);
@@ -77,29 +75,18 @@ DictionaryPage::~DictionaryPage() {
   if (qApp) qApp->removeEventFilter(this);
 }
 
-int DictionaryPage::NumberOfWords() const {
-  const LexiconStore &store = game_.Lexicon;
-  return store.LexiconWordCount - static_cast<int>(store.LexiconFirstLetters.size()) + 1;
-}
+int DictionaryPage::NumberOfWords() const { return DictionaryWordCount(game_); }
 
 void DictionaryPage::ShowValue(const QString &text) {
-  if (parts_.valuePanel) parts_.valuePanel->SetTextNow(text);
+  captions_.valuePanel.SetTextNow(text);
 }
 
 void DictionaryPage::ShowDictionaryPage() {
   shown_ = true;
   lines_->setStringList({});
-  letters_.Show(true, kPage);
-  if (parts_.valueLabel) {
-    parts_.valueLabel->setText(QStringLiteral("Number of words"));
-    parts_.valueLabel->show();
-  }
+  captions_.valueLabel.setText(QStringLiteral("Number of words"));
   ShowValue(QString::number(NumberOfWords()));
-  if (parts_.valuePanel) {
-    parts_.valuePanel->SetColour(PageColour(kPage));
-    parts_.valuePanel->show();
-  }
-  if (parts_.listFrame) parts_.listFrame->show();
+  captions_.valuePanel.SetColour(PageColour(kPage));
   wordList_->show();
   typedPanel_->show();
   DrawChooserButton(false);
@@ -107,16 +94,10 @@ void DictionaryPage::ShowDictionaryPage() {
   chooser_->DropPressed = false;
 }
 
-void DictionaryPage::HideDictionaryPage(int newPage) {
+void DictionaryPage::HideDictionaryPage() {
   if (!shown_) return;
   shown_ = false;
   DismissDropDown();
-  if (newPage < 2 || newPage > 6) {
-    if (parts_.valueLabel) parts_.valueLabel->hide();
-    if (parts_.valuePanel) parts_.valuePanel->hide();
-  }
-  if (parts_.listFrame) parts_.listFrame->setVisible((newPage >= 2 && newPage <= 6) || newPage == 9);
-  if (newPage != ToolsPageNumber) letters_.Show(false, 0);
   wordList_->hide();
   typedPanel_->hide();
   chooser_->hide();
@@ -125,7 +106,7 @@ void DictionaryPage::HideDictionaryPage(int newPage) {
 void DictionaryPage::ListWordsStartingWith(char letter) {
   ShowValue(QString());
   QStringList shown;
-  for (const std::string &word : WordsStartingWith(game_.Lexicon, letter)) shown << QLatin1Char(' ') + ShownWord(word);
+  for (const std::string &word : DictionaryWordsStartingWith(game_, letter)) shown << QLatin1Char(' ') + ShownWord(word);
   lines_->setStringList(shown);
   if (shown_) ShowValue(QString::number(std::max(0, static_cast<int>(shown.size()) - 1)));
 }
@@ -136,13 +117,6 @@ void DictionaryPage::DrawChooser(int index) {
 }
 
 void DictionaryPage::DrawChooserButton(bool pressed) { chooser_->DrawChooserButton(pressed); }
-
-bool DictionaryPage::EditingAllowed() const {
-  const GameState &s = game_.State;
-  return !s.GameInProgress || s.PlayerKinds[s.CurrentPlayer] == pkHuman;
-}
-
-std::string DictionaryPage::LexiconPath() const { return DictionaryPath(game_, game_.State.SelectedDictionary); }
 
 void DictionaryPage::ShowTypedWord() { typedLabel_->setText(QLatin1Char(' ') + ShownWord(typedWord_)); }
 
@@ -189,13 +163,13 @@ void DictionaryPage::ListAndScrollTo(const std::string &word, bool select) {
 }
 
 void DictionaryPage::TypedLabelDoubleClicked() {
-  if (!EditingAllowed()) return;
+  if (!LexiconEditAllowed(game_)) return;
   if (typedWord_.size() < 2) {
     vorpane::ShowGameMessage(game_, "Must be 2 to 10 characters long", true);
     return;
   }
   const std::string shown = FromQt(ShownWord(typedWord_));
-  if (IsWord(game_.Lexicon, typedWord_)) {
+  if (IsDictionaryWord(game_, typedWord_)) {
     {
       WaitCursor wait;
       ListAndScrollTo(typedWord_, true);
@@ -209,7 +183,7 @@ void DictionaryPage::TypedLabelDoubleClicked() {
   LexiconEditResult result;
   {
     WaitCursor wait;
-    result = AddLexiconWord(game_.Lexicon, LexiconPath(), typedWord_);
+    result = AddDictionaryWord(game_, typedWord_);
     if (result.ok) {
       ListAndScrollTo(typedWord_, false);
       typedWord_.clear();
@@ -220,7 +194,7 @@ void DictionaryPage::TypedLabelDoubleClicked() {
 }
 
 void DictionaryPage::WordListDoubleClicked(const QModelIndex &index) {
-  if (!shown_ || !EditingAllowed()) return;
+  if (!shown_ || !LexiconEditAllowed(game_)) return;
   game_.shell().Beep();
   // The first line is the letter alone, which holds its block together.
   if (!index.isValid() || index.row() < 1) return;
@@ -229,7 +203,7 @@ void DictionaryPage::WordListDoubleClicked(const QModelIndex &index) {
   LexiconEditResult result;
   {
     WaitCursor wait;
-    result = DeleteLexiconWord(game_.Lexicon, LexiconPath(), StripQu(FromQt(word)));
+    result = DeleteDictionaryWord(game_, FromQt(word));
     if (result.ok) {
       // Listed again from the store, so the list and its count are the store's.
       const int top = wordList_->verticalScrollBar()->value();
@@ -267,24 +241,18 @@ void DictionaryPage::ChooserReleased(Qt::MouseButton button) {
 }
 
 void DictionaryPage::DropDownPicked(int index) {
-  GameState &s = game_.State;
   dropDown_->hide();
   // A press before the mouse moved over any row chose nothing.
-  if (index < 0 || index == s.SelectedDictionary) return;
-  if (s.DictionaryTable[static_cast<std::size_t>(index)].Caption == MissingFileCaption) {
-    QueueSound(game_, Sound::Refusal);
-    return;
-  }
-  const int previous = s.SelectedDictionary;
-  s.SelectedDictionary = index;
+  const DictionaryChoice choice = CheckDictionaryChoice(game_, index);
+  if (choice == DictionaryChoice::Missing) QueueSound(game_, Sound::Refusal);
+  if (choice != DictionaryChoice::Loadable) return;
+  const int previous = game_.State.SelectedDictionary;
   DrawChooser(index);
-  if (!AfterDictionaryLoad()) {
-    s.SelectedDictionary = previous;
+  if (!AfterDictionaryLoad(index)) {
     DrawChooser(previous);
     return;
   }
-  s.KeepBagOrder = true;
-  NewGame(game_);
+  BeginWithNewDictionary(game_);
 }
 
 void DictionaryPage::DismissDropDown() {
@@ -293,23 +261,18 @@ void DictionaryPage::DismissDropDown() {
   dropDown_->hide();
 }
 
-bool DictionaryPage::AfterDictionaryLoad() {
+bool DictionaryPage::AfterDictionaryLoad(int index) {
   LexiconLoadResult loaded;
   {
     WaitCursor wait;
-    game_.display().ShowStatus(StatusField::StatusText, "Loading dictionary...");
-    game_.display().HideErrorLine();
-    game_.display().Flush();
-    loaded = LoadSelectedLexicon(game_);
-    game_.display().ShowStatus(StatusField::StatusText, "");
+    loaded = LoadDictionary(game_, index);
   }
   if (!loaded.ok) {
     game_.shell().ShowError(loaded.message);
     return false;
   }
-  // Every view that shows the lexicon hears of it, this page among them.
+  // This page hears of it at once, whether or not it is among the display's parts.
   DictionaryChanged();
-  game_.display().DictionaryChanged();
   return true;
 }
 
@@ -322,11 +285,8 @@ void DictionaryPage::DictionaryChanged() {
   typedWord_.clear();
   typedLabel_->clear();
   DrawChooser(game_.State.SelectedDictionary);
-  if (shown_) {
-    if (parts_.title)
-      parts_.title->SetCaption(ToQt(game_.State.DictionaryTable[static_cast<std::size_t>(game_.State.SelectedDictionary)].Caption));
-    letters_.Show(true, kPage);
-  }
+  if (shown_)
+    captions_.title.SetCaption(ToQt(game_.State.DictionaryTable[static_cast<std::size_t>(game_.State.SelectedDictionary)].Caption));
   lines_->setStringList({});
   if (shown_) ShowValue(QString::number(NumberOfWords()));
 }

@@ -21,26 +21,23 @@ namespace vorpane {
 class DictionaryPage : public QObject, public Display {
   Q_OBJECT
  public:
-  DictionaryPage(QWidget *background, Game &game, const PageResources &resources, const NotebookShared &parts,
+  DictionaryPage(QWidget *background, Game &game, const PageResources &resources, const NotebookCaptions &captions,
                  LetterPad &letters);
   ~DictionaryPage() override;
 
-  // The page-6 steps of ShowPage: show, and hide on leaving for newPage.
+  // The page-6 steps of ShowPage: show, and hide on leaving.
   void ShowDictionaryPage();
-  void HideDictionaryPage(int newPage);
+  void HideDictionaryPage();
   bool Shown() const { return shown_; }
 
   void ListWordsStartingWith(char letter);
   void DrawChooser(int index);
   void DrawChooserButton(bool pressed);
-  // Loads the selected lexicon and tells every view that depends on it. False (with the
-  // reason shown, and the previous selection back) when the file does not load.
-  bool AfterDictionaryLoad();
+  // Selects dictionary index and loads it. False (with the reason shown, and the
+  // previous selection back) when the file does not load.
+  bool AfterDictionaryLoad(int index);
   // Words of the whole lexicon, as the page counts them (block heads left out).
   int NumberOfWords() const;
-
-  // The notebook's shared controls, once they all exist.
-  void UseShared(const NotebookShared &parts) { parts_ = parts; }
 
   // Display calls this page answers.
   void SetDictionaryWord(const std::string &word) override;
@@ -71,12 +68,10 @@ class DictionaryPage : public QObject, public Display {
   void ShowTypedWord();
   void ShowValue(const QString &text);
   void ListAndScrollTo(const std::string &word, bool select);
-  bool EditingAllowed() const;
-  std::string LexiconPath() const;
 
   Game &game_;
   PageResources resources_;
-  NotebookShared parts_;
+  NotebookCaptions captions_;
   LetterPad &letters_;
   bool shown_ = false;
   std::string typedWord_;

@@ -12,6 +12,7 @@
 #include "engine/Pacing.h"
 #include "engine/SavedGame.h"
 #include "engine/Settings.h"
+#include "engine/TableSetup.h"
 #include "engine/TurnLoop.h"
 #include "views/BagGeometry.h"
 #include "views/PageNumbers.h"
@@ -20,9 +21,28 @@ namespace vorpane {
 
 namespace {
 
-bool SeatPage(int page) { return page >= 2 && page <= 5; }
-bool ValuePage(int page) { return page >= 2 && page <= DictionaryPageNumber; }
-bool ListPage(int page) { return ValuePage(page) || page == ToolsPageNumber; }
+// Which of the notebook's own controls each page shows (pages 1..9; 0 is before the
+// first page). Nothing else shows or hides them.
+struct OwnControls {
+  bool listFrame;  // the bevel around a page's list
+  bool value;      // the value label and panel under it
+  bool letters;    // the letter buttons
+  bool start;      // START/ABORT
+  bool options;    // the Options page's switches and file buttons
+  bool bag;        // the tile bag view (SOLVE shows only when allowed)
+};
+constexpr OwnControls kShownOn[TabCount + 1] = {
+    {false, false, false, false, false, false},  // none yet
+    {false, false, false, true, false, false},   // Summary
+    {true, true, false, false, false, false},    // seat 1
+    {true, true, false, false, false, false},    // seat 2
+    {true, true, false, false, false, false},    // seat 3
+    {true, true, false, false, false, false},    // seat 4
+    {true, true, true, false, false, false},     // Dictionary
+    {false, false, false, false, true, false},   // Options
+    {false, false, false, false, false, true},   // Tile Bag
+    {true, false, true, false, false, false},    // Tools
+};
 
 QFont ArialPixels(int pixels, bool bold) {
   QFont font(QStringLiteral("Arial"));
@@ -38,34 +58,34 @@ TNoteBook::TNoteBook(Game &game, const NotebookHost &host, std::vector<NotebookP
   Build();
 }
 
-void TNoteBook::BuildParts(NotebookStep step) {
-  for (NotebookParts *part : parts_) part->Build(step, *this);
-}
-
 void TNoteBook::Build() {
   const QRect bounds = notebook::BackgroundBounds;
   SetBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
   SetFrameStyle(2);
   if (host_.windowBackground) TKzImage::SetBackdrop(&host_.windowBackground->BackBuffer());
+  BuildOwnControls();
+  // The pages' controls lie above the frames and below the bag, the options and the buttons.
+  for (NotebookParts *part : parts_) part->Build(*this);
+  bag_ = new TNoteTileBag(game_, *host_.smallStrip, *host_.drags, this);
+  bag_->SetBackdrop(Backdrop(), pos() + bag::ViewBounds.topLeft());
+  options_ = new TOptionsPage(game_, *host_.smallStrip, *host_.buttonsBusy, *this);
+  connect(options_, &TOptionsPage::fileButtonReleased, this, &TNoteBook::FileButtonReleased);
+  BuildButtons();
+  RefreshBackdrop();
+  ShowPage(SummaryPageNumber);
+}
 
+void TNoteBook::BuildOwnControls() {
   tabs_ = new TkzTabPage(this);
   tabs_->move(notebook::TabLeft, tabs_->y());
   connect(tabs_, &TkzTabPage::mouseDown, this, [this] { ShowPage(tabs_->CurrentTab()); });
-
   pageFrame_ = new TFrameBevel(notebook::PageFrame, this);
-
   title_ = new TKzPanel(this);
   title_->setGeometry(notebook::Title);
   title_->SetBevelOuter(TKzPanel::Bevel::Lowered);
   title_->setFont(ArialPixels(13, true));
-  BuildParts(NotebookStep::TitleEditor);
-  BuildParts(NotebookStep::SeatRows);
-
   listFrame_ = new TFrameBevel(notebook::ListFrame, this);
   listFrame_->hide();
-  BuildParts(NotebookStep::ScoreSheets);
-  BuildParts(NotebookStep::WordList);
-  BuildParts(NotebookStep::ToolsPanels);
 
   valueLabel_ = new QLabel(this);
   valueLabel_->setGeometry(notebook::ValueLabel);
@@ -82,18 +102,14 @@ void TNoteBook::Build() {
   valuePanel_->SetFontColour(Qt::white);
   valuePanel_->setFont(ArialPixels(13, true));
   valuePanel_->hide();
-  BuildParts(NotebookStep::PlayerSettings);
 
-  bag_ = new TNoteTileBag(game_, *host_.smallStrip, *host_.drags, this);
-  bag_->SetBackdrop(Backdrop(), pos() + bag::ViewBounds.topLeft());
-  BuildParts(NotebookStep::MiniRack);
+  PageResources resources;
+  resources.smallStrip = host_.smallStrip;
+  resources.buttonsBusy = host_.buttonsBusy;
+  letters_ = new LetterPad(this, resources);
+}
 
-  options_ = new TOptionsPage(game_, *host_.smallStrip, *host_.buttonsBusy, *this);
-  connect(options_, &TOptionsPage::fileButtonReleased, this, &TNoteBook::FileButtonReleased);
-  BuildParts(NotebookStep::TypedWord);
-  BuildParts(NotebookStep::LetterButtons);
-  BuildParts(NotebookStep::DictionaryChooser);
-
+void TNoteBook::BuildButtons() {
   start_ = new TNbButton(*host_.smallStrip, *host_.buttonsBusy, this);
   start_->SetCaption(QStringLiteral("START"));
   SetHint(*start_, QStringLiteral("Start new game"));
@@ -106,9 +122,6 @@ void TNoteBook::Build() {
   solve_->move(notebook::SolveButton);
   solve_->hide();
   connect(solve_, &TNbButton::mouseUp, this, &TNoteBook::SolveReleased);
-
-  RefreshBackdrop();
-  ShowPage(SummaryPageNumber);
 }
 
 void TNoteBook::ShowPage(int page) {
@@ -118,55 +131,28 @@ void TNoteBook::ShowPage(int page) {
   // The engine switches pages too (drawing by hand); the tab follows.
   if (tabs_->CurrentTab() != page) tabs_->SelectTab(page);
   SetTitle(page);
-  if (old != 0) HideOldPage(old, page);
+  ShowOwnControls(old, page);
   for (NotebookParts *part : parts_) part->HidePage(old, page);
-  ShowNewPage(page);
   for (NotebookParts *part : parts_) part->ShowPage(page);
 }
 
-void TNoteBook::HideOldPage(int old, int page) {
-  if (SeatPage(old) && !SeatPage(page)) SetHint(*title_, QString());
-  if ((SeatPage(old) || old == DictionaryPageNumber) && !ValuePage(page)) {
-    valueLabel_->hide();
-    valuePanel_->hide();
+void TNoteBook::ShowOwnControls(int old, int page) {
+  const OwnControls &was = kShownOn[old];
+  const OwnControls &is = kShownOn[page];
+  if (was.listFrame != is.listFrame) listFrame_->setVisible(is.listFrame);
+  if (was.value != is.value) {
+    valueLabel_->setVisible(is.value);
+    valuePanel_->setVisible(is.value);
   }
-  if (ListPage(old)) listFrame_->setVisible(ListPage(page));
-  switch (old) {
-    case SummaryPageNumber:
-      start_->hide();
-      break;
-    case OptionsPageNumber:
-      ShowOptions(false);
-      break;
-    case TileBagPage:
-      bag_->hide();
-      solve_->hide();
-      break;
-    default:
-      break;
+  if (is.letters) {
+    letters_->Show(true, page);
+  } else if (was.letters) {
+    letters_->Show(false, 0);
   }
-}
-
-void TNoteBook::ShowNewPage(int page) {
-  if (ValuePage(page)) {
-    valueLabel_->show();
-    valuePanel_->show();
-  }
-  if (ListPage(page)) listFrame_->show();
-  switch (page) {
-    case SummaryPageNumber:
-      start_->show();
-      break;
-    case OptionsPageNumber:
-      ShowOptions(true);
-      break;
-    case TileBagPage:
-      bag_->show();
-      ShowSolveIfAllowed();
-      break;
-    default:
-      break;
-  }
+  if (was.start != is.start) start_->setVisible(is.start);
+  if (was.options != is.options) ShowOptions(is.options);
+  if (was.bag != is.bag) bag_->setVisible(is.bag);
+  ShowSolveIfAllowed();
 }
 
 void TNoteBook::ShowSolveIfAllowed() {
@@ -281,7 +267,7 @@ void TNoteBook::RunLongWork(const std::function<void()> &work) {
 
 void TNoteBook::SolveReleased(Qt::MouseButton button) {
   if (button != Qt::LeftButton) return;
-  if (game_.State.TakingBack) {
+  if (SolveRefused(game_)) {
     solve_->SetUp(true);
     PlaySound(game_, Sound::Refusal, false);
     return;

@@ -1,8 +1,8 @@
 // The control notebook beside the board: nine pages chosen by a column of tabs. It
-// builds every page's controls in one fixed order (the seat, dictionary and tools
-// pages through NotebookParts), switches which controls show for a page, keeps the
-// title, the Options page, the tile bag with SOLVE, and START/ABORT, and shows the
-// game's transient messages in the status panel's strip.
+// keeps its own controls (the title, the list frame, the value label and panel, the
+// letter buttons, the Options page, the tile bag with SOLVE, and START/ABORT) and alone
+// decides from one table which of them a page shows; the seat, dictionary and tools
+// pages (NotebookParts) build and show their own.
 #pragma once
 
 #include <QImage>
@@ -16,9 +16,11 @@
 #include "controls/NbButtons.h"
 #include "engine/Display.h"
 #include "views/FrameBevel.h"
+#include "views/LetterPad.h"
 #include "views/NotebookParts.h"
+#include "views/PageContext.h"
 #include "views/OptionsPage.h"
-#include "views/TileBagView.h"
+#include "views/NoteTileBag.h"
 
 namespace vorpane {
 
@@ -53,7 +55,6 @@ class TNoteBook : public TKzImage, public Display {
   void ShowOptions(bool visible) { options_->ShowOptions(visible); }
   void ChangeBackground();
   void SolvePosition();
-  // The status panel's message strip, where ShowGameMessage writes; may stay unset.
 
   // Display.
   void SetStartCaption(const std::string &caption) override;
@@ -71,6 +72,8 @@ class TNoteBook : public TKzImage, public Display {
   TFrameBevel &ListFrame() { return *listFrame_; }
   QLabel &ValueLabel() { return *valueLabel_; }
   TKzPanel &ValuePanel() { return *valuePanel_; }
+  LetterPad &Letters() { return *letters_; }
+  NotebookCaptions Captions() { return {*title_, *valueLabel_, *valuePanel_, *tabs_}; }
   TOptionsPage &Options() { return *options_; }
   TNoteTileBag &TileBag() { return *bag_; }
   TNbButton &StartButton() { return *start_; }
@@ -83,9 +86,9 @@ class TNoteBook : public TKzImage, public Display {
 
  private:
   void Build();
-  void BuildParts(NotebookStep step);
-  void HideOldPage(int oldPage, int newPage);
-  void ShowNewPage(int page);
+  void BuildOwnControls();
+  void BuildButtons();
+  void ShowOwnControls(int oldPage, int page);
   void ShowSolveIfAllowed();
   void StartReleased(Qt::MouseButton button);
   void RunStartButton();
@@ -106,6 +109,7 @@ class TNoteBook : public TKzImage, public Display {
   TFrameBevel *listFrame_ = nullptr;
   QLabel *valueLabel_ = nullptr;
   TKzPanel *valuePanel_ = nullptr;
+  LetterPad *letters_ = nullptr;
   TNoteTileBag *bag_ = nullptr;
   TOptionsPage *options_ = nullptr;
   TNbButton *start_ = nullptr;

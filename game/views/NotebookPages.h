@@ -1,6 +1,6 @@
 // The Summary rows, the four seat pages, the Dictionary page and the Tools page as one
-// part of the control notebook: each is built at its place in the notebook's build
-// order (on the notebook's game) and shown or hidden on every page switch.
+// part of the control notebook: each builds its own controls on the notebook's game and
+// shows or hides them on every page switch.
 #pragma once
 
 #include <vector>
@@ -18,14 +18,15 @@ class ToolsPage;
 
 class NotebookPages : public NotebookParts {
  public:
-  void Build(NotebookStep step, TNoteBook &notebook) override;
+  void Build(TNoteBook &notebook) override;
   void HidePage(int oldPage, int newPage) override;
   void ShowPage(int newPage) override;
 
   // The Display parts the main window registers beside the notebook's own.
   std::vector<Display *> DisplayParts() const;
 
-  // Null until the notebook has built them; owned by the notebook background.
+  // Null until the notebook has built them; owned by the notebook background. The letter
+  // buttons are the notebook's own.
   SummarySeatRows *Summary() const { return summary_; }
   PlayerPage *Players() const { return players_; }
   DictionaryPage *Dictionary() const { return dictionary_; }

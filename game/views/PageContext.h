@@ -1,6 +1,6 @@
-// What the notebook hands the pages it hosts: its own shared controls, which a page
-// writes to but does not own, and the pictures the pages draw from. Every page control is
-// a child of the notebook background at fixed pixel bounds.
+// What the notebook hands the pages it hosts: the captions of its own controls, which a
+// page writes but never shows or hides, and the pictures the pages draw from. Every page
+// control is a child of the notebook background at fixed pixel bounds.
 #pragma once
 
 #include <QColor>
@@ -17,13 +17,13 @@
 
 namespace vorpane {
 
-// The notebook's own controls. A missing one (a page alone in a test) is skipped.
-struct NotebookShared {
-  TKzPanel *title = nullptr;        // 48, 19, 112, 25; hosts the seat-name editor
-  QLabel *valueLabel = nullptr;     // 25, 196, 96, 13
-  TKzPanel *valuePanel = nullptr;   // 125, 191, 57, 23
-  QWidget *listFrame = nullptr;     // 26, 56, 156, 130
-  TkzTabPage *tabs = nullptr;       // seat names are the captions of tabs 2..5
+// The notebook's own controls whose captions the pages write; all exist before any page
+// is built. Which of them show on a page is the notebook's table alone.
+struct NotebookCaptions {
+  TKzPanel &title;        // 48, 19, 112, 25; hosts the seat-name editor
+  QLabel &valueLabel;     // 25, 196, 96, 13
+  TKzPanel &valuePanel;   // 125, 191, 57, 23
+  TkzTabPage &tabs;       // seat names are the captions of tabs 2..5
 };
 
 struct PageResources {

@@ -12,6 +12,7 @@
 #include "imaging/WinColor.h"
 #include "controls/StripButton.h"
 #include "engine/Pacing.h"
+#include "engine/TableSetup.h"
 
 namespace vorpane {
 
@@ -57,8 +58,8 @@ QString CommittedSeatName(const QString &typed, int seat, const QFont &font) {
 TNoteControlPanel::TNoteControlPanel(QWidget *parent) : TKzPanel(parent) {}
 
 PlayerPage::PlayerPage(QWidget *background, Game &game, const PageResources &resources,
-                       const NotebookShared &parts)
-    : QObject(background), game_(game), resources_(resources), parts_(parts), background_(background) {
+                       const NotebookCaptions &captions)
+    : QObject(background), game_(game), resources_(resources), captions_(captions), background_(background) {
   for (int s = 1; s <= MaxPlayers; ++s) {
     auto *sheet = new TNListBox(background);
     sheet->setGeometry(28, 58, 152, 126);
@@ -77,7 +78,7 @@ PlayerPage::PlayerPage(QWidget *background, Game &game, const PageResources &res
   miniPanel_->hide();
   miniImage_ = new BufferImage(miniPanel_, QRect(2, 2, 113, 17));
 
-  nameEditor_ = new TNEdit(parts_.title ? static_cast<QWidget *>(parts_.title) : background);
+  nameEditor_ = new TNEdit(&captions_.title);
   nameEditor_->setGeometry(2, 4, 108, 16);
   nameEditor_->setFrame(false);
   nameEditor_->setFont(PageFont(13, true));
@@ -157,9 +158,9 @@ void PlayerPage::ShowPlayerPage(int page) {
   }
   seat_ = seat;
   const GameState &s = game_.State;
-  if (parts_.title) SetHint(*parts_.title, QStringLiteral("L click - Edit player name"));
-  if (parts_.valueLabel) parts_.valueLabel->setText(SeatScoreLabel(s.PlayerNames[seat], 18));
-  if (parts_.valuePanel) parts_.valuePanel->SetCaption(ToQt(s.ScoreSheets[seat].TotalText));
+  SetHint(captions_.title, QStringLiteral("L click - Edit player name"));
+  captions_.valueLabel.setText(SeatScoreLabel(s.PlayerNames[seat], 18));
+  captions_.valuePanel.SetCaption(ToQt(s.ScoreSheets[seat].TotalText));
 
   for (TNTrackBar *bar : {settings_->LongBar, settings_->OpenBar, settings_->EasyBar}) bar->blockSignals(true);
   settings_->LongBar->setValue(s.LongWeight[seat]);
@@ -172,7 +173,6 @@ void PlayerPage::ShowPlayerPage(int page) {
   chooser_->DrawKindChooser(s.PlayerKinds[seat]);
   chooser_->DropPressed = false;
 
-  if (parts_.listFrame) parts_.listFrame->show();
   SetSettingsHeight();
   settings_->show();
 
@@ -186,11 +186,7 @@ void PlayerPage::ShowPlayerPage(int page) {
   sheet.raise();
   sheet.scrollToBottom();
   sheet.update();
-  if (parts_.valueLabel) parts_.valueLabel->show();
-  if (parts_.valuePanel) {
-    parts_.valuePanel->SetColour(PageColour(page));
-    parts_.valuePanel->show();
-  }
+  captions_.valuePanel.SetColour(PageColour(page));
 }
 
 void PlayerPage::HidePlayerPage(int newPage) {
@@ -199,15 +195,10 @@ void PlayerPage::HidePlayerPage(int newPage) {
   DismissDropDown();
   const bool toSeat = newPage >= 2 && newPage <= 5;
   if (!toSeat) {
-    if (parts_.title) SetHint(*parts_.title, QString());
+    SetHint(captions_.title, QString());
     settings_->hide();
     miniPanel_->hide();
   }
-  if (newPage < 2 || newPage > 6) {
-    if (parts_.valueLabel) parts_.valueLabel->hide();
-    if (parts_.valuePanel) parts_.valuePanel->hide();
-  }
-  if (parts_.listFrame) parts_.listFrame->setVisible((newPage >= 2 && newPage <= 6) || newPage == 9);
   ScoreSheet(seat_).hide();
   seat_ = 0;
 }
@@ -221,9 +212,8 @@ void PlayerPage::PaintMiniRackCell(int slot, unsigned char code) {
   if (slot < 1 || slot > RackSize) return;
   QImage &image = miniImage_->Buffer();
   const QPoint at(SmallCellPitch * (slot - 1), 0);
-  const GameState &s = game_.State;
   if (code >= BlankTile && code <= 'Z') {
-    const bool faceDown = !s.GameOptions.SeeTiles && s.GameInProgress && seat_ != 0 && s.PlayerKinds[seat_] != pkHuman;
+    const bool faceDown = seat_ != 0 && !TilesFaceUp(game_.State, seat_);
     const QPoint source = faceDown ? QPoint(432, CellTop(SmallCellSize, SmallRowHot)) : QPoint(SmallCellPitch * (code - 64), CellTop(SmallCellSize, SmallRowNormal));
     CopyBlock(image, at, *resources_.smallStrip, QRect(source, QSize(SmallCellSize, SmallCellSize)));
   } else {
@@ -253,15 +243,15 @@ void PlayerPage::SeatSheetChanged(int seat) {
   if (seat < 1 || seat > MaxPlayers) return;
   FillSheet(seat);
   if (seat != seat_) return;
-  if (parts_.valuePanel) parts_.valuePanel->SetTextNow(ToQt(game_.State.ScoreSheets[seat].TotalText));
+  captions_.valuePanel.SetTextNow(ToQt(game_.State.ScoreSheets[seat].TotalText));
   PaintMiniRack(seat_);
 }
 
 void PlayerPage::SeatNameChanged(int seat) {
   if (seat != seat_ || seat == 0) return;
   const std::string &name = game_.State.PlayerNames[seat];
-  if (parts_.title) parts_.title->SetCaption(ToQt(name));
-  if (parts_.valueLabel) parts_.valueLabel->setText(SeatScoreLabel(name, 16));
+  captions_.title.SetCaption(ToQt(name));
+  captions_.valueLabel.setText(SeatScoreLabel(name, 16));
 }
 
 void PlayerPage::PaintRackSlot(int slot, unsigned char tile, bool alsoMini) {
@@ -302,14 +292,13 @@ void PlayerPage::FillSheet(int seat) {
 
 void PlayerPage::BarChanged(int bar, int position) {
   if (seat_ == 0) return;
-  GameState &s = game_.State;
-  (bar == 1 ? s.LongWeight : bar == 2 ? s.OpenWeight : s.EasyLevel)[seat_] = position;
+  SetSeatWeight(game_, seat_, bar == 1 ? SeatWeight::Long : bar == 2 ? SeatWeight::Open : SeatWeight::Easy, position);
   if (bar == 3) ShowExpertState();
 }
 
 void PlayerPage::ExpertSwitched(bool on) {
   if (seat_ == 0) return;
-  game_.State.Expert[seat_] = on;
+  SetSeatExpert(game_, seat_, on);
   ShowExpertState();
 }
 
@@ -323,8 +312,7 @@ void PlayerPage::ShowExpertState() {
   expert.setEnabled(game_.Leaves != nullptr);
   expert.setText(game_.Leaves ? QStringLiteral("Expert at Hard")
                               : QStringLiteral("Expert at Hard (%1)").arg(ToQt(game_.LeavesProblem)));
-  const bool plays = s.Expert[seat_] && s.EasyLevel[seat_] == 4 && game_.Leaves != nullptr;
-  settings_->HardCaption->setText(plays ? QStringLiteral("Expert") : QStringLiteral("Hard"));
+  settings_->HardCaption->setText(ExpertPlays(game_, seat_) ? QStringLiteral("Expert") : QStringLiteral("Hard"));
 }
 
 void PlayerPage::ChooserPressed(Qt::MouseButton button, QPoint at) {
@@ -358,7 +346,7 @@ void PlayerPage::KindPicked(int row) {
   // A press before the mouse moved over any row chose nothing: the kind stays.
   if (row >= pkOff && row <= pkHuman && seat_ != 0) {
     chooser_->WriteKindName(row);
-    game_.State.PlayerKinds[seat_] = static_cast<TPlayerKind>(row);
+    SetSeatKind(game_, seat_, static_cast<TPlayerKind>(row));
   }
   SetSettingsHeight();
 }
@@ -371,7 +359,7 @@ void PlayerPage::DismissDropDown() {
 }
 
 void PlayerPage::BeginNameEdit() {
-  if (seat_ == 0 || !parts_.title || nameEditor_->isVisible()) return;
+  if (seat_ == 0 || nameEditor_->isVisible()) return;
   QPalette palette = nameEditor_->palette();
   palette.setColor(QPalette::Base, PageColour(seat_ + 1));
   palette.setColor(QPalette::Text, PageFontColour(seat_ + 1));
@@ -394,8 +382,8 @@ void PlayerPage::FinishNameEdit(bool restore) {
 void PlayerPage::CommitName() {
   if (seat_ == 0) return;
   const QString name = CommittedSeatName(nameEditor_->text(), seat_, background_->font());
-  game_.State.PlayerNames[seat_] = FromQt(name);
-  if (parts_.tabs && parts_.tabs->CurrentTab() == seat_ + 1) parts_.tabs->SetTabCaption(name);
+  SetSeatName(game_, seat_, FromQt(name));
+  if (captions_.tabs.CurrentTab() == seat_ + 1) captions_.tabs.SetTabCaption(name);
   SeatNameChanged(seat_);
   game_.display().SeatNameChanged(seat_);
 }
@@ -425,7 +413,7 @@ bool PlayerPage::eventFilter(QObject *watched, QEvent *event) {
   // A press anywhere else closes the drop-down and ends the name edit.
   if (dropDown_->isVisible() && widget != dropDown_ && widget != chooser_->Image) DismissDropDown();
   if (nameEditor_->isVisible() && widget != nameEditor_) FinishNameEdit(false);
-  if (widget == parts_.title && press->button() == Qt::LeftButton) BeginNameEdit();
+  if (widget == &captions_.title && press->button() == Qt::LeftButton) BeginNameEdit();
   return false;
 }
 

@@ -38,7 +38,7 @@ class TNoteControlPanel : public TKzPanel {
 class PlayerPage : public QObject, public Display {
   Q_OBJECT
  public:
-  PlayerPage(QWidget *background, Game &game, const PageResources &resources, const NotebookShared &parts);
+  PlayerPage(QWidget *background, Game &game, const PageResources &resources, const NotebookCaptions &captions);
   ~PlayerPage() override;
 
   // The player-page steps of ShowPage: show page (2..5), hide on leaving for newPage.
@@ -51,9 +51,6 @@ class PlayerPage : public QObject, public Display {
   void SetSettingsHeight();
   void PaintMiniRackCell(int slot, unsigned char code);
   void PaintMiniRack(int seat);
-
-  // The notebook's shared controls, once they all exist.
-  void UseShared(const NotebookShared &parts) { parts_ = parts; }
 
   // Display calls this page answers.
   void SeatSheetChanged(int seat) override;
@@ -91,7 +88,7 @@ class PlayerPage : public QObject, public Display {
 
   Game &game_;
   PageResources resources_;
-  NotebookShared parts_;
+  NotebookCaptions captions_;
   QWidget *background_;
   int seat_ = 0;
   bool finishingEdit_ = false;

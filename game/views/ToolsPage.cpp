@@ -1,9 +1,8 @@
 #include "views/ToolsPage.h"
 
 #include "controls/Hint.h"
-#include "lexicon/LexiconWords.h"
-#include "lexicon/WordSearch.h"
 #include "engine/Pacing.h"
+#include "engine/WordLists.h"
 
 namespace vorpane {
 
@@ -37,9 +36,9 @@ TNUpDown *MakeArrow(QWidget *parent, const QImage &strip, int left, bool down, c
 
 }  // namespace
 
-ToolsPage::ToolsPage(QWidget *background, Game &game, const PageResources &resources, const NotebookShared &parts,
+ToolsPage::ToolsPage(QWidget *background, Game &game, const PageResources &resources,
                      LetterPad &letters)
-    : QObject(background), game_(game), resources_(resources), parts_(parts), letters_(letters) {
+    : QObject(background), game_(game), resources_(resources), letters_(letters) {
   matchList_ = new TNListBox(background);
   matchList_->setGeometry(28, 58, 152, 126);
   StylePageList(*matchList_, PageColour(kPage));
@@ -78,22 +77,18 @@ void ToolsPage::ShowSearchLimits(bool visible) {
 
 void ToolsPage::ShowToolsPage() {
   shown_ = true;
-  if (parts_.listFrame) parts_.listFrame->show();
   matchList_->show();
   RefreshToolsControls();
   matchCount_->show();
-  letters_.Show(true, kPage);
   patternPanel_->show();
 }
 
-void ToolsPage::HideToolsPage(int newPage) {
+void ToolsPage::HideToolsPage() {
   if (!shown_) return;
   shown_ = false;
-  if (parts_.listFrame) parts_.listFrame->setVisible((newPage >= 2 && newPage <= 6) || newPage == 9);
   matchList_->hide();
   ShowSearchLimits(false);
   matchCount_->hide();
-  if (newPage != DictionaryPageNumber) letters_.Show(false, 0);
   patternPanel_->hide();
 }
 
@@ -117,7 +112,7 @@ void ToolsPage::ListMatches() {
   overflow_ = false;
   matchCount_->SetTextNow(QString());
   const char key = keyLetterIndex_ > 0 ? keyLetters_[static_cast<std::size_t>(keyLetterIndex_ - 1)] : 0;
-  const vorpane::MatchList found = vorpane::ListMatches(game_.Lexicon, pattern_, minWordLength_, key, capacity_);
+  const vorpane::MatchList found = ToolsMatches(game_, pattern_, minWordLength_, key, capacity_);
   overflow_ = found.overflow;
   QStringList lines;
   lines.reserve(static_cast<qsizetype>(found.lines.size()));
@@ -130,7 +125,7 @@ void ToolsPage::ListMatches() {
   matchCount_->SetTextNow(overflow_ ? QStringLiteral("#####") : QString::number(matchList_->count()));
 }
 
-void ToolsPage::ShowPattern() { patternLabel_->setText(QLatin1Char(' ') + ToQt(ExpandQu(UpperWord(pattern_)))); }
+void ToolsPage::ShowPattern() { patternLabel_->setText(QLatin1Char(' ') + ToQt(ShownSpelling(pattern_))); }
 
 void ToolsPage::LetterReleased(int page, int button, Qt::MouseButton mouse) {
   if (page != kPage || mouse != Qt::LeftButton || button < 1 || button > 27) return;
@@ -195,7 +190,7 @@ void ToolsPage::KeyArrow(bool up) {
   }
   const std::string key =
       keyLetterIndex_ > 0 ? std::string(1, keyLetters_[static_cast<std::size_t>(keyLetterIndex_ - 1)]) : std::string();
-  keyPanel_->SetTextNow(ToQt(ExpandQu(key)));
+  keyPanel_->SetTextNow(ToQt(ShownSpelling(key)));
   QueueSound(game_, Sound::ButtonUp);
   ListMatches();
 }

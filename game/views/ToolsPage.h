@@ -24,19 +24,15 @@ constexpr std::size_t MatchListCapacity = 32767;
 class ToolsPage : public QObject, public Display {
   Q_OBJECT
  public:
-  ToolsPage(QWidget *background, Game &game, const PageResources &resources, const NotebookShared &parts,
-            LetterPad &letters);
+  ToolsPage(QWidget *background, Game &game, const PageResources &resources, LetterPad &letters);
 
-  // The page-9 steps of ShowPage: show, and hide on leaving for newPage.
+  // The page-9 steps of ShowPage: show, and hide on leaving.
   void ShowToolsPage();
-  void HideToolsPage(int newPage);
+  void HideToolsPage();
   bool Shown() const { return shown_; }
 
   void RefreshToolsControls();
   void ListMatches();
-
-  // The notebook's shared controls, once they all exist.
-  void UseShared(const NotebookShared &parts) { parts_ = parts; }
 
   // Display call this page answers: another lexicon empties the search.
   void DictionaryChanged() override;
@@ -69,7 +65,6 @@ class ToolsPage : public QObject, public Display {
 
   Game &game_;
   PageResources resources_;
-  NotebookShared parts_;
   LetterPad &letters_;
   bool shown_ = false;
   std::size_t capacity_ = MatchListCapacity;

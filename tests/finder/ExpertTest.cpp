@@ -10,6 +10,7 @@
 
 #include "FinderSupport.h"
 #include "engine/ExpertPlay.h"
+#include "engine/GameScratch.h"
 #include "engine/LeaveFit.h"
 #include "engine/LeaveValues.h"
 #include "engine/SavedGame.h"

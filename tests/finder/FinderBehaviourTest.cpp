@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/GameScratch.h"
 #include "engine/MoveCheck.h"
 #include "engine/WordFinder.h"
 #include "finder/FinderSupport.h"

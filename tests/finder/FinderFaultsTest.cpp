@@ -2,6 +2,7 @@
 // illegal or mis-scored one. Each also goes through the whole brute-force comparison.
 #include <gtest/gtest.h>
 
+#include "engine/GameScratch.h"
 #include "engine/WordFinder.h"
 #include "finder/FinderSupport.h"
 #include "lexicon/LexiconWords.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/GameScratch.h"
 #include "engine/GameTables.h"
 #include "engine/MoveCheck.h"
 #include "engine/WordFinder.h"

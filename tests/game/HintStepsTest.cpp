@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "GameTestSupport.h"
+#include "engine/GameScratch.h"
 #include "engine/MoveCheck.h"
 #include "engine/RankedMoves.h"
 #include "engine/SavedGame.h"

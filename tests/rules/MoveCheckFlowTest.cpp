@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "RulesFixture.h"
+#include "engine/GameScratch.h"
 #include "engine/GameTables.h"
 #include "engine/MoveCheck.h"
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "RulesFixture.h"
+#include "engine/GameScratch.h"
 #include "engine/GameTables.h"
 #include "engine/MoveCheck.h"
 

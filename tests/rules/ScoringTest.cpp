@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RulesFixture.h"
+#include "engine/GameScratch.h"
 #include "engine/MoveCheck.h"
 
 using namespace vorpane;

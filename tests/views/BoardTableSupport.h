@@ -22,10 +22,10 @@
 #include "engine/Settings.h"
 #include "shell/HeadlessShell.h"
 #include "views/BlankPicker.h"
-#include "views/BoardView.h"
+#include "views/BoardBack.h"
 #include "views/DragProtocol.h"
 #include "views/DragTile.h"
-#include "views/RackView.h"
+#include "views/RackBack.h"
 #include "views/TableArt.h"
 
 namespace boardtest {

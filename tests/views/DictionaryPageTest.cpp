@@ -15,7 +15,7 @@ using namespace pagetest;
 
 namespace {
 
-struct Page : LetterPadPage<DictionaryPage> {
+struct Page : LetterPadPage<DictionaryPage, DictionaryPageNumber> {
   Page() { page.ShowDictionaryPage(); }
   void List(char letter) { Click(&Letter(letter), QPoint(8, 8), Qt::RightButton); }
   QStringList Lines() { return page.WordLines().stringList(); }

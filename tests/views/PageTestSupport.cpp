@@ -102,7 +102,6 @@ Harness::Harness() {
   tabs->move(200, 0);
   resources.smallStrip = &testsupport::SmallStrip();
   resources.buttonsBusy = &buttonsBusy;
-  parts = NotebookShared{title, valueLabel, valuePanel, listFrame, tabs};
 }
 
 Harness::~Harness() { game.AttachDisplay(nullptr); }

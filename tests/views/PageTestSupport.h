@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "controls/KzPanel.h"
@@ -55,7 +56,7 @@ struct Harness {
   vorpane::TkzTabPage *tabs;
   bool buttonsBusy = false;
   vorpane::PageResources resources;
-  vorpane::NotebookShared parts;
+  vorpane::NotebookCaptions Captions() { return {*title, *valueLabel, *valuePanel, *tabs}; }
 
   std::string DataPath(const std::string &name) const;
 };
@@ -80,14 +81,23 @@ void MoveOver(QWidget *widget, QPoint at);
 QString SaveGrab(QWidget &widget, const QString &name);
 
 // A page that takes its letters from the shared letter buttons, alone on the harness's
-// background and answering the display calls.
-template <class PageType>
+// background and answering the display calls; the letters show for pageNumber, as the
+// notebook shows them.
+template <class PageType, int pageNumber>
 struct LetterPadPage {
   Harness h;
   vorpane::LetterPad letters{&h.background, h.resources};
-  PageType page{&h.background, h.game, h.resources, h.parts, letters};
+  PageType page = Make(h, letters);
 
+  static PageType Make(Harness &h, vorpane::LetterPad &letters) {
+    if constexpr (std::is_constructible_v<PageType, QWidget *, vorpane::Game &, const vorpane::PageResources &,
+                                          const vorpane::NotebookCaptions &, vorpane::LetterPad &>)
+      return PageType(&h.background, h.game, h.resources, h.Captions(), letters);
+    else
+      return PageType(&h.background, h.game, h.resources, letters);
+  }
   LetterPadPage() {
+    letters.Show(true, pageNumber);
     h.display.parts = {&page};
     h.background.show();
     if (!QTest::qWaitForWindowExposed(&h.background)) qWarning("background not exposed");

@@ -21,7 +21,7 @@ namespace {
 struct Pages {
   Harness h;
   SummarySeatRows summary{&h.background, h.game};
-  PlayerPage players{&h.background, h.game, h.resources, h.parts};
+  PlayerPage players{&h.background, h.game, h.resources, h.Captions()};
 
   Pages() {
     h.display.parts = {&summary, &players};

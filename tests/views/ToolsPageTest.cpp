@@ -12,7 +12,7 @@ using namespace pagetest;
 
 namespace {
 
-struct Page : LetterPadPage<ToolsPage> {
+struct Page : LetterPadPage<ToolsPage, ToolsPageNumber> {
   Page() { page.ShowToolsPage(); }
   void Arrow(TNUpDown &arrow) { Click(&arrow, QPoint(8, 5)); }
   void DropLast() { Click(&page.PatternLabel(), QPoint(20, 7), Qt::RightButton); }

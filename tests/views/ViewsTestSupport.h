@@ -15,11 +15,11 @@
 #include "engine/Game.h"
 #include "engine/Settings.h"
 #include "shell/HeadlessShell.h"
-#include "views/BoardView.h"
+#include "views/BoardBack.h"
 #include "views/DragProtocol.h"
 #include "views/DragTile.h"
 #include "views/Notebook.h"
-#include "views/RackView.h"
+#include "views/RackBack.h"
 #include "views/TableArt.h"
 
 namespace viewtest {

@@ -7,6 +7,7 @@
 #include "Json.h"
 #include "PositionArgs.h"
 #include "engine/Game.h"
+#include "engine/GameScratch.h"
 #include "engine/MoveCheck.h"
 #include "engine/MoveInput.h"
 #include "shell/HeadlessShell.h"

@@ -6,6 +6,7 @@
 #include "Json.h"
 #include "PositionArgs.h"
 #include "engine/Game.h"
+#include "engine/GameScratch.h"
 #include "engine/RankedMoves.h"
 #include "engine/WordFinder.h"
 #include "shell/HeadlessShell.h"

@@ -1,4 +1,4 @@
-#include "views/RackView.h"
+#include "views/RackBack.h"
 
 #include <QMouseEvent>
 #include <optional>
@@ -7,6 +7,7 @@
 #include "controls/KzTabPage.h"
 #include "engine/Game.h"
 #include "engine/TableMoves.h"
+#include "engine/TableSetup.h"
 #include "views/DragProtocol.h"
 #include "views/DragTile.h"
 #include "views/ViewGeometry.h"
@@ -30,10 +31,7 @@ TRackBack::TRackBack(Game &game, const TableArt &art, DragProtocol &drags, const
   setMouseTracking(true);
 }
 
-bool TRackBack::FaceUp() const {
-  const GameState &s = game_.State;
-  return s.GameOptions.SeeTiles || s.PlayerKinds[s.CurrentPlayer] == pkHuman || !s.GameInProgress;
-}
+bool TRackBack::FaceUp() const { return TilesFaceUp(game_.State, game_.State.CurrentPlayer); }
 
 void TRackBack::PaintRackSlot(int slot, unsigned char code) {
   if (code == '.' || slot < 1 || slot > RackSize) return;

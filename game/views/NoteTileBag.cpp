@@ -1,4 +1,4 @@
-#include "views/TileBagView.h"
+#include "views/NoteTileBag.h"
 
 #include <QMouseEvent>
 

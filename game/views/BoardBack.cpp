@@ -1,4 +1,4 @@
-#include "views/BoardView.h"
+#include "views/BoardBack.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
