@@ -243,5 +243,6 @@ void StartupTest::hintsShowInTheStatusLine() {
   }
 }
 
-QTEST_MAIN(StartupTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(StartupTest)
 #include "StartupTest.moc"
