@@ -1,7 +1,13 @@
-# Precompiled headers: the standard library, GoogleTest and Qt headers are parsed once per
-# target (or once per group of test programs) instead of once per source file. They only
-# save time: every source still includes what it uses, and configuring with
-# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds the same programs without them.
+# Precompiled headers: the standard library, GoogleTest and Qt headers are parsed once
+# for many sources instead of once per source. They only save time: every source still
+# includes what it uses, and -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds the same
+# programs without them.
+#
+# A precompiled header serves only sources compiled with the flags it was made with.
+# Targets whose flags match share one (vorpane_share_pch), made by an otherwise empty
+# host library: the plain libraries, the GoogleTest programs over them, and the Qt widget
+# libraries (all Qt code compiles with -fPIC). A program of QtTest classes makes its own
+# (vorpane_precompile): QtTest's headers read the program's own build folder macro.
 
 set(VORPANE_PCH_std <algorithm> <array> <cstdint> <cstdio> <functional> <map> <memory>
   <set> <string> <utility> <vector>)
@@ -13,8 +19,8 @@ set(VORPANE_PCH_qtwidgets ${VORPANE_PCH_qtgui} <QApplication> <QFrame> <QLabel> 
   <QMessageBox> <QMouseEvent> <QTimer> <QWidget>)
 set(VORPANE_PCH_qttest <QtTest> <QSignalSpy> <QTemporaryDir>)
 
-# vorpane_precompile(<target> <set>...): precompiles the named header sets (std, files,
-# gtest, qtgui, qtwidgets, qttest) for target's C++ sources.
+# vorpane_precompile(<target> <set>...): a precompiled header of target's own from the
+# named header sets (std, files, gtest, qtgui, qtwidgets, qttest).
 function(vorpane_precompile target)
   set(headers "")
   foreach(set IN LISTS ARGN)
@@ -25,6 +31,34 @@ function(vorpane_precompile target)
   endforeach()
   list(REMOVE_DUPLICATES headers)
   target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# _vorpane_pch_host(<name> LIBRARIES <library>... SETS <set>...): the host of a shared
+# precompiled header, compiled as its users are (the libraries bring their flags).
+function(_vorpane_pch_host name)
+  cmake_parse_arguments(ARG "" "" "LIBRARIES;SETS" ${ARGN})
+  set(source ${CMAKE_BINARY_DIR}/pch/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Hosts the shared precompiled header '${name}'.\n")
+  add_library(vorpane_pch_${name} OBJECT ${source})
+  target_link_libraries(vorpane_pch_${name} PRIVATE ${ARG_LIBRARIES})
+  vorpane_precompile(vorpane_pch_${name} ${ARG_SETS})
+endfunction()
+
+_vorpane_pch_host(plain SETS std files)
+if(TARGET GTest::gtest AND TARGET GTest::gmock)
+  _vorpane_pch_host(gtest LIBRARIES GTest::gtest GTest::gmock SETS std files gtest)
+endif()
+if(TARGET Qt6::Widgets)
+  _vorpane_pch_host(qt LIBRARIES Qt6::Widgets SETS std qtwidgets)
+endif()
+
+# vorpane_share_pch(<target> <host>): target uses the shared precompiled header plain
+# (the standard library), gtest (plus GoogleTest) or qt (plus Qt widgets).
+function(vorpane_share_pch target host)
+  if(NOT TARGET vorpane_pch_${host})
+    message(FATAL_ERROR "vorpane_share_pch(${target}): no shared header '${host}'")
+  endif()
+  target_precompile_headers(${target} REUSE_FROM vorpane_pch_${host})
 endfunction()
 
 # ccache caches the sources that use a precompiled header only when told that the
