@@ -5,14 +5,18 @@
 #
 # A precompiled header serves only sources compiled with the flags it was made with.
 # Targets whose flags match share one (vorpane_share_pch), made by an otherwise empty
-# host library: the plain libraries, the GoogleTest programs over them, and the Qt widget
-# libraries (all Qt code compiles with -fPIC). A program of QtTest classes makes its own
-# (vorpane_precompile): QtTest's headers read the program's own build folder macro.
+# host library: the plain libraries, and the Qt widget libraries (all Qt code compiles
+# with -fPIC). A program of many QtTest classes makes its own (vorpane_precompile):
+# QtTest's headers read the program's own build folder macro.
+#
+# Measured in CPU seconds (scripts/build-times): making the Qt header costs about 17 s
+# and saves 1 to 3 s in each source that uses it; the GoogleTest headers saved a few
+# tenths of a second a source, less than their header cost to make, so the GoogleTest
+# programs have none, and neither has the QtGui-only code.
 
 set(VORPANE_PCH_std <algorithm> <array> <cstdint> <cstdio> <functional> <map> <memory>
   <set> <string> <utility> <vector>)
 set(VORPANE_PCH_files <filesystem> <fstream> <sstream>)
-set(VORPANE_PCH_gtest <gtest/gtest.h> <gmock/gmock.h>)
 set(VORPANE_PCH_qtgui <QByteArray> <QColor> <QDir> <QFile> <QFont> <QImage> <QPainter>
   <QPoint> <QRect> <QString>)
 set(VORPANE_PCH_qtwidgets ${VORPANE_PCH_qtgui} <QApplication> <QFrame> <QLabel> <QMenu>
@@ -20,7 +24,7 @@ set(VORPANE_PCH_qtwidgets ${VORPANE_PCH_qtgui} <QApplication> <QFrame> <QLabel> 
 set(VORPANE_PCH_qttest <QtTest> <QSignalSpy> <QTemporaryDir>)
 
 # vorpane_precompile(<target> <set>...): a precompiled header of target's own from the
-# named header sets (std, files, gtest, qtgui, qtwidgets, qttest).
+# named header sets (std, files, qtgui, qtwidgets, qttest).
 function(vorpane_precompile target)
   set(headers "")
   foreach(set IN LISTS ARGN)
@@ -45,15 +49,12 @@ function(_vorpane_pch_host name)
 endfunction()
 
 _vorpane_pch_host(plain SETS std files)
-if(TARGET GTest::gtest AND TARGET GTest::gmock)
-  _vorpane_pch_host(gtest LIBRARIES GTest::gtest GTest::gmock SETS std files gtest)
-endif()
 if(TARGET Qt6::Widgets)
   _vorpane_pch_host(qt LIBRARIES Qt6::Widgets SETS std qtwidgets)
 endif()
 
 # vorpane_share_pch(<target> <host>): target uses the shared precompiled header plain
-# (the standard library), gtest (plus GoogleTest) or qt (plus Qt widgets).
+# (the standard library) or qt (plus Qt widgets).
 function(vorpane_share_pch target host)
   if(NOT TARGET vorpane_pch_${host})
     message(FATAL_ERROR "vorpane_share_pch(${target}): no shared header '${host}'")
