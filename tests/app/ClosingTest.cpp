@@ -115,5 +115,6 @@ void ClosingTest::closeDuringASolveIsRefusedWithoutAQuestion() {
   game.State.SolveRunning = false;
 }
 
-QTEST_MAIN(ClosingTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(ClosingTest)
 #include "ClosingTest.moc"

@@ -95,5 +95,6 @@ void DialogAndDisplayTest::adapterFansOutInOrder() {
   QCOMPARE(log, expected);
 }
 
-QTEST_MAIN(DialogAndDisplayTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(DialogAndDisplayTest)
 #include "DialogAndDisplayTest.moc"

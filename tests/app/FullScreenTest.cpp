@@ -180,5 +180,6 @@ void FullScreenTest::gradientFromTheStyle() {
   QCOMPARE(shown.pixelColor(0, 0), gradient.pixelColor(0, 0));
 }
 
-QTEST_MAIN(FullScreenTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(FullScreenTest)
 #include "FullScreenTest.moc"

@@ -76,5 +76,6 @@ void GameButtonsTest::passThenDoneInAPersonsTurn() {
   QVERIFY(messageColour != QColor(Qt::red));
 }
 
-QTEST_MAIN(GameButtonsTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(GameButtonsTest)
 #include "GameButtonsTest.moc"

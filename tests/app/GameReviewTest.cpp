@@ -126,5 +126,6 @@ void GameReviewTest::rowsBoardAndFollowingTheGame() {
   QVERIFY(review->Totals().text().isEmpty());
 }
 
-QTEST_MAIN(GameReviewTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(GameReviewTest)
 #include "GameReviewTest.moc"

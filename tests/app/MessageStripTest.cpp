@@ -136,5 +136,6 @@ void MessageStripTest::missingChosenDictionaryIsReplacedAndTold() {
   QCOMPARE(Strip(w.form).Caption(), QStringLiteral(" OSPD.vr1 missing - English (UK)"));
 }
 
-QTEST_MAIN(MessageStripTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(MessageStripTest)
 #include "MessageStripTest.moc"

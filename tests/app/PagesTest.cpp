@@ -144,5 +144,6 @@ void PagesTest::bagFillsAndATileDragsToTheBoard() {
   QCOMPARE(w.game.State.BoardLetters[5][5], static_cast<unsigned char>('B' + PendingOffset));
 }
 
-QTEST_MAIN(PagesTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(PagesTest)
 #include "PagesTest.moc"

@@ -61,5 +61,6 @@ void SingleInstanceTest::unreachableFirstIsReportedInTime() {
   QVERIFY(clock.elapsed() < 1000);
 }
 
-QTEST_MAIN(SingleInstanceTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(SingleInstanceTest)
 #include "SingleInstanceTest.moc"

@@ -139,5 +139,6 @@ void SplashTest::translucentWhereTheDesktopIsDark() {
   }
 }
 
-QTEST_MAIN(SplashTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(SplashTest)
 #include "SplashTest.moc"

@@ -266,5 +266,6 @@ void StartupTest::hintsShowInTheStatusLine() {
   }
 }
 
-QTEST_MAIN(StartupTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(StartupTest)
 #include "StartupTest.moc"

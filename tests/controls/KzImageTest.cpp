@@ -248,5 +248,6 @@ class KzImageTest : public QObject {
   }
 };
 
-QTEST_MAIN(KzImageTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(KzImageTest)
 #include "KzImageTest.moc"

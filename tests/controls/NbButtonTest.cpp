@@ -357,5 +357,6 @@ class NbButtonTest : public QObject {
   }
 };
 
-QTEST_MAIN(NbButtonTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(NbButtonTest)
 #include "NbButtonTest.moc"

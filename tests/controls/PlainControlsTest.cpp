@@ -134,5 +134,6 @@ class PlainControlsTest : public QObject {
   }
 };
 
-QTEST_MAIN(PlainControlsTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(PlainControlsTest)
 #include "PlainControlsTest.moc"

@@ -252,5 +252,6 @@ class ResourcesTest : public QObject {
   }
 };
 
-QTEST_MAIN(ResourcesTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(ResourcesTest)
 #include "ResourcesTest.moc"

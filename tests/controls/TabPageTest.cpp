@@ -173,5 +173,6 @@ class TabPageTest : public QObject {
   }
 };
 
-QTEST_MAIN(TabPageTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(TabPageTest)
 #include "TabPageTest.moc"

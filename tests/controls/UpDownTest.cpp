@@ -116,5 +116,6 @@ class UpDownTest : public QObject {
   }
 };
 
-QTEST_MAIN(UpDownTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(UpDownTest)
 #include "UpDownTest.moc"

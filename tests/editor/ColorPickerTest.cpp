@@ -199,5 +199,6 @@ class ColorPickerTest : public QObject {
   }
 };
 
-QTEST_MAIN(ColorPickerTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(ColorPickerTest)
 #include "ColorPickerTest.moc"

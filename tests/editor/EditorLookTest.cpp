@@ -338,5 +338,6 @@ class EditorLookTest : public QObject {
   }
 };
 
-QTEST_MAIN(EditorLookTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(EditorLookTest)
 #include "EditorLookTest.moc"

@@ -461,5 +461,6 @@ class EditorWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(EditorWindowTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(EditorWindowTest)
 #include "EditorWindowTest.moc"

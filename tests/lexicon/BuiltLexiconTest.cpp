@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <regex>
 #include <set>
 
 #include "LexiconTestSupport.h"
@@ -64,11 +63,22 @@ std::vector<std::string> Lines(const std::string &text) {
   return lines;
 }
 
+// Whether a scowl line is one the lexicon keeps: lower-case a..z only, every q followed
+// by u. (A hand-written scan: std::regex alone took a third of this file's compile time.)
+bool Kept(const std::string &line) {
+  if (line.empty()) return false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char ch = line[i];
+    if (ch < 'a' || ch > 'z') return false;
+    if (ch == 'q' && (i + 1 == line.size() || line[++i] != 'u')) return false;
+  }
+  return true;
+}
+
 // What a lexicon built from these scowl lists must hold, worked out here on its own:
 // lower-case a..z only, q always followed by u (stored without it), 2..10 letters, and
 // a one-letter head for every initial letter.
 std::vector<std::string> ExpectedEntries(const std::vector<std::string> &categories, int maxSize) {
-  static const std::regex kept("([a-pr-z]|qu)+");
   std::set<std::string> entries;
   for (const std::string &category : categories)
     for (const int size : {10, 20, 35, 40, 50, 55, 60, 70, 80, 95}) {
@@ -77,7 +87,7 @@ std::vector<std::string> ExpectedEntries(const std::vector<std::string> &categor
       if (!fs::exists(file)) continue;
       for (std::string line : Lines(ReadFile(file))) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!std::regex_match(line, kept)) continue;
+        if (!Kept(line)) continue;
         std::string stored;
         for (std::size_t i = 0; i < line.size(); ++i) {
           stored += static_cast<char>(std::toupper(static_cast<unsigned char>(line[i])));

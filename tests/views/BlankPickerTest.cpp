@@ -102,5 +102,6 @@ class BlankPickerTest : public QObject {
   }
 };
 
-QTEST_MAIN(BlankPickerTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(BlankPickerTest)
 #include "BlankPickerTest.moc"

@@ -241,5 +241,6 @@ class BoardViewTest : public QObject {
   }
 };
 
-QTEST_MAIN(BoardViewTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(BoardViewTest)
 #include "BoardViewTest.moc"

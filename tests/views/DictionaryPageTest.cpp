@@ -213,5 +213,6 @@ class DictionaryPageTest : public QObject {
   }
 };
 
-QTEST_MAIN(DictionaryPageTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(DictionaryPageTest)
 #include "DictionaryPageTest.moc"

@@ -88,5 +88,6 @@ class NotebookPagesTest : public QObject {
   std::unique_ptr<Table> table_;
 };
 
-QTEST_MAIN(NotebookPagesTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(NotebookPagesTest)
 #include "NotebookPagesTest.moc"

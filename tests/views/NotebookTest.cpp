@@ -381,5 +381,6 @@ class NotebookTest : public QObject {
   std::unique_ptr<Table> table_;
 };
 
-QTEST_MAIN(NotebookTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(NotebookTest)
 #include "NotebookTest.moc"

@@ -280,5 +280,6 @@ class PlayerPageTest : public QObject {
   }
 };
 
-QTEST_MAIN(PlayerPageTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(PlayerPageTest)
 #include "PlayerPageTest.moc"

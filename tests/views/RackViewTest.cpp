@@ -198,5 +198,6 @@ class RackViewTest : public QObject {
   }
 };
 
-QTEST_MAIN(RackViewTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(RackViewTest)
 #include "RackViewTest.moc"

@@ -185,5 +185,6 @@ class TileBagViewTest : public QObject {
   TNoteTileBag *bag_ = nullptr;
 };
 
-QTEST_MAIN(TileBagViewTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(TileBagViewTest)
 #include "TileBagViewTest.moc"

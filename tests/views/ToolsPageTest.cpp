@@ -126,5 +126,6 @@ class ToolsPageTest : public QObject {
   }
 };
 
-QTEST_MAIN(ToolsPageTest)
+#include "QtTestMain.h"
+VORPANE_QTEST_MAIN(ToolsPageTest)
 #include "ToolsPageTest.moc"
