@@ -83,11 +83,8 @@ void TKzStatusPanel::RefreshBackdrop() {
 }
 
 QColor TKzStatusPanel::SeatColour(int seat) {
-  if (seat < 1 || seat > MaxPlayers) return imaging::ToQColor(NeutralSeatColour);
-  // Seat s has notebook page s + 1.
-  return imaging::ToQColor(static_cast<imaging::WinColor>(InitialTabTable()[static_cast<std::size_t>(seat + 1)].Colour));
+  return imaging::ToQColor(static_cast<imaging::WinColor>(vorpane::SeatColour(seat)));
 }
-
 void TKzStatusPanel::ShowStatus(StatusField field, const std::string &text) {
   QLabel *label = nullptr;
   switch (field) {

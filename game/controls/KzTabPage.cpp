@@ -53,6 +53,12 @@ const TabTable &InitialTabTable() {
   return table;
 }
 
+std::uint32_t SeatColour(int seat) {
+  if (seat < 1 || seat > 4) return NeutralSeatColour;
+  // Without the palette flag of the tab table.
+  return InitialTabTable()[static_cast<std::size_t>(seat + 1)].Colour & 0xFFFFFFu;
+}
+
 TkzTabPage::TkzTabPage(QWidget *parent)
     : BackBufferWidget(parent), tabs_(InitialTabTable()) {
   buffer_ = QImage(18, 378, QImage::Format_ARGB32_Premultiplied);

@@ -40,6 +40,11 @@ using TabTable = std::array<TabRow, TabCount + 1>;
 // "Tile Bag" and "Tools". The seat colours of the message strip are read from rows 2..5.
 const TabTable &InitialTabTable();
 
+// The seats' palette, shared by their tabs, their racks' frames and their messages:
+// seat s (1..4) has tab s + 1; any other seat is the neutral grey.
+constexpr std::uint32_t NeutralSeatColour = 0x606060;
+std::uint32_t SeatColour(int seat);
+
 class TkzTabPage : public BackBufferWidget {
   Q_OBJECT
  public:

@@ -26,6 +26,7 @@ QCursor LoadCursorResource(const QString &name);
 // The screen cursors (0 the arrow, 1 over a tile that can be picked up, 2 a tile in
 // hand, 3 choosing a blank's letter) and the empty-square pictures of the board.
 struct SharedResources {
+  // The arrow, then the cursor resources "C1".."C3", in the order of ScreenCursor.
   std::array<QCursor, 4> Cursors;
   QImage BoardSquares;
 };

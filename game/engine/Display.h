@@ -27,6 +27,16 @@ enum class GameControl {
   Hint,
 };
 
+// The screen cursors; the number is the cursor's place in the window's cursor table:
+// the arrow, then the cursor resources "C1".."C3".
+enum class ScreenCursor {
+  Arrow = 0,
+  OverTile = 1,       // over a tile that can be picked up
+  Holding = 2,        // a tile is in hand
+  ChoosingBlank = 3,  // a blank's letter is being chosen
+};
+constexpr int ScreenCursorCount = 4;
+
 class Display {
  public:
   virtual ~Display() = default;
@@ -60,7 +70,7 @@ class Display {
   virtual void EnableControl(GameControl /*control*/, bool /*enabled*/) {}
   virtual void ShowControl(GameControl /*control*/, bool /*visible*/) {}
   virtual void SetStartCaption(const std::string & /*caption*/) {}
-  virtual void SetScreenCursor(int /*cursor*/) {}
+  virtual void SetScreenCursor(ScreenCursor /*cursor*/) {}
   // While shown, the engine waits for the person's letter: the picker sets
   // GameState::PickedLetter (or reports it through the shell) and nothing else.
   virtual void ShowBlankPicker(bool /*visible*/) {}

@@ -71,7 +71,7 @@ void DisplayAdapter::ShowControl(GameControl control, bool visible) {
 void DisplayAdapter::SetStartCaption(const std::string &caption) {
   for (Display *part : parts_) part->SetStartCaption(caption);
 }
-void DisplayAdapter::SetScreenCursor(int cursor) {
+void DisplayAdapter::SetScreenCursor(ScreenCursor cursor) {
   for (Display *part : parts_) part->SetScreenCursor(cursor);
 }
 void DisplayAdapter::ShowBlankPicker(bool visible) {

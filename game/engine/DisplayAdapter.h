@@ -39,7 +39,7 @@ class DisplayAdapter : public Display {
   void EnableControl(GameControl control, bool enabled) override;
   void ShowControl(GameControl control, bool visible) override;
   void SetStartCaption(const std::string &caption) override;
-  void SetScreenCursor(int cursor) override;
+  void SetScreenCursor(ScreenCursor cursor) override;
   void ShowBlankPicker(bool visible) override;
   void Flush() override;
 

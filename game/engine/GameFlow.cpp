@@ -57,7 +57,7 @@ int DrawForStart(Game &game, bool &restart) {
       const std::string &rack = s.PlayerRacks[s.CurrentPlayer];
       WaitUntil(game, [&] { return rack[static_cast<size_t>(pickSlot - 1)] != ' ' || s.GameOptions.AutoTile; });
       game.display().EnableControl(GameControl::TileBagView, false);
-      game.display().SetScreenCursor(0);
+      game.display().SetScreenCursor(ScreenCursor::Arrow);
       if (s.GameOptions.AutoTile) {
         restart = true;
         return 0;

@@ -21,7 +21,6 @@ constexpr int MaxCrossWords = 7;
 constexpr int DictionaryCount = 3;
 constexpr unsigned char BlankTile = '@';
 constexpr int PendingOffset = 64;
-constexpr int NeutralSeatColour = 0x606060;
 extern const char *const EmptyRow;  // ten spaces
 extern const char *const MissingFileCaption;  // "Missing File"
 

@@ -207,7 +207,7 @@ unsigned char AskBlankLetter(Game &game) {
   GameState &s = game.State;
   Display &view = game.display();
   for (GameControl control : kBlankPickerLocks) view.EnableControl(control, false);
-  view.SetScreenCursor(3);
+  view.SetScreenCursor(ScreenCursor::ChoosingBlank);
   view.ShowBlankPicker(true);
   view.ShowStatus(StatusField::StatusText, "Select blank tile letter");
   view.HideErrorLine();
@@ -225,7 +225,7 @@ unsigned char AskBlankLetter(Game &game) {
   for (GameControl control : kBlankPickerLocks) view.EnableControl(control, true);
   view.ShowStatus(StatusField::StatusText, "");
   view.ShowBlankPicker(false);
-  view.SetScreenCursor(0);
+  view.SetScreenCursor(ScreenCursor::Arrow);
   return s.PickedLetter;
 }
 

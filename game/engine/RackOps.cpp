@@ -20,7 +20,7 @@ void WaitForHandDrawing(Game &game) {
   if (FindInRack(game, ' ') > 0 && s.BagCount > 0) view.ShowPage(TileBagPage);
   WaitUntil(game, [&] { return FindInRack(game, ' ') == 0 || s.BagCount < 1 || s.GameOptions.AutoTile; });
   view.EnableControl(GameControl::TileBagView, false);
-  view.SetScreenCursor(0);
+  view.SetScreenCursor(ScreenCursor::Arrow);
 }
 
 }  // namespace

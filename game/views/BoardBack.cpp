@@ -127,7 +127,7 @@ void TBoardBack::mouseReleaseEvent(QMouseEvent *event) {
   const QPoint at = PixelUnder(event->position());
   int row = 0, col = 0;
   if (!BoardSquareAt(at.x(), at.y(), row, col)) return;
-  game_.display().SetScreenCursor(0);
+  game_.display().SetScreenCursor(ScreenCursor::Arrow);
   RightClickSquare(game_, row, col);
 }
 

@@ -9,7 +9,7 @@
 
 namespace vorpane {
 
-DragProtocol::DragProtocol(Game &game, const QImage &strip, QWidget &window, std::array<QCursor, 4> cursors)
+DragProtocol::DragProtocol(Game &game, const QImage &strip, QWidget &window, std::array<QCursor, ScreenCursorCount> cursors)
     : game_(game), window_(window), dragTile_(*new TDragTile(strip, &window)), cursors_(std::move(cursors)) {
   qApp->installEventFilter(this);
 }
@@ -21,20 +21,18 @@ void DragProtocol::Stop() {
 
 void DragProtocol::TileTaken(const QPoint &globalPos) {
   dragTile_.ShowTile(StripIndexOf(game_.State.Hand.Letter), globalPos);
-  game_.display().SetScreenCursor(2);
+  game_.display().SetScreenCursor(ScreenCursor::Holding);
 }
 
 void DragProtocol::MouseOver(const QPoint &globalPos, std::optional<bool> pickable) {
   if (dragTile_.isVisible()) dragTile_.FollowMouse(globalPos);
   if (game_.State.DragActive || !pickable) return;
-  game_.display().SetScreenCursor(*pickable ? 1 : 0);
+  game_.display().SetScreenCursor(*pickable ? ScreenCursor::OverTile : ScreenCursor::Arrow);
 }
 
-void DragProtocol::SetScreenCursor(int cursor) {
+void DragProtocol::SetScreenCursor(ScreenCursor cursor) {
   cursor_ = cursor;
-  window_.setCursor(cursor >= 0 && cursor < static_cast<int>(cursors_.size())
-                        ? cursors_[static_cast<std::size_t>(cursor)]
-                        : cursors_[0]);
+  window_.setCursor(cursors_[static_cast<std::size_t>(cursor)]);
 }
 
 DragProtocol::~DragProtocol() { qApp->removeEventFilter(this); }
@@ -53,9 +51,9 @@ bool DragProtocol::InTarget(const QWidget *widget) const {
 bool DragProtocol::eventFilter(QObject *watched, QEvent *event) {
   if (!game_.State.DragActive) {
     // Choosing a blank's letter keeps its own cursor.
-    if (event->type() == QEvent::MouseMove && (cursor_ == 1 || cursor_ == 2) && watched->isWidgetType()) {
+    if (event->type() == QEvent::MouseMove && (cursor_ == ScreenCursor::OverTile || cursor_ == ScreenCursor::Holding) && watched->isWidgetType()) {
       const auto *widget = static_cast<QWidget *>(watched);
-      if (widget->window() == &window_ && !InTarget(widget)) game_.display().SetScreenCursor(0);
+      if (widget->window() == &window_ && !InTarget(widget)) game_.display().SetScreenCursor(ScreenCursor::Arrow);
     }
     return false;
   }
@@ -88,7 +86,7 @@ const DragProtocol::Target *DragProtocol::TargetAt(const QPoint &globalPos) cons
 void DragProtocol::Release(const QPoint &globalPos) {
   dragTile_.hide();
   if (const Target *target = TargetAt(globalPos)) {
-    game_.display().SetScreenCursor(1);
+    game_.display().SetScreenCursor(ScreenCursor::OverTile);
     target->drop(target->view->mapFromGlobal(globalPos));
   }
   if (game_.State.DragActive) SendHome();
@@ -96,7 +94,7 @@ void DragProtocol::Release(const QPoint &globalPos) {
 
 void DragProtocol::SendHome() {
   dragTile_.hide();
-  game_.display().SetScreenCursor(0);
+  game_.display().SetScreenCursor(ScreenCursor::Arrow);
   ReturnToSource(game_);
 }
 

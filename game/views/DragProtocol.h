@@ -37,7 +37,7 @@ class DragProtocol : public QObject, public Display {
   // window holds the drop targets and the tile in hand, drawn from strip (the board
   // strip, which outlives the protocol); the protocol filters the application's events
   // until Stop. cursors are the screen cursors 0..3 the window shows.
-  DragProtocol(Game &game, const QImage &strip, QWidget &window, std::array<QCursor, 4> cursors = {});
+  DragProtocol(Game &game, const QImage &strip, QWidget &window, std::array<QCursor, ScreenCursorCount> cursors = {});
   ~DragProtocol() override;
 
   // No drop or focus loss is handled after this: the first step of taking the window
@@ -56,7 +56,7 @@ class DragProtocol : public QObject, public Display {
   void AddDropTarget(QWidget *view, std::function<void(const QPoint &)> drop);
 
   // Shows cursor 0..3 over the window (the arrow for any other).
-  void SetScreenCursor(int cursor) override;
+  void SetScreenCursor(ScreenCursor cursor) override;
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -76,8 +76,8 @@ class DragProtocol : public QObject, public Display {
   // A child window of window_, which owns it.
   TDragTile &dragTile_;
   std::vector<Target> targets_;
-  std::array<QCursor, 4> cursors_;
-  int cursor_ = 0;
+  std::array<QCursor, ScreenCursorCount> cursors_;
+  ScreenCursor cursor_ = ScreenCursor::Arrow;
 };
 
 }  // namespace vorpane

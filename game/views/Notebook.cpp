@@ -159,11 +159,6 @@ void TNoteBook::ShowSolveIfAllowed() {
   solve_->setVisible(page_ == TileBagPage && !game_.State.GameInProgress && bag_->isEnabled());
 }
 
-QColor TNoteBook::SeatColour(int seat) const {
-  if (seat < 1 || seat > MaxPlayers) return imaging::ToQColor(NeutralSeatColour);
-  return imaging::ToQColor(tabs_->Tabs()[static_cast<size_t>(seat + 1)].Colour);
-}
-
 void TNoteBook::SetTitle(int page) {
   const TabRow &tab = tabs_->Tabs()[static_cast<size_t>(page)];
   title_->SetFontColour(imaging::ToQColor(tab.FontColour));
@@ -269,20 +264,20 @@ void TNoteBook::SolveReleased(Qt::MouseButton button) {
   if (button != Qt::LeftButton) return;
   if (SolveRefused(game_)) {
     solve_->SetUp(true);
-    PlaySound(game_, Sound::Refusal, false);
+    QueueSound(game_, Sound::Refusal);
     return;
   }
   solve_->Locked = true;
   SolvePosition();
   solve_->SetUp(true);
-  PlaySound(game_, Sound::ButtonUp, false);
+  QueueSound(game_, Sound::ButtonUp);
   solve_->Locked = false;
 }
 
 void TNoteBook::SolvePosition() { vorpane::SolvePosition(game_); }
 
 void TNoteBook::FileButtonReleased(FileButton button) {
-  PlaySound(game_, Sound::ButtonUp, false);
+  QueueSound(game_, Sound::ButtonUp);
   switch (button) {
     case FileButton::LoadGame:
       // A loaded game plays on; like START's, it runs from a queued call.

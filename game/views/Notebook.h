@@ -96,7 +96,6 @@ class TNoteBook : public TKzImage, public Display {
   void RunLongWork(const std::function<void()> &work);
   void SolveReleased(Qt::MouseButton button);
   void FileButtonReleased(FileButton button);
-  QColor SeatColour(int seat) const;
 
   Game &game_;
   NotebookHost host_;

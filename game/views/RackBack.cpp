@@ -16,12 +16,6 @@ namespace vorpane {
 
 using namespace geometry;
 
-std::uint32_t SeatFrameColour(int seat) {
-  if (seat < 1 || seat > MaxPlayers) return NeutralSeatColour;
-  // Without the palette flag of the tab table.
-  return InitialTabTable()[static_cast<size_t>(seat + 1)].Colour & 0xFFFFFFu;
-}
-
 TRackBack::TRackBack(Game &game, const TableArt &art, DragProtocol &drags, const QImage *backdrop,
                      QWidget *parent)
     : TKzImage(parent), game_(game), art_(art), drags_(drags) {
@@ -59,7 +53,7 @@ void TRackBack::PaintRack() {
 
 // The seat to move changed: its colour and its tiles come up together.
 void TRackBack::ShowSeatColour(int seat) {
-  SetFrameColour(SeatFrameColour(seat));
+  SetFrameColour(SeatColour(seat));
   PaintRack();
 }
 

@@ -44,7 +44,4 @@ class TRackBack : public TKzImage, public Display {
   DragProtocol &drags_;
 };
 
-// The rack's frame colour for a seat 1..4 (its notebook page's colour), 0 the neutral grey.
-std::uint32_t SeatFrameColour(int seat);
-
 }  // namespace vorpane

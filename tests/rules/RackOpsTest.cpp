@@ -22,7 +22,7 @@ class PageDisplay : public Display {
   void EnableControl(GameControl control, bool enabled) override {
     if (control == GameControl::TileBagView) bagEnabled.push_back(enabled);
   }
-  void SetScreenCursor(int cursor) override { cursors.push_back(cursor); }
+  void SetScreenCursor(ScreenCursor cursor) override { cursors.push_back(static_cast<int>(cursor)); }
   std::vector<int> pages;
   std::vector<bool> bagEnabled;
   std::vector<int> cursors;

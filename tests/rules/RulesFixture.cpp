@@ -48,7 +48,9 @@ void RecordingDisplay::SetDictionaryWord(const std::string &word) { dictionaryWo
 void RecordingDisplay::EnableControl(GameControl control, bool enabled) {
   log.push_back(std::string(enabled ? "enable " : "disable ") + ControlName(control));
 }
-void RecordingDisplay::SetScreenCursor(int cursor) { log.push_back("cursor " + std::to_string(cursor)); }
+void RecordingDisplay::SetScreenCursor(vorpane::ScreenCursor cursor) {
+  log.push_back("cursor " + std::to_string(static_cast<int>(cursor)));
+}
 void RecordingDisplay::ShowBlankPicker(bool visible) { log.push_back(visible ? "picker shown" : "picker hidden"); }
 
 const std::vector<std::string> &TestWords() {

@@ -26,7 +26,7 @@ class RecordingDisplay : public vorpane::Display {
   void ShowPage(int page) override;
   void SetDictionaryWord(const std::string &word) override;
   void EnableControl(vorpane::GameControl control, bool enabled) override;
-  void SetScreenCursor(int cursor) override;
+  void SetScreenCursor(vorpane::ScreenCursor cursor) override;
   void ShowBlankPicker(bool visible) override;
 
   std::vector<std::string> log;

@@ -42,7 +42,7 @@ class QtTestShell : public vorpane::HeadlessShell {
 class CursorRecord : public vorpane::Display {
  public:
   int cursor = 0;
-  void SetScreenCursor(int c) override { cursor = c; }
+  void SetScreenCursor(vorpane::ScreenCursor c) override { cursor = static_cast<int>(c); }
 };
 
 class Table {

@@ -201,7 +201,7 @@ class BoardViewTest : public QObject {
     moveTo(t->background, QPoint(600, 60));
     QCOMPARE(t->display.cursor, 0);
     // The blank-letter cursor stays wherever the mouse goes.
-    t->game.display().SetScreenCursor(3);
+    t->game.display().SetScreenCursor(ScreenCursor::ChoosingBlank);
     moveTo(t->background, QPoint(600, 70));
     QCOMPARE(t->display.cursor, 3);
   }

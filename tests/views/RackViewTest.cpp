@@ -69,7 +69,7 @@ class RackViewTest : public QObject {
     t->s.PlayerRacks[2] = "XY     ";
     t->s.CurrentPlayer = 2;
     t->game.display().ShowSeatColour(2);
-    QCOMPARE(static_cast<std::uint32_t>(imaging::FromQColor(QColor(t->rack->BackBuffer().pixel(6, 30)))), SeatFrameColour(2));
+    QCOMPARE(static_cast<std::uint32_t>(imaging::FromQColor(QColor(t->rack->BackBuffer().pixel(6, 30)))), SeatColour(2));
     QVERIFY(ShowsFaceUp(1, 'X'));
     QVERIFY(ShowsEmpty(3));
     t->game.display().ShowSeatColour(0);

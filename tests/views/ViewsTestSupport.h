@@ -40,7 +40,7 @@ class FanOutDisplay : public vorpane::DisplayAdapter {
     shown[c] = v;
     DisplayAdapter::ShowControl(c, v);
   }
-  void SetScreenCursor(int c) override { cursor = c; }
+  void SetScreenCursor(vorpane::ScreenCursor c) override { cursor = static_cast<int>(c); }
 };
 
 // The strips of the default tile style and the board's square pictures.
