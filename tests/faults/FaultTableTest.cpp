@@ -173,6 +173,8 @@ struct SaveRow {
   const DiskFault *fault;
 };
 
+void PrintTo(const SaveRow &row, std::ostream *out) { *out << SaveName(row.save) << ", " << row.fault->fault; }
+
 std::vector<SaveRow> SaveRows() {
   std::vector<SaveRow> rows;
   for (Save save : {Save::Preferences, Save::Game, Save::AddWord, Save::DeleteWord})
@@ -296,6 +298,9 @@ struct ChangeRow {
   std::function<void(const fs::path &)> change;  // done to the dictionary file
   const char *told;
 };
+
+// The row's fault in test listings, not its bytes.
+void PrintTo(const ChangeRow &row, std::ostream *out) { *out << row.fault; }
 
 class DictionaryChangeTable : public ::testing::TestWithParam<ChangeRow> {};
 
@@ -427,6 +432,8 @@ struct SettingsRow {
   std::function<void(const fs::path &)> make;  // makes Vorpane.ini
   std::vector<std::string> told;               // parts of the lines told, in order
 };
+
+void PrintTo(const SettingsRow &row, std::ostream *out) { *out << row.fault; }
 
 class SettingsFileTable : public ::testing::TestWithParam<SettingsRow> {};
 
