@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/BoardForm.h"
+#include "TabClick.h"
 
 namespace apptest {
 
@@ -51,14 +52,7 @@ void ClickButton(QWidget &control) {
 }
 
 void ClickNotebookTab(vorpane::TBoardForm &form, int page) {
-  vorpane::TkzTabPage &tabs = form.Notebook().Tabs();
-  int first = -1, last = -1;
-  for (int y = 0; y < tabs.height(); ++y) {
-    if (tabs.HitTest(y) != page) continue;
-    if (first < 0) first = y;
-    last = y;
-  }
-  QTest::mouseClick(&tabs, Qt::LeftButton, Qt::NoModifier, QPoint(9, (first + last) / 2));
+  testsupport::ClickTabMiddle(form.Notebook().Tabs(), page);
   QCoreApplication::processEvents();
 }
 

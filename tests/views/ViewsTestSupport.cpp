@@ -8,6 +8,7 @@
 #include "controls/SharedResources.h"
 #include "imaging/TileMaker.h"
 #include "lexicon/LexiconBuilder.h"
+#include "TabClick.h"
 
 namespace viewtest {
 
@@ -143,15 +144,7 @@ void Table::Click(QWidget &widget, QPoint at, Qt::MouseButton button) {
 }
 
 void Table::ClickTab(int page) {
-  vorpane::TkzTabPage &tabs = notebook->Tabs();
-  // The middle of the rows that select the tab.
-  int first = -1, last = -1;
-  for (int y = 0; y < tabs.height(); ++y) {
-    if (tabs.HitTest(y) != page) continue;
-    if (first < 0) first = y;
-    last = y;
-  }
-  QTest::mouseClick(&tabs, Qt::LeftButton, Qt::NoModifier, QPoint(9, (first + last) / 2));
+  testsupport::ClickTabMiddle(notebook->Tabs(), page);
   Settle();
 }
 
