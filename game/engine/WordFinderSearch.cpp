@@ -158,19 +158,21 @@ void WalkLine(Game &game) {
 }
 
 void SearchEntry(Game &game, int entry) {
-  const auto &line = game.Finder.SearchLines[static_cast<std::size_t>(entry)];
-  game.Check.CheckRow = line[0];
-  game.Check.CheckDirection = static_cast<std::uint8_t>(line[1]);
+  WordFinderState &f = game.Finder;
+  MoveCheckState &ck = game.Check;
+  const auto &line = f.SearchLines[static_cast<std::size_t>(entry)];
+  ck.CheckRow = line[0];
+  ck.CheckDirection = static_cast<std::uint8_t>(line[1]);
   if (line[1] == 0) {
     SearchLine(game);
     return;
   }
-  game.Finder.PauseOwed = 0;
+  f.PauseOwed = 0;
   TransposeBoard(game);
   SearchLine(game);
   TransposeBoard(game);
-  const int owed = game.Finder.PauseOwed;
-  game.Finder.PauseOwed = 0;
+  const int owed = f.PauseOwed;
+  f.PauseOwed = 0;
   if (owed > 0) Wait(game, owed);
 }
 
@@ -178,15 +180,16 @@ void SearchEntry(Game &game, int entry) {
 
 void SearchAllLines(Game &game, bool earlyStop) {
   const GameState &s = game.State;
+  WordFinderState &f = game.Finder;
   const int seat = s.CurrentPlayer;
-  game.Finder.LinesSearched = 0;
+  f.LinesSearched = 0;
   // Kept candidates serve the lines of one search only.
-  game.Finder.WalkedInputs.clear();
+  f.WalkedInputs.clear();
   for (int n = 1; n <= 2 * BoardSize; ++n) {
     SearchEntry(game, n);
-    game.Finder.LinesSearched = n;
+    f.LinesSearched = n;
     game.shell().ProcessMessages();
-    if (game.State.Abandoning()) return;
+    if (s.Abandoning()) return;
     if (earlyStop && n < 2 * BoardSize && n >= 4 * (s.EasyLevel[seat] + 1) && s.PassCount[seat] == 0 &&
         s.BagCount > 0 && s.BestMove.Score > 0 && s.BestMove.TilesLaid > 1)
       return;

@@ -398,23 +398,25 @@ void ShowImprovement(Game &game) {
 // from (row, start).
 void OfferCandidate(Game &game, int row, int start) {
   const GameState &s = game.State;
+  const MoveCheckState &ck = game.Check;
+  WordFinderState &f = game.Finder;
   const std::string &word = game.Lexicon.CandidateWord;
-  if (game.Finder.RecordingWalk) game.Finder.Walked.push_back({start, game.Finder.TilesFree, word});
-  if (game.Finder.CrossLettersKnown ? !RecordCrossWords(game, word) : !CheckCrossWords(game, word)) return;
+  if (f.RecordingWalk) f.Walked.push_back({start, f.TilesFree, word});
+  if (f.CrossLettersKnown ? !RecordCrossWords(game, word) : !CheckCrossWords(game, word)) return;
   // The walk reports only words that connect, so no further test of that here.
   if (IsRowReadSingleTile(game)) {
     // Leaves Check as the full check does when no ScoreWord follows.
-    if (game.Finder.CrossLettersKnown) CheckCrossWords(game, word);
+    if (f.CrossLettersKnown) CheckCrossWords(game, word);
     return;
   }
   ScoreWord(game, row, start, word, true);
-  const int score = game.Check.WordScore + game.Check.CrossTotal;
-  const int rating = game.Finder.RatingHook ? game.Finder.RatingHook(game, score)
-                    : s.PlayerKinds[s.CurrentPlayer] == pkHuman ? score
-                                                                : score + game.Check.MoveRating;
-  if (game.Finder.CandidateHook) game.Finder.CandidateHook(game, score, rating);
-  if (game.Finder.Ranking) game.Finder.Ranking->Offer(CandidateMove(game, score, rating));
-  if (OfferMove(game, score, rating) && !game.Finder.Quiet) ShowImprovement(game);
+  const int score = ck.WordScore + ck.CrossTotal;
+  const int rating = f.RatingHook ? f.RatingHook(game, score)
+                     : s.PlayerKinds[s.CurrentPlayer] == pkHuman ? score
+                                                                 : score + ck.MoveRating;
+  if (f.CandidateHook) f.CandidateHook(game, score, rating);
+  if (f.Ranking) f.Ranking->Offer(CandidateMove(game, score, rating));
+  if (OfferMove(game, score, rating) && !f.Quiet) ShowImprovement(game);
 }
 
 void SearchBlock(Game &game, unsigned char firstLetter) {

@@ -20,8 +20,7 @@ QImage Flag(int index) { return LoadBitmapResource(QStringLiteral("FLAG%1").arg(
 
 }  // namespace
 
-TDListPanel::TDListPanel(QWidget *parent) : TKzImage(parent) {
-  setMouseTracking(true);
+TDListPanel::TDListPanel(QWidget *parent) : TDropDownPanel(parent) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -58,14 +57,10 @@ void TDListPanel::mouseMoveEvent(QMouseEvent *event) {
 }
 
 void TDListPanel::mousePressEvent(QMouseEvent *event) {
-  if (event->button() != Qt::LeftButton) return;
+  if (ClosedByPressOutside(event) || event->button() != Qt::LeftButton) return;
   ToggleFrame();
   const int index = qBound(0, (PixelUnder(event->position()).y() - 2) / 17, DictionaryCount - 1);
   emit picked(Highlighted == 0 ? -1 : index);
-}
-
-void TDListPanel::focusOutEvent(QFocusEvent *) {
-  if (isVisible()) emit focusLost();
 }
 
 TDComboBox::TDComboBox(QWidget *parent, TDListPanel *dropDown, const QImage &smallStrip)

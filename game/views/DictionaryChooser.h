@@ -8,12 +8,13 @@
 
 #include "controls/KzImage.h"
 #include "controls/KzPanel.h"
+#include "views/DropDownPanel.h"
 #include "engine/GameState.h"
 #include "views/PageWidgets.h"
 
 namespace vorpane {
 
-class TDListPanel : public TKzImage {
+class TDListPanel : public TDropDownPanel {
   Q_OBJECT
  public:
   explicit TDListPanel(QWidget *parent);
@@ -27,12 +28,10 @@ class TDListPanel : public TKzImage {
   // A left press: the dictionary under the mouse (0..2), or -1 when the mouse never
   // moved over a row.
   void picked(int index);
-  void focusLost();
 
  protected:
   void mouseMoveEvent(QMouseEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
-  void focusOutEvent(QFocusEvent *event) override;
 };
 
 class TDComboBox : public TKzPanel {

@@ -53,9 +53,9 @@ DictionaryPage::DictionaryPage(QWidget *background, Game &game, const PageResour
   connect(typedLabel_, &ClickLabel::doubleClicked, this, [this](Qt::MouseButton) { TypedLabelDoubleClicked(); });
 
   dropDown_ = new TDListPanel(background);
-  dropDown_->SetBounds(26, 283, 156, 54);
-  dropDown_->hide();
+  dropDown_->Place(QRect(26, 283, 156, 54));
   chooser_ = new TDComboBox(background, dropDown_, *resources.smallStrip);
+  dropDown_->SetChooser(chooser_->Image);
   chooser_->setGeometry(26, 335, 156, 22);
   chooser_->hide();
   DrawChooser(game_.State.SelectedDictionary);
@@ -64,15 +64,10 @@ DictionaryPage::DictionaryPage(QWidget *background, Game &game, const PageResour
   connect(chooser_->Image, &BufferImage::released, this,
           [this](Qt::MouseButton button, QPoint) { ChooserReleased(button); });
   connect(dropDown_, &TDListPanel::picked, this, &DictionaryPage::DropDownPicked);
-  connect(dropDown_, &TDListPanel::focusLost, this, &DictionaryPage::DismissDropDown);
+  connect(dropDown_, &TDListPanel::released, this, &DictionaryPage::ChooserReleased);
 
   connect(&letters_, &LetterPad::pressed, this, &DictionaryPage::LetterPressed);
   connect(&letters_, &LetterPad::released, this, &DictionaryPage::LetterReleased);
-  if (qApp) qApp->installEventFilter(this);
-}
-
-DictionaryPage::~DictionaryPage() {
-  if (qApp) qApp->removeEventFilter(this);
 }
 
 int DictionaryPage::NumberOfWords() const { return DictionaryWordCount(game_); }
@@ -226,9 +221,7 @@ void DictionaryPage::ChooserPressed(Qt::MouseButton button, QPoint at) {
   }
   chooser_->raise();
   dropDown_->Prepare(PageColour(kPage), game_.State.DictionaryTable);
-  dropDown_->show();
-  dropDown_->raise();
-  dropDown_->setFocus(Qt::MouseFocusReason);
+  dropDown_->Open();
 }
 
 void DictionaryPage::ChooserReleased(Qt::MouseButton button) {
@@ -295,17 +288,6 @@ void DictionaryPage::EnableControl(GameControl control, bool enabled) {
   if (control != GameControl::DictionaryChooser) return;
   if (!enabled) DismissDropDown();
   chooser_->setEnabled(enabled);
-}
-
-bool DictionaryPage::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType() || !dropDown_->isVisible()) return false;
-  auto *press = static_cast<QMouseEvent *>(event);
-  if (press->timestamp() == lastPressTime_ && press->globalPosition() == lastPressAt_) return false;
-  lastPressAt_ = press->globalPosition();
-  lastPressTime_ = press->timestamp();
-  // A click elsewhere closes the drop-down.
-  if (watched != dropDown_ && watched != chooser_->Image) DismissDropDown();
-  return false;
 }
 
 }  // namespace vorpane

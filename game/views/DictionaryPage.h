@@ -23,7 +23,6 @@ class DictionaryPage : public QObject, public Display {
  public:
   DictionaryPage(QWidget *background, Game &game, const PageResources &resources, const NotebookCaptions &captions,
                  LetterPad &letters);
-  ~DictionaryPage() override;
 
   // The page-6 steps of ShowPage: show, and hide on leaving.
   void ShowDictionaryPage();
@@ -52,9 +51,6 @@ class DictionaryPage : public QObject, public Display {
   TDComboBox &Chooser() { return *chooser_; }
   TDListPanel &ChooserDropDown() { return *dropDown_; }
 
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
  private:
   void LetterPressed(int page, int button, Qt::MouseButton mouse);
   void LetterReleased(int page, int button, Qt::MouseButton mouse);
@@ -75,8 +71,6 @@ class DictionaryPage : public QObject, public Display {
   LetterPad &letters_;
   bool shown_ = false;
   std::string typedWord_;
-  QPointF lastPressAt_;
-  quint64 lastPressTime_ = 0;
 
   QListView *wordList_ = nullptr;
   QStringListModel *lines_ = nullptr;

@@ -23,8 +23,7 @@ QString KindName(int kind) {
   }
 }
 
-TPListPanel::TPListPanel(QWidget *parent) : TKzImage(parent) {
-  setMouseTracking(true);
+TPListPanel::TPListPanel(QWidget *parent) : TDropDownPanel(parent) {
   setFocusPolicy(Qt::StrongFocus);
   SetHint(*this, QStringLiteral("Select player type"));
 }
@@ -57,13 +56,9 @@ void TPListPanel::mouseMoveEvent(QMouseEvent *event) {
 }
 
 void TPListPanel::mousePressEvent(QMouseEvent *event) {
-  if (event->button() != Qt::LeftButton) return;
+  if (ClosedByPressOutside(event) || event->button() != Qt::LeftButton) return;
   ToggleFrame();
   emit picked(Highlighted);
-}
-
-void TPListPanel::focusOutEvent(QFocusEvent *) {
-  if (isVisible()) emit focusLost();
 }
 
 TPComboBox::TPComboBox(QWidget *parent, TPListPanel *dropDown, const QImage &smallStrip)

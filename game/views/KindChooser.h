@@ -7,6 +7,7 @@
 
 #include "controls/KzImage.h"
 #include "controls/KzPanel.h"
+#include "views/DropDownPanel.h"
 #include "engine/GameState.h"
 #include "views/PageWidgets.h"
 
@@ -16,7 +17,7 @@ namespace vorpane {
 QString KindName(int kind);
 
 // The drop-down list of the three kinds.
-class TPListPanel : public TKzImage {
+class TPListPanel : public TDropDownPanel {
   Q_OBJECT
  public:
   explicit TPListPanel(QWidget *parent);
@@ -30,12 +31,10 @@ class TPListPanel : public TKzImage {
  signals:
   // A left press: the highlighted row, 0 when the mouse never moved over a row.
   void picked(int row);
-  void focusLost();
 
  protected:
   void mouseMoveEvent(QMouseEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
-  void focusOutEvent(QFocusEvent *event) override;
 };
 
 class TPComboBox : public TKzPanel {

@@ -13,6 +13,7 @@
 #include "controls/StripButton.h"
 #include "engine/Pacing.h"
 #include "engine/TableSetup.h"
+#include "views/PressElsewhere.h"
 
 namespace vorpane {
 
@@ -85,12 +86,9 @@ PlayerPage::PlayerPage(QWidget *background, Game &game, const PageResources &res
   nameEditor_->setMaxLength(kNameLimit);
   nameEditor_->setCursor(Qt::ArrowCursor);
   nameEditor_->hide();
-  // Clicks anywhere close the drop-down and end the name edit, as the old message hook did.
-  if (qApp) qApp->installEventFilter(this);
-}
-
-PlayerPage::~PlayerPage() {
-  if (qApp) qApp->removeEventFilter(this);
+  nameEditor_->installEventFilter(this);
+  captions_.title.installEventFilter(this);
+  pressElsewhere_ = new PressElsewhere(*nameEditor_, [this] { FinishNameEdit(false); }, this);
 }
 
 void PlayerPage::BuildSettingsPanel() {
@@ -138,15 +136,17 @@ void PlayerPage::BuildSettingsPanel() {
           [this](QPoint at) { settings_->EasyMenu->popup(settings_->EasyBar->mapToGlobal(at)); });
 
   dropDown_ = new TPListPanel(settings_);
-  dropDown_->SetBounds(2, 23, 152, 52);
-  dropDown_->hide();
+  dropDown_->Place(QRect(2, 23, 152, 52));
   chooser_ = new TPComboBox(settings_, dropDown_, *resources_.smallStrip);
   chooser_->setGeometry(2, 2, 152, 19);
+  dropDown_->SetChooser(chooser_->Image);
   connect(chooser_->Image, &BufferImage::pressed, this, &PlayerPage::ChooserPressed);
   connect(chooser_->Image, &BufferImage::released, this,
           [this](Qt::MouseButton button, QPoint) { ChooserReleased(button); });
   connect(dropDown_, &TPListPanel::picked, this, &PlayerPage::KindPicked);
-  connect(dropDown_, &TPListPanel::focusLost, this, &PlayerPage::DismissDropDown);
+  connect(dropDown_, &TPListPanel::released, this, &PlayerPage::ChooserReleased);
+  // However the list closes, the panel takes back its own height.
+  connect(dropDown_, &TPListPanel::closed, this, &PlayerPage::SetSettingsHeight);
 }
 
 void PlayerPage::ShowPlayerPage(int page) {
@@ -327,9 +327,7 @@ void PlayerPage::ChooserPressed(Qt::MouseButton button, QPoint at) {
     chooser_->DropPressed = true;
   }
   settings_->resize(settings_->width(), kSettingsFull);
-  dropDown_->show();
-  dropDown_->raise();
-  dropDown_->setFocus(Qt::MouseFocusReason);
+  dropDown_->Open();
 }
 
 void PlayerPage::ChooserReleased(Qt::MouseButton button) {
@@ -358,7 +356,7 @@ void PlayerPage::DismissDropDown() {
   SetSettingsHeight();
 }
 
-void PlayerPage::BeginNameEdit() {
+void PlayerPage::BeginNameEdit(const QMouseEvent *press) {
   if (seat_ == 0 || nameEditor_->isVisible()) return;
   QPalette palette = nameEditor_->palette();
   palette.setColor(QPalette::Base, PageColour(seat_ + 1));
@@ -368,11 +366,13 @@ void PlayerPage::BeginNameEdit() {
   nameEditor_->show();
   nameEditor_->raise();
   nameEditor_->setFocus(Qt::MouseFocusReason);
+  pressElsewhere_->Start(press);
 }
 
 void PlayerPage::FinishNameEdit(bool restore) {
   if (finishingEdit_ || !nameEditor_->isVisible()) return;
   finishingEdit_ = true;
+  pressElsewhere_->Stop();
   if (restore) nameEditor_->setText(ToQt(game_.State.PlayerNames[seat_]));
   nameEditor_->hide();
   CommitName();
@@ -401,19 +401,10 @@ bool PlayerPage::eventFilter(QObject *watched, QEvent *event) {
       FinishNameEdit(false);
     }
   }
-  if (type != QEvent::MouseButtonPress || !watched->isWidgetType()) return false;
-  // A press not taken by its widget travels on to the parents, each time as a new event
-  // with the same time and place: only its first receiver, the widget under the mouse,
-  // counts.
-  auto *press = static_cast<QMouseEvent *>(event);
-  if (press->timestamp() == lastPressTime_ && press->globalPosition() == lastPressAt_) return false;
-  lastPressAt_ = press->globalPosition();
-  lastPressTime_ = press->timestamp();
-  auto *widget = static_cast<QWidget *>(watched);
-  // A press anywhere else closes the drop-down and ends the name edit.
-  if (dropDown_->isVisible() && widget != dropDown_ && widget != chooser_->Image) DismissDropDown();
-  if (nameEditor_->isVisible() && widget != nameEditor_) FinishNameEdit(false);
-  if (widget == &captions_.title && press->button() == Qt::LeftButton) BeginNameEdit();
+  // A left press on the title begins the edit of the seat's name.
+  if (watched == &captions_.title && type == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+    BeginNameEdit(static_cast<QMouseEvent *>(event));
   return false;
 }
 

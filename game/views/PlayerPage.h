@@ -9,6 +9,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QMouseEvent;
 
 #include "controls/KzPanel.h"
 #include "controls/PlainControls.h"
@@ -19,6 +20,8 @@ class QMenu;
 #include "views/PageWidgets.h"
 
 namespace vorpane {
+
+class PressElsewhere;
 
 // The player settings panel: the kind chooser row, and below it the three strength bars.
 // The Easy bar's right-click menu holds the seat's Expert switch; the bar's right
@@ -39,7 +42,6 @@ class PlayerPage : public QObject, public Display {
   Q_OBJECT
  public:
   PlayerPage(QWidget *background, Game &game, const PageResources &resources, const NotebookCaptions &captions);
-  ~PlayerPage() override;
 
   // The player-page steps of ShowPage: show page (2..5), hide on leaving for newPage.
   void ShowPlayerPage(int page);
@@ -78,7 +80,8 @@ class PlayerPage : public QObject, public Display {
   void ChooserReleased(Qt::MouseButton button);
   void KindPicked(int row);
   void DismissDropDown();
-  void BeginNameEdit();
+  // press: the title press that began it.
+  void BeginNameEdit(const QMouseEvent *press);
   void FinishNameEdit(bool restore);
   void CommitName();
   void BarChanged(int bar, int position);
@@ -92,8 +95,7 @@ class PlayerPage : public QObject, public Display {
   QWidget *background_;
   int seat_ = 0;
   bool finishingEdit_ = false;
-  QPointF lastPressAt_;
-  quint64 lastPressTime_ = 0;
+  PressElsewhere *pressElsewhere_ = nullptr;  // a child of this page
 
   TNoteControlPanel *settings_ = nullptr;
   TPListPanel *dropDown_ = nullptr;

@@ -208,8 +208,19 @@ class DictionaryPageTest : public QObject {
     // A click elsewhere closes an open drop-down.
     QTest::mouseClick(chooser.Image, Qt::LeftButton, {}, QPoint(20, 8));
     QVERIFY(drop.isVisible());
-    Click(&p.h.background, QPoint(10, 370));
+    ClickOnScreen(&p.h.background, QPoint(10, 370));
     QVERIFY(!drop.isVisible());
+    // A click on the chooser while the list is open closes it and does not open it again;
+    // Escape closes it too.
+    QTest::mouseClick(chooser.Image, Qt::LeftButton, {}, QPoint(20, 8));
+    QVERIFY(drop.isVisible());
+    ClickOnScreen(chooser.Image, QPoint(20, 8));
+    QVERIFY(!drop.isVisible());
+    QTest::mouseClick(chooser.Image, Qt::LeftButton, {}, QPoint(20, 8));
+    QVERIFY(drop.isVisible());
+    QTest::keyClick(&drop, Qt::Key_Escape);
+    QVERIFY(!drop.isVisible());
+    QCOMPARE(s.SelectedDictionary, 1);
   }
 };
 

@@ -143,6 +143,12 @@ QStringList AnsweredTexts() { return answers.texts; }
 
 void Click(QWidget *widget, QPoint at, Qt::MouseButton button) { QTest::mouseClick(widget, button, {}, at); }
 
+void ClickOnScreen(QWidget *widget, QPoint at) {
+  QWindow *window = widget->window()->windowHandle();
+  QTest::mouseClick(window, Qt::LeftButton, {}, window->mapFromGlobal(widget->mapToGlobal(at)));
+  QCoreApplication::processEvents();
+}
+
 void MoveOver(QWidget *widget, QPoint at) {
   for (int step = 3; step >= 0; --step) QTest::mouseMove(widget, at + QPoint(0, -step));
 }

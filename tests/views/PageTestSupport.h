@@ -76,6 +76,9 @@ QStringList AnsweredTexts();
 inline bool BoxWasAnswered() { return !AnsweredTexts().isEmpty(); }
 
 void Click(QWidget *widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+// A click at a point of widget delivered as the screen delivers it: to its window, so an
+// open popup sees it first and closes.
+void ClickOnScreen(QWidget *widget, QPoint at);
 // Press, a few moves and release where a person would point.
 void MoveOver(QWidget *widget, QPoint at);
 QString SaveGrab(QWidget &widget, const QString &name);

@@ -142,7 +142,7 @@ class PlayerPageTest : public QObject {
     p.Show(2);
     QTest::mouseClick(p.players.KindChooser().Image, Qt::LeftButton, {}, QPoint(20, 8));
     QCOMPARE(p.players.SettingsPanel().height(), 77);
-    Click(&p.h.background, QPoint(10, 370));
+    ClickOnScreen(&p.h.background, QPoint(10, 370));
     QVERIFY(!p.players.KindDropDown().isVisible());
     QCOMPARE(p.players.SettingsPanel().height(), 23);
     QCOMPARE(p.h.game.State.PlayerKinds[1], pkHuman);
