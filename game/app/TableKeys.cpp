@@ -1,6 +1,5 @@
 #include "app/TableKeys.h"
 
-#include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -53,7 +52,8 @@ TableKeys::TableKeys(GameButtons &buttons, TNoteBook &notebook, BoardKeys &board
 bool TableKeys::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::ToolTip && watched == &notebook_.Tabs())
     return TabTip(*static_cast<QHelpEvent *>(event));
-  if (event->type() == QEvent::KeyPress && KeyPress(*static_cast<QKeyEvent *>(event))) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      KeyPress(*static_cast<QWidget *>(watched), *static_cast<QKeyEvent *>(event))) {
     event->accept();
     return true;
   }
@@ -86,7 +86,7 @@ bool TableKeys::PressStart() {
   return ClickForKey(start);
 }
 
-bool TableKeys::KeyPress(const QKeyEvent &event) {
+bool TableKeys::KeyPress(const QWidget &window, const QKeyEvent &event) {
   const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
   const int key = event.key();
   if (mods == Qt::AltModifier && key >= Qt::Key_1 && key <= Qt::Key_9) return ShowTab(key - Qt::Key_0);
@@ -96,7 +96,8 @@ bool TableKeys::KeyPress(const QKeyEvent &event) {
     if (key == Qt::Key_N) return PressStart();
   }
   // What a text field may leave unhandled stays its own.
-  if (qobject_cast<QLineEdit *>(QApplication::focusWidget())) return false;
+  if (const QWidget *focus = window.focusWidget(); qobject_cast<const QLineEdit *>(focus) && focus->isVisible())
+    return false;
   if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (mods == Qt::NoModifier || mods == Qt::ControlModifier))
     return ClickForKey(buttons_.Button(GameButton::Done), mods);
   return board_.KeyPress(event);

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 namespace vorpane {
 
@@ -28,7 +29,7 @@ class TableKeys : public QObject {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  bool KeyPress(const QKeyEvent &event);
+  bool KeyPress(const QWidget &window, const QKeyEvent &event);
   bool TabTip(const QHelpEvent &event);
   bool ShowTab(int page);
   bool PressStart();
