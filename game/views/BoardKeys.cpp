@@ -23,7 +23,10 @@ bool Plain(const QKeyEvent &event) {
 }  // namespace
 
 BoardKeys::BoardKeys(Game &game, TBoardBack &board, TBlankPicker &picker)
-    : game_(game), board_(board), picker_(picker) {}
+    : game_(game), board_(board), picker_(picker) {
+  // A click on the board takes the keys back from a page's slider or list.
+  board_.setFocusPolicy(Qt::ClickFocus);
+}
 
 bool BoardKeys::Accepting() const { return board_.isEnabled() && TypingAccepted(game_.State); }
 

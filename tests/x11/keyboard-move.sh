@@ -130,6 +130,26 @@ x_check "[ \"\${sheet%%$'\t'*}\" = \"$expected\" ]" "the score sheet says '$shee
 x_check "[ \"\${sheet#*$'\t'}\" = 'CRATES ' ]" "the score sheet says '$sheet', not CRATES"
 x_check "[ \"$score\" = \"$expected\" ]" "seat 1 scored $score, vorpane-cli check $expected"
 
+# Return in a message box is the box's: Ctrl+N (ABORT) asks, Return takes its default No,
+# and the game window does not see it (DONE with no tiles would show its red error line).
+status_line="210 18 478 443"
+red_in_status() {
+  [ "$(convert "$(x_crop "$wid" "$1" "status-$1" $status_line)" -fill black +opaque "rgb(255,0,0)" \
+    -fill white -opaque "rgb(255,0,0)" -format "%[fx:maxima]" info:)" != 0 ]
+}
+keys ctrl+n
+question=$(x_wait_window "Vorpane - Plenfor Software" 10) || x_fail "Ctrl+N did not ask to abandon the game"
+x_wait_active "$question" 10
+x_key Return
+x_wait_gone "$question" 10 || x_fail "Return did not answer the question"
+sleep 1
+x_check "kill -0 ${X_PID[game]}" "the game ended"
+x_shot answered >/dev/null
+x_check "! red_in_status answered" "the Return of the question reached the game window too"
+# Enter itself on the window is DONE: with no tiles laid, the red error line shows.
+keys Return
+x_until 10 "x_shot refused >/dev/null && red_in_status refused" || x_fail "Enter with no tiles laid showed no error"
+
 x_key alt+F4
 question=$(x_wait_window "Vorpane - Plenfor Software" 10) || x_fail "closing did not ask to abandon the game"
 x_key alt+y
