@@ -38,7 +38,9 @@ void BoardKeys::ShowFrame() {
 
 void BoardKeys::EnableControl(GameControl control, bool enabled) {
   if (control != GameControl::BoardView) return;
-  if (enabled && frameWanted_ && TypingAccepted(game_.State))
+  const GameState &s = game_.State;
+  // Enabled for a person's turn (the turn's own flags are set just after).
+  if (enabled && frameWanted_ && s.GameInProgress && s.PlayerKinds[s.CurrentPlayer] == pkHuman)
     ShowFrame();
   else if (!enabled)
     board_.ShowCursorFrame(std::nullopt);

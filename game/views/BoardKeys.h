@@ -3,7 +3,7 @@
 // letter, Space turns the typing direction, Backspace takes back the tile typed last and
 // Escape every tile laid this turn. While the blank picker waits, a letter picks it.
 // Each key only changes the state and a square or a slot, as a drop does. The frame
-// first shows with the first board key of a turn.
+// first shows with the first board key; from then on it shows in every person's turn.
 #pragma once
 
 #include <QKeyEvent>

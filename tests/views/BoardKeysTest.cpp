@@ -193,6 +193,11 @@ class BoardKeysTest : public QObject {
     QCOMPARE(t->s.BoardLetters[5][6], static_cast<unsigned char>(' '));
     t->table->Adapter().EnableControl(GameControl::BoardView, true);
     QVERIFY(Frame());
+    // Once shown, it comes back with each person's turn, never with a computer's.
+    t->table->Adapter().EnableControl(GameControl::BoardView, false);
+    t->s.PlayerKinds[1] = pkComputer;
+    t->table->Adapter().EnableControl(GameControl::BoardView, true);
+    QVERIFY(!Frame());
   }
 };
 

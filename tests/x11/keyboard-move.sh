@@ -108,6 +108,8 @@ keys Return
 next_seat() { [ "$(pixel "$(x_shot next)" 74 500)" != "$frame_person" ]; }
 x_until 20 next_seat || x_fail "Enter did not play the move: the second seat's rack did not come up"
 x_check "[ -z \"\$(xdotool search --onlyvisible --name '^Select' 2>/dev/null)\" ]" "a window asked for something"
+# The frame comes back, where it was left, with the next person's turn.
+x_until 10 'framed "$(x_shot frame-back)" 5 9' || x_fail "the frame did not come back in the second seat's turn"
 sleep 0.5
 
 # Save game, from the Options page, to read the score sheet back.
