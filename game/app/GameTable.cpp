@@ -27,7 +27,8 @@ namespace vorpane {
 //                                      the window (its caption, TBoardForm)
 //   EnableControl                      game buttons (DONE, PASS, HINT), board, rack, tile
 //                                      bag, notebook (its own buttons), dictionary page
-//                                      (its chooser), seat pages
+//                                      (its chooser), seat pages, board keys (the cursor
+//                                      frame goes with the board)
 //   ShowControl                        game buttons, notebook
 //   SetStartCaption                    notebook
 //   SetScreenCursor                    drag protocol (it also sets the window's cursor)
@@ -54,11 +55,15 @@ GameTable::GameTable(Game &game, const TableHost &host) : game_(game) {
   buttons_ = std::make_unique<GameButtons>(*host.window, art_->SmallStrip, *host.buttonsBusy);
   WireDisplay();
   WireDrags();
+  WireKeys(*host.window);
   // Before the first game the bag shows its greeting; the game's bag stays empty.
   notebook_->TileBag().ShowPicture(StartupBag());
 }
 
-GameTable::~GameTable() { EndDrags(); }
+GameTable::~GameTable() {
+  EndDrags();
+  adapter_.RemovePart(boardKeys_.get());
+}
 
 void GameTable::EndDrags() {
   // No drop may reach a view that is going away.
@@ -129,6 +134,14 @@ void GameTable::WireDrags() {
   TNoteTileBag *bag = &notebook_->TileBag();
   dragProtocol_->AddDropTarget(bag, [bag](const QPoint &at) { bag->DropInBag(at); });
   adapter_.AddPart(dragProtocol_.get());
+}
+
+void GameTable::WireKeys(QWidget &window) {
+  boardKeys_ = std::make_unique<BoardKeys>(game_, *boardView_, *blankPicker_);
+  // After the board, so the frame is drawn over a board that is already enabled.
+  adapter_.AddPart(boardKeys_.get());
+  tableKeys_ = std::make_unique<TableKeys>(*buttons_, *notebook_, *boardKeys_);
+  window.installEventFilter(tableKeys_.get());
 }
 
 }  // namespace vorpane

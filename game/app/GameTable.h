@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/GameButtons.h"
+#include "app/TableKeys.h"
 #include "controls/KzImage.h"
 #include "controls/KzStatusPanel.h"
 #include "controls/SharedResources.h"
@@ -20,6 +21,7 @@
 #include "imaging/TileMaker.h"
 #include "views/BlankPicker.h"
 #include "views/BoardBack.h"
+#include "views/BoardKeys.h"
 #include "views/DragProtocol.h"
 #include "views/DragTile.h"
 #include "views/Notebook.h"
@@ -83,6 +85,7 @@ class GameTable {
   TKzStatusPanel &StatusPanel() { return *statusPanel_; }
   GameButtons &Buttons() { return *buttons_; }
   DragProtocol &Drags() { return *dragProtocol_; }
+  BoardKeys &Keys() { return *boardKeys_; }
 
  private:
   void LoadArt(const TableHost &host);
@@ -90,6 +93,7 @@ class GameTable {
   void BuildNotebook(const TableHost &host);
   void WireDisplay();
   void WireDrags();
+  void WireKeys(QWidget &window);
 
   Game &game_;
   SharedResources shared_;
@@ -111,6 +115,9 @@ class GameTable {
   DisplayAdapter adapter_;
   // The views' drags; stopped before any view it drops into goes.
   std::unique_ptr<DragProtocol> dragProtocol_;
+  // The window's keys; they reach the board and the buttons through the window.
+  std::unique_ptr<BoardKeys> boardKeys_;
+  std::unique_ptr<TableKeys> tableKeys_;
 };
 
 }  // namespace vorpane

@@ -93,6 +93,10 @@ struct GameState {
   LetterGrid BoardLetters{};
   LetterGrid TurnStartLetters{};
   HeightGrid BoardHeights{};
+  // The letter ('a'..'z') typed for a pending blank, which DONE takes instead of asking;
+  // 0 for none. It counts only while its square holds a pending blank: every way of
+  // laying a tile clears its square's.
+  LetterGrid BlankChoices{};
 
   // Bag.
   std::string TileBag = std::string(BagCapacity, ' ');

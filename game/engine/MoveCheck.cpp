@@ -67,7 +67,8 @@ bool AskLineBlanks(Game &game, int line, int first, int last, bool down) {
   for (int i = start; i <= end; ++i) {
     const unsigned char square = at(i);
     if (!IsPending(square) || square - PendingOffset != BlankTile) continue;
-    const unsigned char chosen = AskBlankLetter(game);
+    const unsigned char typed = down ? s.BlankChoices[i][line] : s.BlankChoices[line][i];
+    const unsigned char chosen = typed != 0 ? typed : AskBlankLetter(game);
     if (chosen == 0 || s.Abandoning()) return false;
     ck.BlankLetters += static_cast<char>(chosen);
   }

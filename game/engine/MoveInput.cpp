@@ -98,6 +98,7 @@ bool LayPendingTiles(Game &game, const std::vector<TilePlacement> &placements, s
   }
 
   s.BoardLetters = board;
+  for (const TilePlacement &p : placements) s.BlankChoices[p.Row][p.Col] = 0;
   const std::string before = s.PlayerRacks[s.CurrentPlayer];
   s.PlayerRacks[s.CurrentPlayer] = rack;
   for (const TilePlacement &p : placements) game.display().PaintSquare(p.Row, p.Col);

@@ -117,6 +117,7 @@ BoardDrop DropOnBoard(Game &game, int row, int col) {
   if (refusal == DropRefusal::None) {
     EmptyHand(game);
     s.BoardLetters[row][col] = static_cast<unsigned char>(tile + PendingOffset);
+    s.BlankChoices[row][col] = 0;
     game.display().PaintSquare(row, col);
     QueueSound(game, Sound::TileLaid);
     return BoardDrop::Laid;

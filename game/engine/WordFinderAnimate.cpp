@@ -23,6 +23,7 @@ void AnimateBestMove(Game &game) {
     RemoveFromRack(game, letter);
     const bool blank = letter >= 'a' && letter <= 'z';
     s.BoardLetters[row][col] = static_cast<unsigned char>(blank ? BlankTile + PendingOffset : letter + PendingOffset);
+    s.BlankChoices[row][col] = 0;
     if (!quiet) {
       game.display().PaintSquare(row, col);
       PlaySound(game, Sound::TileLaid, false);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <optional>
 #include <QPainter>
+#include <utility>
 
 #include "controls/Canvas.h"
 #include "engine/Game.h"
@@ -11,6 +12,7 @@
 #include "engine/TurnLoop.h"
 #include "views/DragProtocol.h"
 #include "views/DragTile.h"
+#include "views/TypedBlank.h"
 #include "views/ViewGeometry.h"
 
 namespace vorpane {
@@ -60,7 +62,20 @@ void DrawStackHeight(QImage &image, const TableArt &art, int row, int col, int h
 }
 
 void TBoardBack::DrawSquare(int row, int col, unsigned char code, int height) {
-  DrawBoardSquare(BackBuffer(), art_, row, col, code, height);
+  const GameState &s = game_.State;
+  const unsigned char typed = s.BoardLetters[row][col] == code ? s.BlankChoices[row][col] : 0;
+  if (code == BlankTile + PendingOffset && typed != 0)
+    DrawTypedBlank(BackBuffer(), art_, row, col, typed, height);
+  else
+    DrawBoardSquare(BackBuffer(), art_, row, col, code, height);
+  if (cursorFrame_ && cursorFrame_->Row == row && cursorFrame_->Col == col) DrawCursorFrame(BackBuffer(), *cursorFrame_);
+}
+
+void TBoardBack::ShowCursorFrame(const std::optional<CursorFrame> &frame) {
+  if (frame == cursorFrame_) return;
+  const std::optional<CursorFrame> old = std::exchange(cursorFrame_, frame);
+  if (old && (!frame || frame->Row != old->Row || frame->Col != old->Col)) PaintSquare(old->Row, old->Col);
+  if (frame) PaintSquare(frame->Row, frame->Col);
 }
 
 void TBoardBack::PaintSquare(int row, int col, int height, bool updateNow, unsigned char code) {

@@ -6,9 +6,11 @@
 
 #include <QPoint>
 #include <QTimer>
+#include <optional>
 
 #include "controls/KzImage.h"
 #include "engine/Display.h"
+#include "views/BoardCursorFrame.h"
 #include "views/TableArt.h"
 
 namespace vorpane {
@@ -40,6 +42,11 @@ class TBoardBack : public TKzImage, public Display {
   void PaintBoard() override;
   void EnableControl(GameControl control, bool enabled) override;
 
+  // The keyboard's cursor, drawn over its square whenever that square is drawn; none
+  // hides it. Only the squares it leaves and enters are repainted.
+  void ShowCursorFrame(const std::optional<CursorFrame> &frame);
+  const std::optional<CursorFrame> &CursorFrameShown() const { return cursorFrame_; }
+
   QTimer &BoardTimer() { return timer_; }
  public slots:
   // One half-second tick (the timer calls it; tests stop the timer and call it).
@@ -58,6 +65,7 @@ class TBoardBack : public TKzImage, public Display {
   DragProtocol &drags_;
   QTimer timer_;
   bool boardPressed_ = false;
+  std::optional<CursorFrame> cursorFrame_;
 };
 
 }  // namespace vorpane

@@ -229,8 +229,8 @@ void StartupTest::hintsShowInTheStatusLine() {
   auto &[folders, shell, game, form] = w;
   QVERIFY(apptest::WaitForStart(form));
   const std::vector<std::pair<int, QString>> rows = {
-      {1, QStringLiteral("Start new game")},
-      {1, QStringLiteral("Display help file")},
+      {1, QStringLiteral("Start new game (Ctrl+N)")},
+      {1, QStringLiteral("Display help file (F1)")},
       {3, QStringLiteral("Select player type")},
       {3, QStringLiteral("Set long or short words bias")},
       {3, QStringLiteral("Set open or closed game bias")},

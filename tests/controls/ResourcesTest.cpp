@@ -207,7 +207,7 @@ class ResourcesTest : public QObject {
   }
 
   void helpPages() {
-    for (const char *page : {"index.html", "playing.html", "rules.html", "options.html", "dictionary.html"}) {
+    for (const char *page : {"index.html", "playing.html", "rules.html", "options.html", "dictionary.html", "keys.html"}) {
       QFile file(QStringLiteral(":/help/") + QString::fromLatin1(page));
       QVERIFY2(file.open(QIODevice::ReadOnly), page);
       const QByteArray html = file.readAll();
