@@ -18,6 +18,7 @@
 #include "controls/SharedResources.h"
 #include "engine/DisplayAdapter.h"
 #include "imaging/TileMaker.h"
+#include "views/AccessibleNotices.h"
 #include "views/BlankPicker.h"
 #include "views/BoardBack.h"
 #include "views/DragProtocol.h"
@@ -90,6 +91,7 @@ class GameTable {
   void BuildNotebook(const TableHost &host);
   void WireDisplay();
   void WireDrags();
+  void ShowToScreenReaders();
 
   Game &game_;
   SharedResources shared_;
@@ -111,6 +113,8 @@ class GameTable {
   DisplayAdapter adapter_;
   // The views' drags; stopped before any view it drops into goes.
   std::unique_ptr<DragProtocol> dragProtocol_;
+  // What a screen reader hears of the engine's display calls.
+  std::unique_ptr<AccessibleNotices> notices_;
 };
 
 }  // namespace vorpane

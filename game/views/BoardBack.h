@@ -41,6 +41,8 @@ class TBoardBack : public TKzImage, public Display {
   void EnableControl(GameControl control, bool enabled) override;
 
   QTimer &BoardTimer() { return timer_; }
+  // The game whose state the view shows (read by its screen-reader side).
+  const Game &ShownGame() const { return game_; }
  public slots:
   // One half-second tick (the timer calls it; tests stop the timer and call it).
   void Tick();
