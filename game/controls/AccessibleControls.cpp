@@ -131,9 +131,9 @@ class AccessiblePanel : public QAccessibleWidget {
 };
 
 // A textured view with no words of its own: named by its purpose.
-class AccessibleView : public QAccessibleWidget {
+class AccessibleTexturedView : public QAccessibleWidget {
  public:
-  AccessibleView(QWidget *view, QAccessible::Role role) : QAccessibleWidget(view, role) {}
+  AccessibleTexturedView(QWidget *view, QAccessible::Role role) : QAccessibleWidget(view, role) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
@@ -178,8 +178,9 @@ QAccessibleInterface *AccessibleControl(QObject *object) {
   if (auto *arrow = qobject_cast<TNUpDown *>(object)) return new AccessibleArrow(arrow);
   if (auto *tabs = qobject_cast<TkzTabPage *>(object)) return new AccessibleTabColumn(tabs);
   if (auto *panel = qobject_cast<TKzPanel *>(object)) return new AccessiblePanel(panel);
-  if (auto *status = qobject_cast<TKzStatusPanel *>(object)) return new AccessibleView(status, QAccessible::StatusBar);
-  if (auto *view = qobject_cast<TKzImage *>(object)) return new AccessibleView(view, QAccessible::Pane);
+  if (auto *status = qobject_cast<TKzStatusPanel *>(object))
+    return new AccessibleTexturedView(status, QAccessible::StatusBar);
+  if (auto *view = qobject_cast<TKzImage *>(object)) return new AccessibleTexturedView(view, QAccessible::Pane);
   if (auto *label = qobject_cast<QLabel *>(object)) return StatusFieldInterface(label);
   return nullptr;
 }

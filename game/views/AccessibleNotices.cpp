@@ -47,7 +47,9 @@ void AccessibleNotices::PaintBag() {
   for (int slot = 1; slot <= BagCapacity; ++slot) NotifyAccessible(&bag_, QAccessible::NameChanged, slot - 1);
 }
 
-void AccessibleNotices::ShowErrorLine(const std::string &) { NotifyAccessible(status_.MessageStrip, QAccessible::Alert); }
+void AccessibleNotices::ShowErrorLine(const std::string &) {
+  NotifyAccessible(status_.MessageStrip, QAccessible::Alert);
+}
 
 // The strip's new caption has told its change already; an alert is also announced.
 void AccessibleNotices::ShowGameMessage(const std::string &, int, bool alert) {

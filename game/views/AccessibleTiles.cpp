@@ -31,12 +31,14 @@ QString SquareName(const GameState &state, int row, int col) {
 }
 
 QString RackSlotName(const GameState &state, int slot, bool faceUp) {
-  const int seat = state.CurrentPlayer;
-  const std::string &rack = state.PlayerRacks[static_cast<std::size_t>(seat)];
-  const unsigned char tile = slot <= static_cast<int>(rack.size()) ? static_cast<unsigned char>(rack[static_cast<std::size_t>(slot - 1)]) : ' ';
+  const auto seat = static_cast<std::size_t>(state.CurrentPlayer);
+  const std::string &rack = state.PlayerRacks[seat];
+  const auto at = static_cast<std::size_t>(slot - 1);
+  const unsigned char tile = at < rack.size() ? static_cast<unsigned char>(rack[at]) : ' ';
   QString what = TileWord(tile);
   if (tile != ' ' && !faceUp) what = QStringLiteral("face down");
-  return QStringLiteral("%1, slot %2: %3").arg(QString::fromStdString(state.PlayerNames[static_cast<std::size_t>(seat)])).arg(slot).arg(what);
+  const QString seatName = QString::fromStdString(state.PlayerNames[seat]);
+  return QStringLiteral("%1, slot %2: %3").arg(seatName).arg(slot).arg(what);
 }
 
 QString BagSlotName(const GameState &state, int slot) {

@@ -54,7 +54,8 @@ class AccessibleRack : public AccessibleItemOwner {
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
       const GameState &s = Rack().ShownGame().State;
-      return QStringLiteral("Rack of ") + QString::fromStdString(s.PlayerNames[static_cast<std::size_t>(s.CurrentPlayer)]);
+      const auto seat = static_cast<std::size_t>(s.CurrentPlayer);
+      return QStringLiteral("Rack of ") + QString::fromStdString(s.PlayerNames[seat]);
     }
     return AccessibleItemOwner::text(t);
   }

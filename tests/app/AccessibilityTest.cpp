@@ -46,7 +46,9 @@ std::vector<Found> Tree(QWidget &window) {
 
 QAccessibleInterface *Of(QWidget &widget) { return QAccessible::queryAccessibleInterface(&widget); }
 
-QString NameOf(QAccessibleInterface *iface) { return iface ? iface->text(QAccessible::Name) : QStringLiteral("(none)"); }
+QString NameOf(QAccessibleInterface *iface) {
+  return iface ? iface->text(QAccessible::Name) : QStringLiteral("(none)");
+}
 
 QString SquareName(TBoardForm &form, int row, int col) {
   return NameOf(Of(form.BoardView())->child((row - 1) * BoardSize + col - 1));
