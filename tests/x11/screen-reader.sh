@@ -4,11 +4,17 @@
 # becomes active and the window's changes are told (the ScreenReaderEvents class of
 # app_tests, on this display).
 set -u
+# The accessibility bus's socket lies in the runtime folder the session bus starts it
+# with: a private one, so that runs side by side keep apart.
 if [ -z "${X_SESSION_BUS:-}" ]; then
-  X_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  X_SESSION_BUS="$(mktemp -d /tmp/x11-a11y-bus.XXXXXX)"
+  chmod 700 "$X_SESSION_BUS"
+  export X_SESSION_BUS
+  XDG_RUNTIME_DIR="$X_SESSION_BUS" exec dbus-run-session -- bash "$0" "$@"
 fi
 . "$(dirname "$0")/lib.sh"
 x_start
+trap '_x_cleanup; rm -rf "$X_SESSION_BUS"' EXIT
 # Asking for the accessibility bus starts it; switching it on is what a reader does.
 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
   --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled "<true>" >"$X_TMP/a11y-bus.log" 2>&1 ||
