@@ -14,6 +14,7 @@
 #include "engine/Game.h"
 #include "engine/OptionSwitches.h"
 #include "views/OptionsPage.h"
+#include "views/SummarySeatRows.h"
 #include "views/ViewGeometry.h"
 
 using namespace vorpane;
@@ -243,6 +244,15 @@ void AccessibilityTest::changesShowInTheInterfaces() {
   QCOMPARE(NameOf(Of(*w.form.StatusPanel().TilesLeftField)), QStringLiteral("Tiles left: 86"));
   w.form.Adapter().ShowGameMessage("Player 1 starts", 1, false);
   QCOMPARE(NameOf(Of(*w.form.StatusPanel().MessageStrip)), QStringLiteral("Message: Player 1 starts"));
+
+  // A seat's score on the Summary page reads with the seat's name beside it.
+  s.ScoreSheets[1].TotalText = "35";
+  s.ScoreSheets[1].BestScoreText = "24";
+  s.ScoreSheets[1].BestWordText = "HOLSTER";
+  w.form.Adapter().SeatSheetChanged(1);
+  const SummarySeatRows::Row &row = w.form.Pages().Summary()->RowOf(1);
+  QCOMPARE(NameOf(Of(*row.total)), QStringLiteral("Player 1: 35"));
+  QCOMPARE(NameOf(Of(*row.bestPanel)), QStringLiteral("HOLSTER: 24"));
 }
 
 #include "QtTestMain.h"
