@@ -1,6 +1,8 @@
 #include "app/GameTable.h"
 
 #include "app/BoardGeometry.h"
+#include "app/TableAccessibility.h"
+#include "views/AccessibleFactory.h"
 #include "engine/Game.h"
 #include "engine/GameTables.h"
 #include "engine/Settings.h"
@@ -34,10 +36,15 @@ namespace vorpane {
 //   SetScreenCursor                    drag protocol (it also sets the window's cursor)
 //   ShowBlankPicker                    blank picker
 //   Flush                              status panel, game buttons
+//   the board's, rack's and bag's      screen-reader notices (after the views)
+//   paints, ShowSeatColour,
+//   ShowErrorLine, ShowGameMessage
 //
 // The order of WireDisplay is the order the calls reach the parts.
 
 GameTable::GameTable(Game &game, const TableHost &host) : game_(game) {
+  // Before any part exists: Qt keeps the first interface it makes for a widget.
+  InstallAccessibility();
   background_ = new TKzImage(host.window);
   background_->setObjectName(QStringLiteral("Background"));
   // A right click on the bare background opens the window menu.
@@ -56,11 +63,13 @@ GameTable::GameTable(Game &game, const TableHost &host) : game_(game) {
   WireDisplay();
   WireDrags();
   WireKeys(*host.window);
+  ShowToScreenReaders();
   // Before the first game the bag shows its greeting; the game's bag stays empty.
   notebook_->TileBag().ShowPicture(StartupBag());
 }
 
 GameTable::~GameTable() {
+  adapter_.RemovePart(notices_.get());
   EndDrags();
   adapter_.RemovePart(boardKeys_.get());
 }
@@ -142,6 +151,12 @@ void GameTable::WireKeys(QWidget &window) {
   adapter_.AddPart(boardKeys_.get());
   tableKeys_ = std::make_unique<TableKeys>(*buttons_, *notebook_, *boardKeys_);
   window.installEventFilter(tableKeys_.get());
+}
+
+void GameTable::ShowToScreenReaders() {
+  NameTableParts(*this, game_);
+  notices_ = std::make_unique<AccessibleNotices>(*boardView_, *rackView_, notebook_->TileBag(), *statusPanel_);
+  adapter_.AddPart(notices_.get());
 }
 
 }  // namespace vorpane

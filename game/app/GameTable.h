@@ -19,6 +19,7 @@
 #include "controls/SharedResources.h"
 #include "engine/DisplayAdapter.h"
 #include "imaging/TileMaker.h"
+#include "views/AccessibleNotices.h"
 #include "views/BlankPicker.h"
 #include "views/BoardBack.h"
 #include "views/BoardKeys.h"
@@ -94,6 +95,7 @@ class GameTable {
   void WireDisplay();
   void WireDrags();
   void WireKeys(QWidget &window);
+  void ShowToScreenReaders();
 
   Game &game_;
   SharedResources shared_;
@@ -118,6 +120,8 @@ class GameTable {
   // The window's keys; they reach the board and the buttons through the window.
   std::unique_ptr<BoardKeys> boardKeys_;
   std::unique_ptr<TableKeys> tableKeys_;
+  // What a screen reader hears of the engine's display calls.
+  std::unique_ptr<AccessibleNotices> notices_;
 };
 
 }  // namespace vorpane

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "controls/AccessibleNotice.h"
+
 namespace vorpane {
 
 TKzPanel::TKzPanel(QWidget *parent) : QWidget(parent) {
@@ -12,11 +14,13 @@ TKzPanel::TKzPanel(QWidget *parent) : QWidget(parent) {
 void TKzPanel::SetCaption(const QString &text) {
   if (text == caption_) return;
   caption_ = text;
+  NotifyAccessible(this, QAccessible::NameChanged);
   update();
 }
 
 void TKzPanel::SetTextNow(const QString &text) {
   caption_ = text;
+  NotifyAccessible(this, QAccessible::NameChanged);
   repaint();
 }
 

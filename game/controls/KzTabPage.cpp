@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "controls/AccessibleNotice.h"
 #include "controls/Canvas.h"
 #include "imaging/WinColor.h"
 
@@ -112,14 +113,25 @@ void TkzTabPage::DrawAllTabs() {
 }
 
 void TkzTabPage::SetCurrentTab(int index) {
+  const int o = currentTab_;
   currentTab_ = std::clamp(index, 1, TabCount);
+  NotifySelection(o);
   DrawAllTabs();
+}
+
+void TkzTabPage::NotifySelection(int oldTab) {
+  if (oldTab == currentTab_) return;
+  QAccessible::State changed;
+  changed.selected = true;
+  NotifyAccessibleState(this, changed, oldTab - 1);
+  NotifyAccessibleState(this, changed, currentTab_ - 1);
 }
 
 void TkzTabPage::SelectTab(int index) {
   const int n = std::clamp(index, 1, TabCount);
   const int o = currentTab_;
   currentTab_ = n;
+  NotifySelection(o);
   if (n > o) {
     for (int a = o; a <= n; ++a) DrawTab(a);
   } else {
@@ -130,6 +142,7 @@ void TkzTabPage::SelectTab(int index) {
 void TkzTabPage::SetTabCaption(const QString &text) {
   if (text.isEmpty()) return;
   tabs_[static_cast<std::size_t>(currentTab_)].SetCaption(text);
+  NotifyAccessible(this, QAccessible::NameChanged, currentTab_ - 1);
   DrawTab(currentTab_);
 }
 

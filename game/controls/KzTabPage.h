@@ -75,6 +75,8 @@ class TkzTabPage : public BackBufferWidget {
   void mousePressEvent(QMouseEvent *event) override;
 
  private:
+  // Tells a screen reader that the front tab is no longer oldTab.
+  void NotifySelection(int oldTab);
   void DrawRotatedText(int x, int y, const QString &text, const QColor &colour);
 
   TabTable tabs_;

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "controls/AccessibleNotice.h"
 #include "controls/Canvas.h"
 #include "imaging/WinColor.h"
 
@@ -20,6 +21,7 @@ int TNbButton::CellOf(QChar c) {
 void TNbButton::SetCaption(const QString &text) {
   if (text == caption_) return;
   caption_ = text;
+  NotifyAccessible(this, QAccessible::NameChanged);
   DrawButton();
 }
 
@@ -32,6 +34,7 @@ void TNbButton::SetFramed(bool framed) {
 void TNbButton::SetUp(bool up) {
   if (up == up_) return;
   up_ = up;
+  NotifyUpChanged();
   DrawButton();
 }
 
@@ -60,6 +63,12 @@ void TNbButton::DrawButton() {
     CopyBlock(buffer_, QPoint(SmallCellPitch * i + inset, inset), *glyphs_, cell);
   }
   update();
+}
+
+void TNbButton::NotifyUpChanged() {
+  QAccessible::State changed;
+  (Toggle ? changed.checked : changed.pressed) = true;
+  NotifyAccessibleState(this, changed);
 }
 
 bool TNbButton::Ignores(Qt::MouseButton button) const {

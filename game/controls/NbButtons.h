@@ -44,6 +44,7 @@ class TNbButton : public StripButton {
 
  private:
   bool Ignores(Qt::MouseButton button) const;
+  void NotifyUpChanged();
 
   const bool &buttonsBusy_;
   QString caption_;

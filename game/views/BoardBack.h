@@ -48,6 +48,8 @@ class TBoardBack : public TKzImage, public Display {
   const std::optional<CursorFrame> &CursorFrameShown() const { return cursorFrame_; }
 
   QTimer &BoardTimer() { return timer_; }
+  // The game whose state the view shows (read by its screen-reader side).
+  const Game &ShownGame() const { return game_; }
  public slots:
   // One half-second tick (the timer calls it; tests stop the timer and call it).
   void Tick();

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/AccessibleNotice.h"
 #include "controls/Hint.h"
 #include "controls/Canvas.h"
 #include "controls/SharedResources.h"
@@ -34,6 +35,7 @@ void TDListPanel::Prepare(const QColor &colour, const std::array<TDictionaryEntr
   painter.setFont(PageFont(11, false));
   painter.setPen(Qt::white);
   for (int i = 0; i < DictionaryCount; ++i) {
+    RowCaptions[static_cast<std::size_t>(i)] = ToQt(table[static_cast<std::size_t>(i)].Caption);
     painter.drawImage(QPoint(8, 16 * i + 4), Flag(i));
     painter.drawText(QRect(36, 16 * i + 3, width() - 40, 16), Qt::AlignLeft | Qt::AlignTop,
                      ToQt(table[static_cast<std::size_t>(i)].Caption));
@@ -73,6 +75,8 @@ TDComboBox::TDComboBox(QWidget *parent, TDListPanel *dropDown, const QImage &sma
 }
 
 void TDComboBox::DrawChooser(int index, const QString &caption) {
+  ShownCaption = caption;
+  NotifyAccessible(this, QAccessible::ValueChanged);
   QImage &buffer = Image->Buffer();
   FillRect(buffer, 0, 0, 134, 17, PageColour(kPage));
   QPainter painter(&buffer);

@@ -23,6 +23,7 @@ class TDListPanel : public TDropDownPanel {
   void Prepare(const QColor &colour, const std::array<TDictionaryEntry, DictionaryCount> &table);
   void ToggleFrame();
   int Highlighted = 0;  // 1..3, 0 = none yet
+  std::array<QString, DictionaryCount> RowCaptions;
 
  signals:
   // A left press: the dictionary under the mouse (0..2), or -1 when the mouse never
@@ -45,6 +46,7 @@ class TDComboBox : public TKzPanel {
   TDListPanel *DropDown;
   BufferImage *Image;
   bool DropPressed = false;
+  QString ShownCaption;  // the dictionary drawn last
 
  private:
   const QImage &smallStrip_;

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/AccessibleNotice.h"
 #include "controls/Hint.h"
 #include "controls/Canvas.h"
 #include "controls/StripButton.h"
@@ -76,6 +77,8 @@ void TPComboBox::DrawKindChooser(int kind) {
 }
 
 void TPComboBox::WriteKindName(int kind) {
+  ShownKind = kind;
+  NotifyAccessible(this, QAccessible::ValueChanged);
   QImage &buffer = Image->Buffer();
   FillRect(buffer, 38, 0, 38 + 95, 19, FillColour);
   FillRect(buffer, 0, 0, 38, 19, FillColour);

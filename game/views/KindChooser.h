@@ -53,6 +53,7 @@ class TPComboBox : public TKzPanel {
   BufferImage *Image;
   QColor FillColour{0xC0, 0xC0, 0xC0};
   bool DropPressed = false;
+  int ShownKind = 0;  // the kind written last
 
  private:
   const QImage &smallStrip_;

@@ -38,6 +38,8 @@ class TNoteTileBag : public TKzImage, public Display {
   void EnableControl(GameControl control, bool enabled) override;
 
   static int BagSlotAt(int x, int y);
+  // The game whose state the view shows (read by its screen-reader side).
+  const Game &ShownGame() const { return game_; }
   // The drop target of the drag protocol; a refusal leaves the tile in hand.
   void DropInBag(const QPoint &point);
 

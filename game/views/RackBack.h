@@ -31,6 +31,8 @@ class TRackBack : public TKzImage, public Display {
   void PaintRack() override;
   void ShowSeatColour(int seat) override;
   void EnableControl(GameControl control, bool enabled) override;
+  // The game whose state the view shows (read by its screen-reader side).
+  const Game &ShownGame() const { return game_; }
 
  protected:
   void mousePressEvent(QMouseEvent *event) override;

@@ -1,0 +1,188 @@
+#include "controls/AccessibleControls.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+
+#include "controls/AccessibleItems.h"
+#include "controls/KzImage.h"
+#include "controls/KzPanel.h"
+#include "controls/KzStatusPanel.h"
+#include "controls/KzTabPage.h"
+#include "controls/NbButtons.h"
+#include "controls/ScrollUpDown.h"
+
+namespace vorpane {
+
+QString Purpose(const QWidget &control) {
+  if (!control.accessibleName().isEmpty()) return control.accessibleName();
+  if (const QWidget *parent = control.parentWidget())
+    for (const QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+      if (label->buddy() == &control) return label->text().remove(QLatin1Char('&')).trimmed();
+  return {};
+}
+
+QString PurposeAndText(const QWidget &control, const QString &text) {
+  const QString purpose = Purpose(control);
+  if (purpose.isEmpty()) return text;
+  if (text.isEmpty()) return purpose;
+  return purpose + QStringLiteral(": ") + text;
+}
+
+namespace {
+
+// A word button's caption as words: the strip's picture cells ('@' a plain tile, the
+// marks '['..'^') say nothing.
+QString SpokenCaption(const QString &caption) {
+  QString words;
+  for (const QChar c : caption)
+    if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char(' ')) words += c;
+  return words.trimmed();
+}
+
+class AccessibleWordButton : public QAccessibleWidget {
+ public:
+  explicit AccessibleWordButton(TNbButton *button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    const QString purpose = Purpose(Button());
+    if (!purpose.isEmpty()) return purpose;
+    const QString words = SpokenCaption(Button().Caption());
+    return words.isEmpty() ? Button().toolTip() : words;
+  }
+  QAccessible::Role role() const override {
+    return Button().Toggle ? QAccessible::CheckBox : QAccessible::Button;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (Button().Toggle) {
+      // A switch is on while it stands up.
+      s.checkable = true;
+      s.checked = Button().Up();
+    } else {
+      s.pressed = !Button().Up();
+    }
+    if (Button().Locked) s.disabled = true;
+    return s;
+  }
+
+ private:
+  const TNbButton &Button() const { return *static_cast<const TNbButton *>(object()); }
+};
+
+class AccessibleArrow : public QAccessibleWidget {
+ public:
+  explicit AccessibleArrow(TNUpDown *arrow) : QAccessibleWidget(arrow, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    const QString purpose = Purpose(Arrow());
+    if (!purpose.isEmpty()) return purpose;
+    if (!Arrow().toolTip().isEmpty()) return Arrow().toolTip();
+    return Arrow().Downward ? QStringLiteral("Down") : QStringLiteral("Up");
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.pressed = Arrow().Pressed();
+    return s;
+  }
+
+ private:
+  const TNUpDown &Arrow() const { return *static_cast<const TNUpDown *>(object()); }
+};
+
+class AccessibleTabColumn : public AccessibleItemOwner {
+ public:
+  explicit AccessibleTabColumn(TkzTabPage *tabs)
+      : AccessibleItemOwner(tabs, QAccessible::PageTabList, QAccessible::PageTab, TabCount, 1) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && Tabs().accessibleName().isEmpty()) return QStringLiteral("Pages");
+    return AccessibleItemOwner::text(t);
+  }
+  QString ItemName(int index) const override { return Tabs().Tabs()[static_cast<std::size_t>(index + 1)].Caption(); }
+  QRect ItemRect(int index) const override {
+    return QRect(0, Tabs().Tabs()[static_cast<std::size_t>(index + 1)].Top, Tabs().width(), TabSpan + 2);
+  }
+  QAccessible::State ItemState(int index) const override {
+    QAccessible::State s;
+    s.selectable = true;
+    s.selected = Tabs().CurrentTab() == index + 1;
+    return s;
+  }
+
+ private:
+  const TkzTabPage &Tabs() const { return *static_cast<const TkzTabPage *>(object()); }
+};
+
+class AccessiblePanel : public QAccessibleWidget {
+ public:
+  explicit AccessiblePanel(TKzPanel *panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    const QString caption = Panel().Caption().trimmed();
+    if (t == QAccessible::Name) return PurposeAndText(Panel(), caption);
+    if (t == QAccessible::Value) return caption;
+    return QAccessibleWidget::text(t);
+  }
+
+ private:
+  const TKzPanel &Panel() const { return *static_cast<const TKzPanel *>(object()); }
+};
+
+// A textured view with no words of its own: named by its purpose.
+class AccessibleTexturedView : public QAccessibleWidget {
+ public:
+  AccessibleTexturedView(QWidget *view, QAccessible::Role role) : QAccessibleWidget(view, role) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      const QString purpose = Purpose(*widget());
+      return purpose.isEmpty() ? widget()->toolTip() : purpose;
+    }
+    return QAccessibleWidget::text(t);
+  }
+};
+
+// A field of the status panel reads as its name and its value together.
+class AccessibleStatusField : public QAccessibleWidget {
+ public:
+  AccessibleStatusField(QLabel *field, QString fieldName)
+      : QAccessibleWidget(field, QAccessible::StaticText), fieldName_(std::move(fieldName)) {}
+
+  QString text(QAccessible::Text t) const override {
+    const QString value = static_cast<const QLabel *>(object())->text().trimmed();
+    if (t == QAccessible::Name) return value.isEmpty() ? fieldName_ : fieldName_ + QStringLiteral(": ") + value;
+    if (t == QAccessible::Value) return value;
+    return QAccessibleWidget::text(t);
+  }
+
+ private:
+  QString fieldName_;
+};
+
+QAccessibleInterface *StatusFieldInterface(QLabel *label) {
+  const auto *panel = qobject_cast<const TKzStatusPanel *>(label->parentWidget());
+  if (!panel) return nullptr;
+  if (label == panel->TilesLeftField) return new AccessibleStatusField(label, QStringLiteral("Tiles left"));
+  if (label == panel->ElapsedField) return new AccessibleStatusField(label, QStringLiteral("Elapsed time"));
+  if (label == panel->BestMoveField) return new AccessibleStatusField(label, QStringLiteral("Best word"));
+  if (label == panel->StatusLine) return new AccessibleStatusField(label, QStringLiteral("Status"));
+  return nullptr;
+}
+
+}  // namespace
+
+QAccessibleInterface *AccessibleControl(QObject *object) {
+  if (auto *button = qobject_cast<TNbButton *>(object)) return new AccessibleWordButton(button);
+  if (auto *arrow = qobject_cast<TNUpDown *>(object)) return new AccessibleArrow(arrow);
+  if (auto *tabs = qobject_cast<TkzTabPage *>(object)) return new AccessibleTabColumn(tabs);
+  if (auto *panel = qobject_cast<TKzPanel *>(object)) return new AccessiblePanel(panel);
+  if (auto *status = qobject_cast<TKzStatusPanel *>(object))
+    return new AccessibleTexturedView(status, QAccessible::StatusBar);
+  if (auto *view = qobject_cast<TKzImage *>(object)) return new AccessibleTexturedView(view, QAccessible::Pane);
+  if (auto *label = qobject_cast<QLabel *>(object)) return StatusFieldInterface(label);
+  return nullptr;
+}
+
+}  // namespace vorpane
