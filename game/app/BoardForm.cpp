@@ -15,6 +15,7 @@
 
 #include "app/BoardGeometry.h"
 #include "app/GameReview.h"
+#include "app/Zoom.h"
 #include "controls/SystemMenu.h"
 #include "controls/SharedResources.h"
 #include "engine/Dictionaries.h"
@@ -96,6 +97,7 @@ void TBoardForm::BuildMenu() {
   QAction *fullScreen = AddSystemMenuItem(menu, QStringLiteral("Full Screen"), FullScreenCommand);
   fullScreen->setCheckable(true);
   AddSystemMenuItem(menu, QStringLiteral("Game review"), GameReviewCommand);
+  AddZoomItems(menu);
   connect(&menu, &QMenu::aboutToShow, this, [this, fullScreen] { fullScreen->setChecked(backdrop_->IsFullScreen); });
   connect(&menu, &QMenu::triggered, this, [this](QAction *action) { MenuCommand(action->data().toInt()); });
 #ifndef QT_NO_SESSIONMANAGER
@@ -194,6 +196,7 @@ void TBoardForm::MenuCommand(int command) {
   if (command == AboutCommand) ShowAbout();
   if (command == FullScreenCommand) SwitchFullScreen(!backdrop_->IsFullScreen);
   if (command == GameReviewCommand) ShowGameReview(*this, game_, table_->Art(), shell_.Skin());
+  if (IsZoomCommand(command)) ChooseZoom(command - ZoomCommandBase, game_, shell_, *this);
 }
 
 void TBoardForm::SwitchFullScreen(bool on) {

@@ -10,6 +10,7 @@
 #include "app/BoardForm.h"
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
+#include "app/Zoom.h"
 #include "engine/Game.h"
 #include "imaging/windows/CommandLine.h"
 #include "shell/qt/QtShell.h"
@@ -18,6 +19,7 @@ int main(int argc, char *argv[]) {
   if (const auto answered = vorpane::AnswerCommandLine(argc, argv, QStringLiteral("Vorpane"),
                                                       QStringLiteral("Vorpane, a stacking word game.")))
     return *answered;
+  vorpane::ApplyZoomBeforeStart(vorpane::DataFolderBeforeStart());
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vorpane"));
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(vorpane::DrawAppIcon(64))));
@@ -38,7 +40,12 @@ int main(int argc, char *argv[]) {
     if (!startup.ok) return 1;
     vorpane::TBoardForm form(game, shell, std::move(startup));
     QObject::connect(&instance, &vorpane::SingleInstance::raiseRequested, &form, &vorpane::TBoardForm::BringToFront);
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    if (vorpane::RestartRequested()) {
+      instance.Release();
+      vorpane::StartAgain();
+    }
+    return code;
   } catch (const std::exception &e) {
     // A resource the build should have embedded is missing: say which.
     QMessageBox::critical(nullptr, title, QString::fromStdString(e.what()));

@@ -1,0 +1,98 @@
+#include "app/Zoom.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include "engine/Game.h"
+#include "engine/Settings.h"
+#include "shell/qt/QtShell.h"
+
+namespace vorpane {
+
+namespace {
+
+// What the person set before the game touched QT_SCALE_FACTOR; a restart inherits the
+// game's own value, so the first start passes the original down in this variable.
+constexpr const char *kUserFactor = "VORPANE_USER_SCALE_FACTOR";
+
+int appliedZoom = 100;
+bool restartRequested = false;
+
+}  // namespace
+
+std::string DataFolderBeforeStart() {
+  // As start-up finds it (app/Startup); the platform's answer needs no application object.
+  if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) return {};
+  const QString common = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (common.isEmpty()) return {};
+  return (common + QStringLiteral("/Plenfor Software/Vorpane/")).toStdString();
+}
+
+void ApplyZoomBeforeStart(const std::string &dataFolder) {
+  if (!qEnvironmentVariableIsSet(kUserFactor)) qputenv(kUserFactor, qgetenv("QT_SCALE_FACTOR"));
+  const QByteArray user = qgetenv(kUserFactor);
+  appliedZoom = dataFolder.empty() ? 100 : ReadZoom(dataFolder);
+  if (appliedZoom == 100) {
+    // Exactly what the person set, so the program at 100 % is the program without zoom.
+    if (user.isEmpty())
+      qunsetenv("QT_SCALE_FACTOR");
+    else
+      qputenv("QT_SCALE_FACTOR", user);
+    return;
+  }
+  bool ok = false;
+  double factor = user.toDouble(&ok);
+  if (!ok || factor <= 0) factor = 1.0;
+  qputenv("QT_SCALE_FACTOR", QByteArray::number(factor * appliedZoom / 100.0, 'g', 10));
+}
+
+int AppliedZoom() { return appliedZoom; }
+
+void AddZoomItems(QMenu &menu) {
+  menu.addSeparator();
+  auto *group = new QActionGroup(&menu);
+  for (const int percent : ZoomSteps) {
+    QAction *item = menu.addAction(QStringLiteral("Zoom %1 %").arg(percent));
+    item->setData(ZoomCommandBase + percent);
+    item->setCheckable(true);
+    item->setChecked(percent == appliedZoom);
+    group->addAction(item);
+  }
+}
+
+void ChooseZoom(int percent, Game &game, QtShell &shell, QWidget &window) {
+  std::string error;
+  if (!SaveZoom(game.Paths.DataFolder, percent, error)) {
+    shell.ShowError(error);
+    return;
+  }
+  if (percent == appliedZoom) return;
+  GameState &s = game.State;
+  if (s.SolveRunning) {
+    shell.Inform("The new zoom shows when Vorpane starts again.");
+    return;
+  }
+  const std::string question = s.GameInProgress
+                                   ? "Game In Progress\r\rAbandon the game and start again at the new zoom now ?"
+                                   : "Start Vorpane again at the new zoom now ?\r\r(Otherwise it shows at the next start.)";
+  if (!shell.Confirm(question)) return;
+  restartRequested = true;
+  // A running game unwinds first; the window closes once it has.
+  if (s.GameInProgress)
+    s.CloseRequested = true;
+  else
+    window.close();
+}
+
+bool RestartRequested() { return restartRequested; }
+
+bool StartAgain() {
+  return QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+}
+
+}  // namespace vorpane
