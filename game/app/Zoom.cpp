@@ -3,14 +3,17 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
 
 #include "engine/Game.h"
 #include "engine/Settings.h"
 #include "shell/qt/QtShell.h"
+#include "views/ViewGeometry.h"
 
 namespace vorpane {
 
@@ -22,6 +25,22 @@ constexpr const char *kUserFactor = "VORPANE_USER_SCALE_FACTOR";
 
 int appliedZoom = 100;
 bool restartRequested = false;
+
+void SetFactorForZoom(int zoom) {
+  appliedZoom = zoom;
+  const QByteArray user = qgetenv(kUserFactor);
+  if (zoom == 100) {
+    if (user.isEmpty())
+      qunsetenv("QT_SCALE_FACTOR");
+    else
+      qputenv("QT_SCALE_FACTOR", user);
+    return;
+  }
+  bool ok = false;
+  double factor = user.toDouble(&ok);
+  if (!ok || factor <= 0) factor = 1.0;
+  qputenv("QT_SCALE_FACTOR", QByteArray::number(factor * zoom / 100.0, 'g', 10));
+}
 
 }  // namespace
 
@@ -35,23 +54,24 @@ std::string DataFolderBeforeStart() {
 
 void ApplyZoomBeforeStart(const std::string &dataFolder) {
   if (!qEnvironmentVariableIsSet(kUserFactor)) qputenv(kUserFactor, qgetenv("QT_SCALE_FACTOR"));
-  const QByteArray user = qgetenv(kUserFactor);
-  appliedZoom = dataFolder.empty() ? 100 : ReadZoom(dataFolder);
-  if (appliedZoom == 100) {
-    // Exactly what the person set, so the program at 100 % is the program without zoom.
-    if (user.isEmpty())
-      qunsetenv("QT_SCALE_FACTOR");
-    else
-      qputenv("QT_SCALE_FACTOR", user);
-    return;
-  }
-  bool ok = false;
-  double factor = user.toDouble(&ok);
-  if (!ok || factor <= 0) factor = 1.0;
-  qputenv("QT_SCALE_FACTOR", QByteArray::number(factor * appliedZoom / 100.0, 'g', 10));
+  // At 100 % exactly what the person set, so the program then is the program without zoom.
+  SetFactorForZoom(dataFolder.empty() ? 100 : ReadZoom(dataFolder));
 }
 
 int AppliedZoom() { return appliedZoom; }
+
+
+bool FitZoomToScreen(const std::string &dataFolder) {
+  if (dataFolder.empty() || !ReadFullScreen(dataFolder)) return false;
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  if (!screen) return false;
+  // The screen in the pixels of zoom 100: what it shows now, times the zoom applied.
+  const QSize room = screen->geometry().size() * (appliedZoom / 100.0);
+  const int fit = LargestFittingZoom(geometry::ClientWidth, geometry::ClientHeight, room.width(), room.height());
+  if (fit == appliedZoom) return false;
+  SetFactorForZoom(fit);
+  return true;
+}
 
 void AddZoomItems(QMenu &menu) {
   menu.addSeparator();

@@ -27,6 +27,10 @@ void ApplyZoomBeforeStart(const std::string &dataFolder);
 std::string DataFolderBeforeStart();
 // The zoom this run shows, percent.
 int AppliedZoom();
+// With the application made and no window yet: in full screen the zoom is the largest
+// that fits the screen. True when that changed the factor, so the application must be
+// made again (Qt reads the factor only then).
+bool FitZoomToScreen(const std::string &dataFolder);
 
 // Appends "Zoom 100 %" .. "Zoom 200 %" to the window menu, the applied one checked.
 void AddZoomItems(QMenu &menu);

@@ -4,7 +4,10 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <exception>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/AppIcon.h"
 #include "app/BoardForm.h"
@@ -19,8 +22,16 @@ int main(int argc, char *argv[]) {
   if (const auto answered = vorpane::AnswerCommandLine(argc, argv, QStringLiteral("Vorpane"),
                                                       QStringLiteral("Vorpane, a stacking word game.")))
     return *answered;
-  vorpane::ApplyZoomBeforeStart(vorpane::DataFolderBeforeStart());
-  QApplication app(argc, argv);
+  const std::string dataFolder = vorpane::DataFolderBeforeStart();
+  vorpane::ApplyZoomBeforeStart(dataFolder);
+  // The application takes its own options out of argv: a second one needs the original.
+  std::vector<char *> originalArgs(argv, argv + argc + 1);
+  int originalCount = argc;
+  auto app = std::make_unique<QApplication>(argc, argv);
+  if (vorpane::FitZoomToScreen(dataFolder)) {
+    app.reset();
+    app = std::make_unique<QApplication>(originalCount, originalArgs.data());
+  }
   QApplication::setApplicationName(QStringLiteral("Vorpane"));
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(vorpane::DrawAppIcon(64))));
 

@@ -235,6 +235,15 @@ int ReadZoom(const std::string &folder) {
   return ZoomInSettingsText(text);
 }
 
+bool ReadFullScreen(const std::string &folder) {
+  std::string text;
+  if (!ReadSettingsFile(SettingsFileIn(folder), text).empty()) return false;
+  CSimpleIniA ini;
+  ini.LoadData(text);
+  long long value = 0;
+  return IniInteger(ini.GetValue(kOptions, "FullScreen", nullptr), value) && value != 0;
+}
+
 bool SaveZoom(const std::string &folder, int percent, std::string &error) {
   const std::string path = SettingsFileIn(folder);
   CSimpleIniA ini;

@@ -39,6 +39,7 @@ bool SaveSettings(const Game &game, const WindowPreferences &window, std::string
 // The settings file in folder (with its separator) and its zoom; 100 without one.
 std::string SettingsFileIn(const std::string &folder);
 int ReadZoom(const std::string &folder);
+bool ReadFullScreen(const std::string &folder);
 // Writes only the zoom into the settings file in folder, keeping every other key.
 bool SaveZoom(const std::string &folder, int percent, std::string &error);
 
