@@ -96,8 +96,8 @@ void TBoardForm::BuildMenu() {
   // A fixed-size window has no maximise and restore on this desktop: the menu switches.
   QAction *fullScreen = AddSystemMenuItem(menu, QStringLiteral("Full Screen"), FullScreenCommand);
   fullScreen->setCheckable(true);
-  AddSystemMenuItem(menu, QStringLiteral("Game review"), GameReviewCommand);
   AddZoomItems(menu);
+  AddSystemMenuItem(menu, QStringLiteral("Game review"), GameReviewCommand);
   connect(&menu, &QMenu::aboutToShow, this, [this, fullScreen] { fullScreen->setChecked(backdrop_->IsFullScreen); });
   connect(&menu, &QMenu::triggered, this, [this](QAction *action) { MenuCommand(action->data().toInt()); });
 #ifndef QT_NO_SESSIONMANAGER

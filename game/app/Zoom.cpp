@@ -7,9 +7,9 @@
 #include <QMenu>
 #include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QWidget>
 
+#include "app/Startup.h"
 #include "engine/Game.h"
 #include "engine/Settings.h"
 #include "shell/qt/QtShell.h"
@@ -45,11 +45,9 @@ void SetFactorForZoom(int zoom) {
 }  // namespace
 
 std::string DataFolderBeforeStart() {
-  // As start-up finds it (app/Startup); the platform's answer needs no application object.
-  if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) return {};
-  const QString common = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (common.isEmpty()) return {};
-  return (common + QStringLiteral("/Plenfor Software/Vorpane/")).toStdString();
+  // Without a home, start-up falls back to the program's folder, which only the
+  // application object knows: such a start opens at 100 %.
+  return DataFolderFor({});
 }
 
 void ApplyZoomBeforeStart(const std::string &dataFolder) {
@@ -83,6 +81,7 @@ void AddZoomItems(QMenu &menu) {
     item->setChecked(percent == appliedZoom);
     group->addAction(item);
   }
+  menu.addSeparator();
 }
 
 void ChooseZoom(int percent, Game &game, QtShell &shell, QWidget &window) {

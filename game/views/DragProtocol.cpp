@@ -89,7 +89,7 @@ void DragProtocol::Release(const QPointF &globalPos) {
   dragTile_.hide();
   if (const Target *target = TargetAt(globalPos)) {
     game_.display().SetScreenCursor(ScreenCursor::OverTile);
-      target->drop(PixelUnder(target->view->mapFromGlobal(globalPos)));
+    target->drop(PixelUnder(target->view->mapFromGlobal(globalPos)));
   }
   if (game_.State.DragActive) SendHome();
 }

@@ -29,13 +29,13 @@ edge_width() {
 # The mean edge width over three rows through the stem of the L of PLAY, square (5, 4),
 # at ratio R in the window at client origin (GX, GY) on picture PNG.
 stem_edge() {
-  local png="$1" gx="$2" gy="$3" r="$4" total=0 y w
+  local png="$1" gx="$2" gy="$3" r="$4" y
   for y in 18 20 22; do
-    w=$(edge_width "$png" $((gx + r * 144)) $((gy + r * (189 + y))))
-    total=$(echo "$total + $w" | bc -l)
-  done
-  echo "scale=2; $total / 3" | bc -l
+    edge_width "$png" $((gx + r * 144)) $((gy + r * (189 + y)))
+  done | awk '{ total += $1 } END { printf "%.2f\n", total / NR }'
 }
+# True when the awk condition holds for a and b.
+holds() { awk -v a="$2" -v b="$3" "BEGIN { exit !($1) }"; }
 
 x_run plain "$X_BIN/Vorpane"
 wid=$(x_wait_window "Vorpane - English (UK)" 20) || x_fail "the game window did not appear"
@@ -52,9 +52,9 @@ read -r gx gy w h < <(x_geometry "$wid")
 x_check "[ ${w}x${h} = 1390x1058 ]" "client area at ratio 2 is ${w}x${h}"
 scaled=$(stem_edge "$(x_shot scaled)" "$gx" "$gy" 2)
 echo "letter edge: ${plain} device pixels at ratio 1, ${scaled} at ratio 2"
-x_check "[ \"\$(echo '$plain > 0.3' | bc)\" = 1 ]" "no letter edge found at ratio 1 ($plain)"
+x_check "holds 'a > 0.3' $plain 0" "no letter edge found at ratio 1 ($plain)"
 # Blown up, the edge would be twice as wide; drawn at the size shown, it stays as it was.
-x_check "[ \"\$(echo '$scaled <= 1.4 * $plain' | bc)\" = 1 ]" "the letter edge at ratio 2 is $scaled device pixels, at ratio 1 $plain"
+x_check "holds 'b <= 1.4 * a' $plain $scaled" "the letter edge at ratio 2 is $scaled device pixels, at ratio 1 $plain"
 
 # Logical coordinates, doubled on the screen.
 cell() { convert "$1" -crop "92x92+$((gx + 2 * $2))+$((gy + 2 * $3))" +repage "$4"; }
