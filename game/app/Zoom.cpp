@@ -72,16 +72,18 @@ bool FitZoomToScreen(const std::string &dataFolder) {
 }
 
 void AddZoomItems(QMenu &menu) {
-  menu.addSeparator();
-  auto *group = new QActionGroup(&menu);
+  // One item with the zooms beside it keeps the menu short enough to open below the
+  // pointer on a small screen.
+  QMenu *zooms = menu.addMenu(QStringLiteral("Zoom"));
+  zooms->setStyleSheet(menu.styleSheet());
+  auto *group = new QActionGroup(zooms);
   for (const int percent : ZoomSteps) {
-    QAction *item = menu.addAction(QStringLiteral("Zoom %1 %").arg(percent));
+    QAction *item = zooms->addAction(QStringLiteral("%1 %").arg(percent));
     item->setData(ZoomCommandBase + percent);
     item->setCheckable(true);
     item->setChecked(percent == appliedZoom);
     group->addAction(item);
   }
-  menu.addSeparator();
 }
 
 void ChooseZoom(int percent, Game &game, QtShell &shell, QWidget &window) {

@@ -32,8 +32,8 @@ int AppliedZoom();
 // made again (Qt reads the factor only then).
 bool FitZoomToScreen(const std::string &dataFolder);
 
-// Appends "Zoom 100 %" .. "Zoom 200 %" to the window menu between separators, the
-// applied one checked.
+// Appends "Zoom" to the window menu: "100 %" .. "200 %" beside it, the applied one
+// checked. Their commands reach the window menu's own triggered signal.
 void AddZoomItems(QMenu &menu);
 // The menu's choice: saves it, then offers to start again now (asking first when a game
 // is in progress); otherwise it shows at the next start.

@@ -14,10 +14,13 @@ sleep 0.5
 read -r gx gy w h < <(x_geometry "$wid")
 x_check "[ ${w}x${h} = 695x529 ]" "client area without a zoom key is ${w}x${h}"
 
-# The window menu on the bare background: About, Full Screen, the zooms, Game review.
+# The window menu on the bare background: About, Full Screen, Zoom (100 %, 125 %, 150 %,
+# 200 % beside it), Game review.
 x_click "$wid" 20 500 3
 sleep 0.5
-x_key Down Down Down Down Down Return
+x_key Down Down Down Right
+sleep 0.3
+x_key Down Down Return
 x_until 5 "grep -Eq '^Zoom *= *150' \"$X_DATA/Vorpane.ini\"" || x_fail "the zoom was not saved"
 # "Start Vorpane again at the new zoom now ?": Yes.
 sleep 0.5
