@@ -49,8 +49,29 @@ QRect DeviceRect(const QRect &logical, qreal r) {
                DevicePixel(logical.top() + logical.height(), r) - top);
 }
 
+namespace {
+
+// Device pixels a buffer of logical length v has. A window's size is rounded half up by
+// Qt (695 x 1.5 is 1043): the buffer covers all of it, and its last logical pixel takes
+// the part pixel (see InImage).
+int DeviceLength(int v, qreal r) { return static_cast<int>(std::ceil(v * r - 1e-6)); }
+
+// The device pixels of a logical rectangle in image: a span that reaches the buffer's
+// logical edge runs on to its device edge.
+QRect InImage(const QImage &image, const QRect &logical) {
+  const qreal r = image.devicePixelRatio();
+  QRect device = DeviceRect(logical, r);
+  if (r == 1.0) return device;
+  const QSize size = LogicalSize(image);
+  if (logical.left() + logical.width() >= size.width()) device.setRight(image.width() - 1);
+  if (logical.top() + logical.height() >= size.height()) device.setBottom(image.height() - 1);
+  return device;
+}
+
+}  // namespace
+
 QImage MakeBuffer(QSize logical, qreal r, QImage::Format format) {
-  const QSize device = DeviceRect(QRect(QPoint(0, 0), logical), r).size();
+  const QSize device(DeviceLength(logical.width(), r), DeviceLength(logical.height(), r));
   QImage image(device, format);
   image.setDevicePixelRatio(r);
   image.fill(Qt::black);
@@ -60,11 +81,11 @@ QImage MakeBuffer(QSize logical, qreal r, QImage::Format format) {
 QSize LogicalSize(const QImage &image) {
   const qreal r = image.devicePixelRatio();
   if (r == 1.0) return image.size();
-  // The buffer was made as DeviceRect of its logical size: undo that, exactly.
+  // The buffer was made as DeviceLength of its logical size: undo that, exactly.
   auto back = [r](int device) {
     int v = static_cast<int>(std::floor(device / r));
-    while (DevicePixel(v, r) < device) ++v;
-    while (v > 0 && DevicePixel(v - 1, r) >= device) --v;
+    while (DeviceLength(v, r) < device) ++v;
+    while (v > 0 && DeviceLength(v - 1, r) >= device) --v;
     return v;
   };
   return QSize(back(image.width()), back(image.height()));
@@ -75,7 +96,7 @@ void SetPixel(QImage &image, int x, int y, const QColor &colour) {
     if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) image.setPixelColor(x, y, colour);
     return;
   }
-  FillDevice(image, DeviceRect(QRect(x, y, 1, 1), image.devicePixelRatio()), colour);
+  FillDevice(image, InImage(image, QRect(x, y, 1, 1)), colour);
 }
 
 void Polyline(QImage &image, std::initializer_list<QPoint> points, const QColor &colour) {
@@ -88,7 +109,7 @@ void Polyline(QImage &image, std::initializer_list<QPoint> points, const QColor 
       // A straight run is one block of device pixels, less its end point.
       const QPoint last = to - QPoint((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
       const QRect run = QRect(from, last).normalized();
-      FillDevice(image, DeviceRect(run, image.devicePixelRatio()), colour);
+      FillDevice(image, InImage(image, run), colour);
       continue;
     }
     const int dx = (to.x() > from.x()) - (to.x() < from.x());
@@ -105,11 +126,10 @@ void Polyline(QImage &image, std::initializer_list<QPoint> points, const QColor 
 void FrameRect(QImage &image, int left, int top, int right, int bottom, const QColor &colour) {
   if (right <= left || bottom <= top) return;
   if (!Unscaled(image)) {
-    const qreal r = image.devicePixelRatio();
-    FillDevice(image, DeviceRect(QRect(left, top, right - left, 1), r), colour);
-    FillDevice(image, DeviceRect(QRect(left, bottom - 1, right - left, 1), r), colour);
-    FillDevice(image, DeviceRect(QRect(left, top, 1, bottom - top), r), colour);
-    FillDevice(image, DeviceRect(QRect(right - 1, top, 1, bottom - top), r), colour);
+    FillDevice(image, InImage(image, QRect(left, top, right - left, 1)), colour);
+    FillDevice(image, InImage(image, QRect(left, bottom - 1, right - left, 1)), colour);
+    FillDevice(image, InImage(image, QRect(left, top, 1, bottom - top)), colour);
+    FillDevice(image, InImage(image, QRect(right - 1, top, 1, bottom - top)), colour);
     return;
   }
   for (int x = left; x < right; ++x) {
@@ -124,7 +144,7 @@ void FrameRect(QImage &image, int left, int top, int right, int bottom, const QC
 
 void FillRect(QImage &image, int left, int top, int right, int bottom, const QColor &colour) {
   if (right <= left || bottom <= top) return;
-  FillDevice(image, DeviceRect(QRect(left, top, right - left, bottom - top), image.devicePixelRatio()), colour);
+  FillDevice(image, InImage(image, QRect(left, top, right - left, bottom - top)), colour);
 }
 
 void CopyBlock(QImage &target, QPoint at, const QImage &source, const QRect &from) {
@@ -134,8 +154,8 @@ void CopyBlock(QImage &target, QPoint at, const QImage &source, const QRect &fro
     CopyDevice(target, at, source, from);
     return;
   }
-  const QRect to = DeviceRect(QRect(at, from.size()), rt);
-  const QRect device = DeviceRect(from, rs);
+  const QRect to = InImage(target, QRect(at, from.size()));
+  const QRect device = InImage(source, from);
   if (rt == rs) {
     // The two may differ by a pixel where the places fall on different fractions.
     CopyDevice(target, to.topLeft(), source, QRect(device.topLeft(), to.size()));

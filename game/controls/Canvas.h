@@ -31,7 +31,9 @@ inline QPoint PixelUnder(const QPointF &at) {
 inline int DevicePixel(int v, qreal r) { return static_cast<int>(std::floor(v * r + 1e-6)); }
 // The device pixels a logical rectangle covers.
 QRect DeviceRect(const QRect &logical, qreal r);
-// A back buffer of logical size at ratio r: size x r device pixels, filled black.
+// A back buffer of logical size at ratio r: size x r device pixels (a part pixel at the
+// end counts whole, as in the window's own size), filled black. Drawing that reaches the
+// buffer's right or bottom edge fills that last part pixel too.
 QImage MakeBuffer(QSize logical, qreal r, QImage::Format format);
 // The logical size of a buffer.
 QSize LogicalSize(const QImage &image);

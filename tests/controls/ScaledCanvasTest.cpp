@@ -67,6 +67,19 @@ class ScaledCanvasTest : public QObject {
     QCOMPARE(RowOf(image, 0), QStringLiteral("#..#..#.."));
   }
 
+  void theLastLogicalPixelTakesThePartPixel() {
+    // 5 logical pixels at 1.5 are 7.5 device pixels: the buffer has 8, the last pixel 2.
+    QImage image = Blank(QSize(5, 3), 1.5);
+    QCOMPARE(image.size(), QSize(8, 5));
+    FillRect(image, 4, 0, 5, 1, Qt::red);
+    QCOMPARE(RowOf(image, 0), QStringLiteral("......##"));
+    // A frame round the whole buffer leaves no unpainted edge.
+    FrameRect(image, 0, 0, 5, 3, Qt::red);
+    QCOMPARE(RowOf(image, 4), QStringLiteral("########"));
+    QCOMPARE(RowOf(image, 3), QStringLiteral("########"));
+    QCOMPARE(RowOf(image, 2), QStringLiteral("#.....##"));
+  }
+
   void aFrameAtOneAndAHalfIsWholeDevicePixels() {
     QImage image = Blank(QSize(4, 4), 1.5);
     FrameRect(image, 0, 0, 4, 4, Qt::red);
@@ -82,7 +95,7 @@ class ScaledCanvasTest : public QObject {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QString>("row");
     QTest::newRow("1") << 1.0 << QStringLiteral("####.");
-    QTest::newRow("1.5") << 1.5 << QStringLiteral("######.");
+    QTest::newRow("1.5") << 1.5 << QStringLiteral("######..");
     QTest::newRow("2") << 2.0 << QStringLiteral("########..");
   }
   void aPolylineLeavesOutItsEndPointAtEveryRatio() {
@@ -104,8 +117,9 @@ class ScaledCanvasTest : public QObject {
     QTest::addColumn<QSize>("device");
     QTest::newRow("1: the board") << 1.0 << QSize(469, 469) << QSize(469, 469);
     QTest::newRow("2: the board") << 2.0 << QSize(469, 469) << QSize(938, 938);
-    QTest::newRow("1.5: the window") << 1.5 << QSize(695, 529) << QSize(1042, 793);
-    QTest::newRow("1.25: the rack") << 1.25 << QSize(332, 62) << QSize(415, 77);
+    // A part pixel counts whole, as Qt rounds the window's own size: 1042.5 is 1043.
+    QTest::newRow("1.5: the window") << 1.5 << QSize(695, 529) << QSize(1043, 794);
+    QTest::newRow("1.25: the rack") << 1.25 << QSize(332, 62) << QSize(415, 78);
   }
   void aBufferAtRatioTwoIsTwiceTheSize() {
     QFETCH(qreal, ratio);

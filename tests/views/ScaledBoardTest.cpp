@@ -33,7 +33,7 @@ class ScaledBoardTest : public QObject {
     QCOMPARE(size, 69);
     QCOMPARE(strip.devicePixelRatio(), 1.5);
     QCOMPARE(strip.width(), BoardStripCells * (size - 1) + 1);
-    QCOMPARE(t->board->BackBuffer().size(), QSize(703, 703));
+    QCOMPARE(t->board->BackBuffer().size(), QSize(704, 704));
     t->SetTop(3, 8, 'K', 0);
     // Square (3, 8) starts at logical (324, 99): device (486, 148).
     QImage shown = t->board->BackBuffer().copy(486, 148, size, size);
