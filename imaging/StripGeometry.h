@@ -3,14 +3,22 @@
 // line, so a cell of size s starts every s - 1 pixels.
 #pragma once
 
+#include <cmath>
+
 namespace vorpane {
 
 // The board strip: tiles on the board and in the racks.
 inline constexpr int BoardCellSize = 46;
 // The small strip: the word buttons, the arrows and the mini racks.
 inline constexpr int SmallCellSize = 17;
+// Cells in a row: the board strip's space and A..Z; the small strip's also a second
+// space, a tick and the up and down chevrons (the last two).
+inline constexpr int BoardStripCells = 27;
+inline constexpr int SmallStripCells = 31;
 
 constexpr int CellPitch(int cellSize) { return cellSize - 1; }
+// The cell size a strip is drawn at for a screen of device pixel ratio r.
+inline int ScaledCellSize(int cellSize, double r) { return static_cast<int>(std::lround(cellSize * r)); }
 inline constexpr int BoardCellPitch = CellPitch(BoardCellSize);
 inline constexpr int SmallCellPitch = CellPitch(SmallCellSize);
 

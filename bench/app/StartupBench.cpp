@@ -1,6 +1,7 @@
 // The game's start-up work without the splash's minimum time: settings, renderer and
 // strips, shared pictures, lexicon, views, then the second half once the event loop
-// runs. Target: under 300 ms. With damaged, huge (100 MB), looping or folder-shaped
+// runs. Target: under 300 ms; app_bench_ratio2 runs it on a screen of device pixel ratio
+// 2, target under 100 ms of CPU time (the CPU column). With damaged, huge (100 MB), looping or folder-shaped
 // settings and style files: the same work plus the checks; target under one second.
 #include <benchmark/benchmark.h>
 
@@ -95,6 +96,9 @@ BENCHMARK(BM_StartupWithDamagedFiles)->DenseRange(0, 4)->Unit(benchmark::kMillis
 
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef VORPANE_BENCH_SCALE_FACTOR
+  qputenv("QT_SCALE_FACTOR", VORPANE_BENCH_SCALE_FACTOR);
+#endif
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

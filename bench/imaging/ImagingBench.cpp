@@ -1,11 +1,13 @@
-// Start-up cost of the tiles: both strips (174 resampled faces), each strip alone, and
-// the shrink of one face to the board's and the small strip's cell.
+// Start-up cost of the tiles: both strips (174 resampled faces) at ratio 1 and at ratio 2,
+// each strip alone, and the shrink of one face to the board's and the small strip's cell.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "imaging/CellResample.h"
 #include "imaging/Resampler.h"
+#include "imaging/StripGeometry.h"
 #include "imaging/TileMaker.h"
 
 using namespace vorpane::imaging;
@@ -21,6 +23,26 @@ static void BM_BuildBothStrips(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_BuildBothStrips)->Unit(benchmark::kMillisecond);
+
+// The strips a screen of device pixel ratio 2 shows (cells of 92 and 34 pixels), with the
+// empty board squares resampled beside them, as the table builds them. Target: 40 ms.
+static void BM_BuildBothStripsAtRatio2(benchmark::State &state) {
+  QTemporaryDir dir;
+  TKzTileMaker maker(TTileMakerVariant::Game, dir.path());
+  maker.BoardTileSize = vorpane::ScaledCellSize(vorpane::BoardCellSize, 2.0);
+  maker.SmallTileSize = vorpane::ScaledCellSize(vorpane::SmallCellSize, 2.0);
+  QImage squares(vorpane::BoardCellSize, 2 * vorpane::BoardCellSize - 1, QImage::Format_BGR888);
+  squares.fill(Qt::darkCyan);
+  for (auto _ : state) {
+    QImage board = maker.BuildStrip(TStrip::Board);
+    QImage small = maker.BuildStrip(TStrip::Small);
+    QImage empty = ResampleCells(squares, vorpane::BoardCellSize, 1, 2, maker.BoardTileSize);
+    benchmark::DoNotOptimize(board.constBits());
+    benchmark::DoNotOptimize(small.constBits());
+    benchmark::DoNotOptimize(empty.constBits());
+  }
+}
+BENCHMARK(BM_BuildBothStripsAtRatio2)->Unit(benchmark::kMillisecond);
 
 // Arg 0: the board strip (81 faces of 148 x 128 to 44 x 44); 1: the small strip (93
 // faces of 128 x 128 to 15 x 15 or 15 x 9).

@@ -1,14 +1,18 @@
 // Board repaint costs: what a dropped tile or a computer's laid tile costs until it is
-// on the widget, and a full redraw after a new or loaded game.
+// on the widget, and a full redraw after a new or loaded game. views_bench_ratio2 runs
+// the same on a screen of device pixel ratio 2 (targets: the board 3 ms, a square 0.2 ms).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
 
 #include "controls/SharedResources.h"
 #include "engine/Game.h"
+#include "imaging/CellResample.h"
+#include "imaging/StripGeometry.h"
 #include "imaging/TileMaker.h"
 #include "shell/HeadlessShell.h"
 #include "views/BoardBack.h"
@@ -20,11 +24,28 @@ namespace {
 
 using namespace vorpane;
 
+// The strips as the table makes them for the screen's ratio.
+struct ScreenStrips {
+  ScreenStrips(imaging::TKzTileMaker &maker, const QImage &squares, qreal ratio)
+      : board(maker.SetBoardTileSize(ScaledCellSize(BoardCellSize, ratio))),
+        small(maker.SetSmallTileSize(ScaledCellSize(SmallCellSize, ratio))),
+        empty(ratio == 1.0 ? squares
+                           : imaging::ResampleCells(squares, BoardCellSize, 1, 2, ScaledCellSize(BoardCellSize, ratio))) {
+    if (ratio == 1.0) return;
+    for (QImage *image : {&board, &small, &empty}) {
+      *image = image->convertToFormat(QImage::Format_RGB32);
+      image->setDevicePixelRatio(ratio);
+    }
+  }
+  QImage board, small, empty;
+};
+
 struct BoardBench {
   BoardBench()
       : maker(imaging::TTileMakerVariant::Game, folder.path() + QLatin1Char('/')),
         shared(LoadSharedResources()),
-        art{maker.BoardTiles(), maker.SmallTiles(), shared.BoardSquares,
+        strips(maker, shared.BoardSquares, QGuiApplication::primaryScreen()->devicePixelRatio()),
+        art{strips.board, strips.small, strips.empty,
             imaging::MakeTileFont(maker.Style.ValueFontName, maker.Style.ValueFontStyle, geometry::HeightPixels),
             imaging::ToQColor(maker.Style.ValueFontColor)} {
     window.setFixedSize(geometry::ClientWidth, geometry::ClientHeight);
@@ -47,6 +68,7 @@ struct BoardBench {
   QTemporaryDir folder;
   imaging::TKzTileMaker maker;
   SharedResources shared;
+  ScreenStrips strips;
   TableArt art;
   HeadlessShell shell;
   Game game{shell};
@@ -86,6 +108,9 @@ BENCHMARK(BM_RepaintWholeBoard);
 
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef VORPANE_BENCH_SCALE_FACTOR
+  qputenv("QT_SCALE_FACTOR", VORPANE_BENCH_SCALE_FACTOR);
+#endif
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -15,6 +15,7 @@
 
 #include "app/BoardGeometry.h"
 #include "app/GameReview.h"
+#include "app/Zoom.h"
 #include "controls/SystemMenu.h"
 #include "controls/SharedResources.h"
 #include "engine/Dictionaries.h"
@@ -95,6 +96,7 @@ void TBoardForm::BuildMenu() {
   // A fixed-size window has no maximise and restore on this desktop: the menu switches.
   QAction *fullScreen = AddSystemMenuItem(menu, QStringLiteral("Full Screen"), FullScreenCommand);
   fullScreen->setCheckable(true);
+  AddZoomItems(menu);
   AddSystemMenuItem(menu, QStringLiteral("Game review"), GameReviewCommand);
   connect(&menu, &QMenu::aboutToShow, this, [this, fullScreen] { fullScreen->setChecked(backdrop_->IsFullScreen); });
   connect(&menu, &QMenu::triggered, this, [this](QAction *action) { MenuCommand(action->data().toInt()); });
@@ -194,6 +196,7 @@ void TBoardForm::MenuCommand(int command) {
   if (command == AboutCommand) ShowAbout();
   if (command == FullScreenCommand) SwitchFullScreen(!backdrop_->IsFullScreen);
   if (command == GameReviewCommand) ShowGameReview(*this, game_, table_->Art(), shell_.Skin());
+  if (IsZoomCommand(command)) ChooseZoom(command - ZoomCommandBase, game_, shell_, *this);
 }
 
 void TBoardForm::SwitchFullScreen(bool on) {

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "controls/Canvas.h"
 #include "engine/Game.h"
 #include "lexicon/LexiconWords.h"
 #include "lexicon/Text.h"
@@ -133,7 +134,8 @@ void GameReviewWindow::ShowTotals() {
 }
 
 void GameReviewWindow::ShowTurn(int index) {
-  QImage picture(BoardWidth, BoardHeight, QImage::Format_RGB32);
+  // At the strips' ratio, so the tiles keep every pixel they were drawn with.
+  QImage picture = MakeBuffer(QSize(BoardWidth, BoardHeight), art_.BoardStrip.devicePixelRatio(), QImage::Format_RGB32);
   picture.fill(QColor(0x40, 0x40, 0x40));
   LetterGrid board{};
   HeightGrid heights{};

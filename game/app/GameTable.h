@@ -100,6 +100,10 @@ class GameTable {
   Game &game_;
   SharedResources shared_;
   std::unique_ptr<imaging::TKzTileMaker> renderer_;
+  // The renderer's strips and the empty squares, carrying the screen's ratio.
+  QImage boardStrip_;
+  QImage smallStrip_;
+  QImage boardSquares_;
   std::unique_ptr<TableArt> art_;
 
   // Children of the window (Qt parent ownership).

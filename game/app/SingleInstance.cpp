@@ -59,4 +59,9 @@ bool SingleInstance::AskFirstToRaise(int timeoutMs) const {
   }
 }
 
+void SingleInstance::Release() {
+  server_.close();
+  lock_.unlock();
+}
+
 }  // namespace vorpane

@@ -25,6 +25,8 @@ class SingleInstance : public QObject {
   bool AskFirstToRaise(int timeoutMs = 800) const;
 
   QString SocketPath() const { return socketPath_; }
+  // Stops listening and frees the lock, so a new start of the program becomes first.
+  void Release();
 
  signals:
   void raiseRequested();

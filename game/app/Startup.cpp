@@ -18,7 +18,8 @@ std::string WithSeparator(const QString &folder) {
   return f.toStdString();
 }
 
-// The platform's data location for every user's game data, or the program's folder.
+}  // namespace
+
 std::string DataFolderFor(const std::string &programFolder) {
   // Without a home the platform would name a folder under "/", no place for one user's data.
   if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) return programFolder;
@@ -26,8 +27,6 @@ std::string DataFolderFor(const std::string &programFolder) {
   if (common.isEmpty()) return programFolder;
   return WithSeparator(common + QStringLiteral("/Plenfor Software/Vorpane"));
 }
-
-}  // namespace
 
 StartupResult PrepareStartup(Game &game, const QString &programFolder) {
   StartupResult result;

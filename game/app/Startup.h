@@ -26,6 +26,10 @@ struct StartupResult {
   std::vector<std::string> notes;
 };
 
+// The platform's data location for every user's game data, or programFolder. Needs no
+// application object, so the zoom can be read before one exists.
+std::string DataFolderFor(const std::string &programFolder);
+
 // programFolder: where the shipped lexicons and the tile style file are; empty: the
 // program's own. Fills game.Paths, and on success the settings and the selected
 // dictionary in game.State.

@@ -4,12 +4,16 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <exception>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/AppIcon.h"
 #include "app/BoardForm.h"
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
+#include "app/Zoom.h"
 #include "engine/Game.h"
 #include "imaging/windows/CommandLine.h"
 #include "shell/qt/QtShell.h"
@@ -18,7 +22,16 @@ int main(int argc, char *argv[]) {
   if (const auto answered = vorpane::AnswerCommandLine(argc, argv, QStringLiteral("Vorpane"),
                                                       QStringLiteral("Vorpane, a stacking word game.")))
     return *answered;
-  QApplication app(argc, argv);
+  const std::string dataFolder = vorpane::DataFolderBeforeStart();
+  vorpane::ApplyZoomBeforeStart(dataFolder);
+  // The application takes its own options out of argv: a second one needs the original.
+  std::vector<char *> originalArgs(argv, argv + argc + 1);
+  int originalCount = argc;
+  auto app = std::make_unique<QApplication>(argc, argv);
+  if (vorpane::FitZoomToScreen(dataFolder)) {
+    app.reset();
+    app = std::make_unique<QApplication>(originalCount, originalArgs.data());
+  }
   QApplication::setApplicationName(QStringLiteral("Vorpane"));
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(vorpane::DrawAppIcon(64))));
 
@@ -38,7 +51,12 @@ int main(int argc, char *argv[]) {
     if (!startup.ok) return 1;
     vorpane::TBoardForm form(game, shell, std::move(startup));
     QObject::connect(&instance, &vorpane::SingleInstance::raiseRequested, &form, &vorpane::TBoardForm::BringToFront);
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    if (vorpane::RestartRequested()) {
+      instance.Release();
+      vorpane::StartAgain();
+    }
+    return code;
   } catch (const std::exception &e) {
     // A resource the build should have embedded is missing: say which.
     QMessageBox::critical(nullptr, title, QString::fromStdString(e.what()));

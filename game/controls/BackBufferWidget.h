@@ -14,6 +14,8 @@ class BackBufferWidget : public QWidget {
   explicit BackBufferWidget(QWidget *parent = nullptr) : QWidget(parent) {}
 
   const QImage &BackBuffer() const { return buffer_; }
+  // The device pixel ratio a buffer is made for: the window's screen's.
+  qreal BufferRatio() const;
 
  protected:
   // Runs before each copy; a widget whose buffer may lag its size fits it here.

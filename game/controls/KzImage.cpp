@@ -25,10 +25,10 @@ QImage &TKzImage::BackBuffer() {
 
 void TKzImage::FitBuffer() {
   const QSize want = size().expandedTo(QSize(1, 1));
-  if (buffer_.size() == want) return;
-  QImage grown(want, QImage::Format_RGB32);
-  grown.fill(Qt::black);
-  if (!buffer_.isNull()) CopyBlock(grown, QPoint(0, 0), buffer_, buffer_.rect());
+  const qreal ratio = BufferRatio();
+  if (!buffer_.isNull() && LogicalSize(buffer_) == want && buffer_.devicePixelRatio() == ratio) return;
+  QImage grown = MakeBuffer(want, ratio, QImage::Format_RGB32);
+  if (!buffer_.isNull()) CopyBlock(grown, QPoint(0, 0), buffer_, QRect(QPoint(0, 0), LogicalSize(buffer_)));
   buffer_ = std::move(grown);
 }
 
@@ -45,8 +45,9 @@ void TKzImage::resizeEvent(QResizeEvent *event) {
 void TKzImage::DrawFrameLines() {
   QImage &b = BackBuffer();
   const QColor c = imaging::ToQColor(frameColour_);
-  FrameRect(b, 6, 6, b.width() - 6, b.height() - 6, c);
-  FrameRect(b, 7, 7, b.width() - 7, b.height() - 7, c);
+  const QSize size = LogicalSize(b);
+  FrameRect(b, 6, 6, size.width() - 6, size.height() - 6, c);
+  FrameRect(b, 7, 7, size.width() - 7, size.height() - 7, c);
 }
 
 void TKzImage::SetFrameColour(std::uint32_t c) {
@@ -57,7 +58,7 @@ void TKzImage::SetFrameColour(std::uint32_t c) {
 
 void TKzImage::DrawEtchedFrame() {
   QImage &b = BackBuffer();
-  const int w = b.width(), h = b.height();
+  const int w = LogicalSize(b).width(), h = LogicalSize(b).height();
   const QColor shadow = imaging::ToQColor(0x808080), highlight = imaging::ToQColor(0xFFFFFF);
   Polyline(b, {{1, h - 2}, {1, 1}, {w - 2, 1}}, shadow);
   Polyline(b, {{0, h - 1}, {w - 1, h - 1}, {w - 1, -1}}, shadow);
@@ -70,7 +71,7 @@ void TKzImage::DrawBevelledFrame() {
       {0xC0C0C0, 0xC0C0C0}, {0x808080, 0xFFFFFF}, {0x000000, 0x000000},
       {0x606060, 0x606060}, {0x606060, 0x606060}, {0x000000, 0x000000}};
   QImage &b = BackBuffer();
-  const int w = b.width(), h = b.height();
+  const int w = LogicalSize(b).width(), h = LogicalSize(b).height();
   for (int k = 0; k < 9; ++k) {
     const int l = k, t = k, r = w - 1 - k, bottom = h - 1 - k;
     Polyline(b, {{l, bottom}, {l, t}, {r, t}}, imaging::ToQColor(rings[k][0]));
@@ -103,7 +104,8 @@ void TKzImage::RefreshBackdrop() {
   QImage &b = BackBuffer();
   if (backdrop_ && !backdrop_->isNull()) {
     const int w = frameWidth_;
-    const QRect from(x() + w, y() + w, b.width() - 2 * w, b.height() - 2 * w);
+    const QSize size = LogicalSize(b);
+    const QRect from(x() + w, y() + w, size.width() - 2 * w, size.height() - 2 * w);
     if (from.width() > 0 && from.height() > 0) CopyBlock(b, QPoint(w, w), *backdrop_, from);
   }
   update();
@@ -119,9 +121,12 @@ void TKzImage::LoadBackground(const QString &name) {
   }
   if (picture.isNull()) return;
   QImage &b = BackBuffer();
+  const QSize size = LogicalSize(b);
   QPainter painter(&b);
-  for (int y = 0; y < b.height(); y += picture.height())
-    for (int x = 0; x < b.width(); x += picture.width()) painter.drawImage(x, y, picture);
+  // On a scaled screen the picture is a texture: smoothed, not blown up in blocks.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (int y = 0; y < size.height(); y += picture.height())
+    for (int x = 0; x < size.width(); x += picture.width()) painter.drawImage(x, y, picture);
 }
 
 }  // namespace vorpane

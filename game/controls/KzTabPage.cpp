@@ -62,7 +62,7 @@ std::uint32_t SeatColour(int seat) {
 
 TkzTabPage::TkzTabPage(QWidget *parent)
     : BackBufferWidget(parent), tabs_(InitialTabTable()) {
-  buffer_ = QImage(18, 378, QImage::Format_ARGB32_Premultiplied);
+  buffer_ = MakeBuffer(QSize(18, 378), BufferRatio(), QImage::Format_ARGB32_Premultiplied);
   // Like a windowless control, the parent shows wherever no tab is drawn.
   buffer_.fill(Qt::transparent);
   setGeometry(0, 0, 18, 378);

@@ -46,11 +46,10 @@ void TNbButton::DrawButton() {
   resize(w, h);
   if (isHidden()) return;
 
-  if (buffer_.size() != QSize(w, h)) {
+  if (buffer_.isNull() || LogicalSize(buffer_) != QSize(w, h) || buffer_.devicePixelRatio() != BufferRatio()) {
     // An empty caption leaves a column that no cell covers: it shows the strip's black
     // cell line, never whatever the new memory held.
-    buffer_ = QImage(w, h, QImage::Format_RGB32);
-    buffer_.fill(Qt::black);
+    buffer_ = MakeBuffer(QSize(w, h), BufferRatio(), QImage::Format_RGB32);
   }
   if (framed_) {
     FrameRect(buffer_, 1, 1, w - 1, h - 1, imaging::ToQColor(0xC0C0C0));
@@ -60,7 +59,7 @@ void TNbButton::DrawButton() {
   const int row = CellTop(SmallCellSize, hover_ && up_ ? SmallRowHot : up_ ? SmallRowNormal : SmallRowPressed);
   for (int i = 0; i < length; ++i) {
     const QRect cell(CellLeft(SmallCellSize, CellOf(caption_[i])), row, SmallCellSize, SmallCellSize);
-    CopyBlock(buffer_, QPoint(SmallCellPitch * i + inset, inset), *glyphs_, cell);
+    CopyFromStrip(buffer_, QPoint(SmallCellPitch * i + inset, inset), *glyphs_, SmallCellSize, cell);
   }
   update();
 }

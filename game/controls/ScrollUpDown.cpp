@@ -13,18 +13,18 @@ constexpr int ArrowHeight = 11;
 
 TNUpDown::TNUpDown(const QImage &glyphs, QWidget *parent) : StripButton(glyphs, parent) {
   setGeometry(0, 0, ArrowWidth, ArrowHeight);
-  buffer_ = QImage(ArrowWidth, ArrowHeight, QImage::Format_RGB32);
-  buffer_.fill(Qt::black);
+  buffer_ = MakeBuffer(QSize(ArrowWidth, ArrowHeight), BufferRatio(), QImage::Format_RGB32);
 }
 
 QPoint TNUpDown::SourceCorner() const {
   const int y = CellTop(SmallCellSize, pressed_ ? SmallRowPressed : hover_ ? SmallRowHot : SmallRowNormal);
-  const int x = glyphs_->width() - (Downward ? 17 : 33);
+  // The last two cells of the small strip hold the up and down chevrons.
+  const int x = CellLeft(SmallCellSize, SmallStripCells - (Downward ? 1 : 2));
   return {x, y};
 }
 
 void TNUpDown::DrawArrow() {
-  CopyBlock(buffer_, QPoint(0, 0), *glyphs_, QRect(SourceCorner(), QSize(ArrowWidth, ArrowHeight)));
+  CopyFromStrip(buffer_, QPoint(0, 0), *glyphs_, SmallCellSize, QRect(SourceCorner(), QSize(ArrowWidth, ArrowHeight)));
   update();
 }
 

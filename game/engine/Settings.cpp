@@ -8,12 +8,14 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -198,7 +200,64 @@ std::vector<std::string> LoadSettingsText(Game &game, WindowPreferences &window,
   if (window.Background != background && !background.empty())
     in.Note(std::string(kFileName) + ": the background picture " + background + " is missing; using the built-in one");
   window.FullScreen = in.Flag("FullScreen", false);
+  // A newer key: older files open at 100 %.
+  const std::int32_t zoom = in.Integer(kOptions, "Zoom", 100, ZoomSteps[0], ZoomSteps[std::size(ZoomSteps) - 1]);
+  window.Zoom = IsZoomStep(zoom) ? zoom : 100;
+  if (zoom != window.Zoom) in.Note(std::string(kFileName) + ": [Options] Zoom \"" + std::to_string(zoom) +
+                                   "\" is not 100, 125, 150 or 200; using 100");
   return replaced;
+}
+
+bool IsZoomStep(int percent) {
+  return std::find(std::begin(ZoomSteps), std::end(ZoomSteps), percent) != std::end(ZoomSteps);
+}
+
+int LargestFittingZoom(int width, int height, int roomWidth, int roomHeight) {
+  int best = ZoomSteps[0];
+  for (const int zoom : ZoomSteps)
+    if (width * zoom <= roomWidth * 100 && height * zoom <= roomHeight * 100) best = zoom;
+  return best;
+}
+
+int ZoomInSettingsText(const std::string &text) {
+  CSimpleIniA ini;
+  ini.LoadData(text);
+  long long value = 0;
+  if (!IniInteger(ini.GetValue(kOptions, "Zoom", nullptr), value)) return 100;
+  return IsZoomStep(static_cast<int>(value)) ? static_cast<int>(value) : 100;
+}
+
+std::string SettingsFileIn(const std::string &folder) { return folder + kFileName; }
+
+int ReadZoom(const std::string &folder) {
+  std::string text;
+  if (!ReadSettingsFile(SettingsFileIn(folder), text).empty()) return 100;
+  return ZoomInSettingsText(text);
+}
+
+bool ReadFullScreen(const std::string &folder) {
+  std::string text;
+  if (!ReadSettingsFile(SettingsFileIn(folder), text).empty()) return false;
+  CSimpleIniA ini;
+  ini.LoadData(text);
+  long long value = 0;
+  return IniInteger(ini.GetValue(kOptions, "FullScreen", nullptr), value) && value != 0;
+}
+
+bool SaveZoom(const std::string &folder, int percent, std::string &error) {
+  const std::string path = SettingsFileIn(folder);
+  CSimpleIniA ini;
+  std::string old;
+  if (ReadSettingsFile(path, old).empty()) ini.LoadData(old);
+  WriteInteger(ini, kOptions, "Zoom", percent);
+  std::string text;
+  ini.Save(text);
+  const FileWriteResult written = ReplaceFileContents(path, text);
+  if (!written.ok) {
+    error = "Could not save the zoom to " + path + ": " + written.reason;
+    return false;
+  }
+  return true;
 }
 
 bool SaveSettings(const Game &game, const WindowPreferences &window, std::string &error) {
@@ -234,6 +293,7 @@ bool SaveSettings(const Game &game, const WindowPreferences &window, std::string
   WriteInteger(ini, kOptions, "Dictionary", s.SelectedDictionary);
   ini.SetValue(kOptions, "Background", window.Background.empty() ? "Default" : QuotedIfNeeded(window.Background).c_str());
   WriteBool(ini, "FullScreen", window.FullScreen);
+  WriteInteger(ini, kOptions, "Zoom", window.Zoom);
 
   std::string text;
   if (ini.Save(text) < 0) {

@@ -11,7 +11,17 @@ class Game;
 struct WindowPreferences {
   std::string Background = "Default";  // "Default" or a picture path
   bool FullScreen = false;
+  int Zoom = 100;  // percent, one of ZoomSteps
 };
+
+// The window's zooms in percent, smallest first.
+inline constexpr int ZoomSteps[] = {100, 125, 150, 200};
+bool IsZoomStep(int percent);
+// The largest zoom at which a window of width x height fits into room; the smallest
+// when none does.
+int LargestFittingZoom(int width, int height, int roomWidth, int roomHeight);
+// The zoom a settings file's text asks for; 100 when it has none or an unknown one.
+int ZoomInSettingsText(const std::string &text);
 
 // A player's name as the game keeps it: the first ten characters (never half of a
 // multi-byte character).
@@ -26,5 +36,11 @@ std::vector<std::string> LoadSettings(Game &game, WindowPreferences &window);
 std::vector<std::string> LoadSettingsText(Game &game, WindowPreferences &window, const std::string &text);
 // Returns false with a message when the file cannot be written.
 bool SaveSettings(const Game &game, const WindowPreferences &window, std::string &error);
+// The settings file in folder (with its separator) and its zoom; 100 without one.
+std::string SettingsFileIn(const std::string &folder);
+int ReadZoom(const std::string &folder);
+bool ReadFullScreen(const std::string &folder);
+// Writes only the zoom into the settings file in folder, keeping every other key.
+bool SaveZoom(const std::string &folder, int percent, std::string &error);
 
 }  // namespace vorpane

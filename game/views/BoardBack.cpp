@@ -46,7 +46,7 @@ void DrawBoardSquare(QImage &image, const TableArt &art, int row, int col, unsig
   } else {
     return;
   }
-  CopyBlock(image, QPoint(SquareLeft(col), SquareTop(row)), *source, from);
+  CopyFromStrip(image, QPoint(SquareLeft(col), SquareTop(row)), *source, TileSize, from);
   if (code != ' ') DrawStackHeight(image, art, row, col, height);
 }
 

@@ -30,7 +30,7 @@ void TDListPanel::Prepare(const QColor &colour, const std::array<TDictionaryEntr
   SetFrameStyle(1);
   QImage &buffer = BackBuffer();
   const int frame = FrameWidth();
-  FillRect(buffer, frame, frame, buffer.width() - frame, buffer.height() - frame, colour);
+  FillRect(buffer, frame, frame, LogicalSize(buffer).width() - frame, LogicalSize(buffer).height() - frame, colour);
   QPainter painter(&buffer);
   painter.setFont(PageFont(11, false));
   painter.setPen(Qt::white);
@@ -89,7 +89,7 @@ void TDComboBox::DrawChooser(int index, const QString &caption) {
 }
 
 void TDComboBox::DrawChooserButton(bool pressed) {
-  CopyBlock(Image->Buffer(), QPoint(134, 0), smallStrip_,
+  CopyFromStrip(Image->Buffer(), QPoint(134, 0), smallStrip_, SmallCellSize,
             QRect(0, CellTop(SmallCellSize, pressed ? SmallRowPressed : SmallRowNormal), SmallCellSize, SmallCellSize));
   Image->update();
 }

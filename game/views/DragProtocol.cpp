@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "controls/Canvas.h"
 #include "engine/Game.h"
 #include "engine/TableMoves.h"
 #include "views/DragTile.h"
@@ -60,7 +61,7 @@ bool DragProtocol::eventFilter(QObject *watched, QEvent *event) {
   switch (event->type()) {
     case QEvent::MouseButtonRelease: {
       const auto *mouse = static_cast<QMouseEvent *>(event);
-      if (mouse->button() == Qt::LeftButton) Release(mouse->globalPosition().toPoint());
+      if (mouse->button() == Qt::LeftButton) Release(mouse->globalPosition());
       break;
     }
     case QEvent::ApplicationDeactivate:
@@ -75,19 +76,20 @@ bool DragProtocol::eventFilter(QObject *watched, QEvent *event) {
   return false;
 }
 
-const DragProtocol::Target *DragProtocol::TargetAt(const QPoint &globalPos) const {
+const DragProtocol::Target *DragProtocol::TargetAt(const QPointF &globalPos) const {
   if (!window_.isVisible()) return nullptr;
-  for (QWidget *w = window_.childAt(window_.mapFromGlobal(globalPos)); w && w != &window_; w = w->parentWidget())
+  for (QWidget *w = window_.childAt(PixelUnder(window_.mapFromGlobal(globalPos))); w && w != &window_;
+       w = w->parentWidget())
     for (const Target &target : targets_)
       if (target.view == w) return &target;
   return nullptr;
 }
 
-void DragProtocol::Release(const QPoint &globalPos) {
+void DragProtocol::Release(const QPointF &globalPos) {
   dragTile_.hide();
   if (const Target *target = TargetAt(globalPos)) {
     game_.display().SetScreenCursor(ScreenCursor::OverTile);
-    target->drop(target->view->mapFromGlobal(globalPos));
+    target->drop(PixelUnder(target->view->mapFromGlobal(globalPos)));
   }
   if (game_.State.DragActive) SendHome();
 }

@@ -66,9 +66,11 @@ class DragProtocol : public QObject, public Display {
     QPointer<QWidget> view;
     std::function<void(const QPoint &)> drop;
   };
-  const Target *TargetAt(const QPoint &globalPos) const;
+  // Positions between pixels, as zoomed screens report them: never rounded onto the
+  // next pixel (and the next square), only floored once in the target's coordinates.
+  const Target *TargetAt(const QPointF &globalPos) const;
   bool InTarget(const QWidget *widget) const;
-  void Release(const QPoint &globalPos);
+  void Release(const QPointF &globalPos);
   void SendHome();
 
   Game &game_;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "controls/Canvas.h"
 #include "views/ViewGeometry.h"
 
 namespace vorpane {
@@ -33,7 +34,9 @@ void TDragTile::FollowMouse(const QPoint &globalPos) { move(globalPos - QPoint(T
 
 void TDragTile::paintEvent(QPaintEvent *) {
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), strip_, QRect(TilePitch * tileIndex_, StripRowTop(BoardRowNormal), TileSize, TileSize));
+  const QRect cell(TilePitch * tileIndex_, StripRowTop(BoardRowNormal), TileSize, TileSize);
+  // A strip made for this screen's ratio lands one device pixel for one.
+  painter.drawImage(QRectF(0, 0, TileSize, TileSize), strip_, StripSourceRect(strip_, TileSize, cell));
 }
 
 }  // namespace vorpane

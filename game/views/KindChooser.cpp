@@ -91,7 +91,7 @@ void TPComboBox::WriteKindName(int kind) {
 }
 
 void TPComboBox::DrawKindButton(bool pressed) {
-  CopyBlock(Image->Buffer(), QPoint(134, 1), smallStrip_,
+  CopyFromStrip(Image->Buffer(), QPoint(134, 1), smallStrip_, SmallCellSize,
             QRect(0, CellTop(SmallCellSize, pressed ? SmallRowPressed : SmallRowNormal), SmallCellSize, SmallCellSize));
   Image->update();
 }

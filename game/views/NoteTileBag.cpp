@@ -7,6 +7,7 @@
 #include "engine/BagMoves.h"
 #include "engine/Game.h"
 #include "engine/TableMoves.h"
+#include "imaging/StripGeometry.h"
 #include "views/BagGeometry.h"
 #include "views/DragProtocol.h"
 #include "views/DragTile.h"
@@ -42,11 +43,12 @@ void TNoteTileBag::DrawSlot(int slot, const std::string &tiles) {
       break;
     case BagFace::FaceUp: {
       const int index = static_cast<unsigned char>(tile) - 64;
-      CopyBlock(buffer, to.topLeft(), strip_, QRect(bag::SlotPitch * index, bag::LetterRowY, to.width(), to.height()));
+      CopyFromStrip(buffer, to.topLeft(), strip_, SmallCellSize,
+                    QRect(bag::SlotPitch * index, bag::LetterRowY, to.width(), to.height()));
       break;
     }
     case BagFace::FaceDown:
-      CopyBlock(buffer, to.topLeft(), strip_, QRect(bag::FaceDownCell, to.size()));
+      CopyFromStrip(buffer, to.topLeft(), strip_, SmallCellSize, QRect(bag::FaceDownCell, to.size()));
       break;
   }
   FrameRect(buffer, to.left(), to.top(), to.right() + 1, to.bottom() + 1, Qt::black);

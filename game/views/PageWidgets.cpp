@@ -13,15 +13,18 @@
 namespace vorpane {
 
 BufferImage::BufferImage(QWidget *parent, const QRect &bounds)
-    : QWidget(parent), buffer_(bounds.size(), QImage::Format_RGB32) {
+    : QWidget(parent) {
   setGeometry(bounds);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  buffer_.fill(Qt::black);
+  buffer_ = MakeBuffer(bounds.size(), devicePixelRatioF(), QImage::Format_RGB32);
 }
 
 void BufferImage::paintEvent(QPaintEvent *event) {
   QPainter painter(this);
-  painter.drawImage(event->rect(), buffer_, event->rect());
+  if (buffer_.devicePixelRatio() == 1.0)
+    painter.drawImage(event->rect(), buffer_, event->rect());
+  else
+    painter.drawImage(QPoint(0, 0), buffer_);  // device pixels one for one, clipped to the event
 }
 
 void BufferImage::mousePressEvent(QMouseEvent *event) { emit pressed(event->button(), PixelUnder(event->position())); }
@@ -56,9 +59,12 @@ void TabbedLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 }
 
 void ToggleFocusFrame(QImage &image, const QRect &r) {
+  const qreal ratio = image.devicePixelRatio();
   auto invert = [&](int x, int y) {
-    if (!image.rect().contains(x, y) || (x + y) % 2 != 0) return;
-    image.setPixel(x, y, image.pixel(x, y) ^ 0x00FFFFFFu);
+    if ((x + y) % 2 != 0) return;
+    const QRect device = DeviceRect(QRect(x, y, 1, 1), ratio).intersected(image.rect());
+    for (int dy = device.top(); dy <= device.bottom(); ++dy)
+      for (int dx = device.left(); dx <= device.right(); ++dx) image.setPixel(dx, dy, image.pixel(dx, dy) ^ 0x00FFFFFFu);
   };
   for (int x = r.left(); x <= r.right(); ++x) {
     invert(x, r.top());

@@ -215,7 +215,7 @@ void PlayerPage::PaintMiniRackCell(int slot, unsigned char code) {
   if (code >= BlankTile && code <= 'Z') {
     const bool faceDown = seat_ != 0 && !TilesFaceUp(game_.State, seat_);
     const QPoint source = faceDown ? QPoint(432, CellTop(SmallCellSize, SmallRowHot)) : QPoint(SmallCellPitch * (code - 64), CellTop(SmallCellSize, SmallRowNormal));
-    CopyBlock(image, at, *resources_.smallStrip, QRect(source, QSize(SmallCellSize, SmallCellSize)));
+    CopyFromStrip(image, at, *resources_.smallStrip, SmallCellSize, QRect(source, QSize(SmallCellSize, SmallCellSize)));
   } else {
     // Empty, or any mark that is not a tile: the backdrop under the cell, outlined.
     if (resources_.backdrop) {

@@ -34,9 +34,10 @@ void TRackBack::PaintRackSlot(int slot, unsigned char code) {
   if (code == ' ') {
     if (Backdrop()) CopyBlock(buffer, at, *Backdrop(), QRect(at + pos(), QSize(TileSize, TileSize)));
   } else if (FaceUp()) {
-    CopyBlock(buffer, at, art_.BoardStrip, QRect(TilePitch * (code - 64), StripRowTop(BoardRowNormal), TileSize, TileSize));
+    CopyFromStrip(buffer, at, art_.BoardStrip, TileSize,
+                  QRect(TilePitch * (code - 64), StripRowTop(BoardRowNormal), TileSize, TileSize));
   } else {
-    CopyBlock(buffer, at, art_.BoardStrip, QRect(0, StripRowTop(BoardRowBlank), TileSize, TileSize));
+    CopyFromStrip(buffer, at, art_.BoardStrip, TileSize, QRect(0, StripRowTop(BoardRowBlank), TileSize, TileSize));
   }
   FrameRect(buffer, at.x(), at.y(), at.x() + TileSize, at.y() + TileSize, Qt::black);
   repaint(QRect(at, QSize(TileSize, TileSize)));

@@ -8,6 +8,8 @@
 
 namespace vorpane {
 
+// Each picture carries the device pixel ratio it was drawn for; the sizes below are its
+// logical ones (the cells are drawn at round(size x ratio): see CopyFromStrip).
 struct TableArt {
   const QImage &BoardStrip;    // 46x46 cells at a pitch of 45: rows hot, blank, normal
   const QImage &SmallStrip;    // 17x17 cells at a pitch of 16

@@ -2,7 +2,8 @@
 # Full screen in a real X server: the gradient backdrop covers the screen under the
 # game, the screen's own mode stays, a click on the backdrop leaves the game in front
 # with the focus, and "Save preferences" keeps the mode the window is in for the next
-# start, both ways.
+# start, both ways. Started in full screen the window takes the largest zoom that fits the
+# screen: 125 % on 1024x768 (869x661 fits, 1043x794 does not); windowed it is 100 %.
 set -u
 . "$(dirname "$0")/lib.sh"
 x_start "$(dirname "$0")/fullscreen.ini"
@@ -10,7 +11,10 @@ x_run game "$X_BIN/Vorpane"
 wid=$(x_wait_window "Vorpane - English (UK)" 20) || x_fail "the game window did not appear"
 sleep 0.7
 read -r x y w h < <(x_geometry "$wid")
-x_check "[ ${w}x${h} = 695x529 ]" "client area is ${w}x${h}"
+x_check "[ ${w}x${h} = 869x661 ]" "client area in full screen is ${w}x${h}"
+# A point of the window at the zoom it opened with.
+zoom=125
+z() { echo $(( ($1 * zoom + 50) / 100 )); }
 x_check "[ \"\$(xdpyinfo 2>/dev/null | awk '/dimensions:/ {print \$2}')\" = 1024x768 ]" "the screen's mode changed"
 # The top-left corner shows the gradient's first row, navy (0, 0, 128), once painted.
 corner_navy() {
@@ -31,12 +35,12 @@ x_check "[ \"$centre\" != 'srgb(0,0,128)' ] && [ \"$centre\" != 'srgb(0,0,0)' ]"
 # The window menu's "Full Screen" (its second item) switches; Save preferences on the
 # Options page keeps the mode now shown; the next start opens in it.
 switch_and_save() {
-  x_click "$wid" 20 500 3
+  x_click "$wid" "$(z 20)" "$(z 500)" 3
   sleep 0.5
   x_key Down Down Return
   sleep 0.7
-  x_click "$wid" 678 264  # the Options tab
-  x_click "$wid" 511 277  # Save preferences
+  x_click "$wid" "$(z 678)" "$(z 264)"  # the Options tab
+  x_click "$wid" "$(z 511)" "$(z 277)"  # Save preferences
   sleep 0.3
 }
 restart() {
@@ -48,6 +52,9 @@ restart() {
 switch_and_save
 x_until 5 "grep -Eq 'FullScreen *= *0' \"$X_DATA/Vorpane.ini\"" || x_fail "the windowed mode was not saved"
 restart game windowed
+zoom=100
+read -r _ _ w h < <(x_geometry "$wid")
+x_check "[ ${w}x${h} = 695x529 ]" "client area in a window is ${w}x${h}"
 sleep 1
 corner=$(convert "$(x_shot windowed)" -format '%[pixel:p{2,2}]' info:)
 x_check "[ \"$corner\" != 'srgb(0,0,128)' ]" "the game opened in full screen after saving the windowed mode"

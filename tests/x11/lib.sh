@@ -4,6 +4,7 @@
 #                            XDG_DATA_HOME, XDG_RUNTIME_DIR; INI (optional) is copied in
 #                            as the game's "Vorpane.ini". Sets DISPLAY, X_HOME, X_DATA
 #                            (the game's data folder), X_TMP. Installs the clean-up trap.
+#                            X_SCREEN=WxH in the environment asks for another screen size.
 #   x_run NAME PROGRAM [ARG...]  starts PROGRAM in the background on that display;
 #                            its pid lands in X_PID[NAME], its output in $X_TMP/NAME.log.
 #   x_wait_window TITLE [SECONDS]  prints the id of the visible window whose title is
@@ -71,7 +72,7 @@ x_start() {
   trap _x_cleanup EXIT
   # -displayfd lets the server pick a free display, so tests run side by side.
   local fifo="$X_TMP/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>"$X_TMP/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768}x24" -nolisten tcp 3>"$fifo" 2>"$X_TMP/xvfb.log" &
   X_XVFB=$!
   local i
   for i in $(seq 100); do
