@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "controls/Canvas.h"
+#include "imaging/StripGeometry.h"
 #include "views/BoardBack.h"
 #include "views/ViewGeometry.h"
 
@@ -12,19 +14,24 @@ using namespace geometry;
 void DrawTypedBlank(QImage &image, const TableArt &art, int row, int col, unsigned char letter, int height) {
   const QImage &strip = art.BoardStrip;
   const int top = StripRowTop(BoardRowBlank);
-  const QPoint letterCell(TilePitch * (letter - 'a' + 1), top);
-  const QPoint plainCell(0, top);
-  const QPoint hotCell(0, StripRowTop(BoardRowHot));
-  const int left = SquareLeft(col);
-  const int squareTop = SquareTop(row);
+  // Each face's top-left in the strip's own pixels: the strip is drawn at the screen's ratio.
+  const auto cellAt = [&](int x, int y) {
+    return StripSourceRect(strip, BoardCellSize, QRect(x, y, TileSize, TileSize)).topLeft();
+  };
+  const QPoint letterCell = cellAt(TilePitch * (letter - 'a' + 1), top);
+  const QPoint plainCell = cellAt(0, top);
+  const QPoint hotCell = cellAt(0, StripRowTop(BoardRowHot));
+  const QRect square = DeviceRect(QRect(SquareLeft(col), SquareTop(row), TileSize, TileSize), image.devicePixelRatio());
+  const int size = std::min({square.width(), square.height(), ScaledCellSize(BoardCellSize, strip.devicePixelRatio())});
   // What the letter changes on a blank's face, carried over onto the pending face.
-  for (int y = 0; y < TileSize; ++y) {
-    for (int x = 0; x < TileSize; ++x) {
-      const QPoint at(left + x, squareTop + y);
-      if (!image.rect().contains(at)) continue;
-      const QRgb shown = strip.pixel(letterCell + QPoint(x, y));
-      const QRgb plain = strip.pixel(plainCell + QPoint(x, y));
-      const QRgb hot = strip.pixel(hotCell + QPoint(x, y));
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const QPoint at = square.topLeft() + QPoint(x, y);
+      const QPoint in(x, y);
+      if (!image.rect().contains(at) || !strip.rect().contains(letterCell + in)) continue;
+      const QRgb shown = strip.pixel(letterCell + in);
+      const QRgb plain = strip.pixel(plainCell + in);
+      const QRgb hot = strip.pixel(hotCell + in);
       const auto channel = [](int h, int s, int p) { return std::clamp(h + s - p, 0, 255); };
       image.setPixel(at, qRgb(channel(qRed(hot), qRed(shown), qRed(plain)),
                               channel(qGreen(hot), qGreen(shown), qGreen(plain)),

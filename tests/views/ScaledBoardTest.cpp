@@ -3,12 +3,14 @@
 // two pixels needs the window system's own events, which keep the fraction: the real-X
 // test x11_scaled_screen drops there.)
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "BoardTableSupport.h"
 #include "QtTestMain.h"
 #include "controls/Canvas.h"
 #include "imaging/StripGeometry.h"
+#include "views/TypedBlank.h"
 #include "views/ViewGeometry.h"
 
 using namespace vorpane;
@@ -41,6 +43,32 @@ class ScaledBoardTest : public QObject {
     QImage cell = strip.copy(('K' - 64) * (size - 1), BoardRowNormal * (size - 1), size, size);
     cell.setDevicePixelRatio(1.0);
     QVERIFY(SamePixels(shown, cell));
+  }
+
+  // A typed blank's face is worked out pixel by pixel from three strip cells: at 1.5 it
+  // must read them, and write the square, in device pixels.
+  void aTypedBlankFillsItsSquareFromTheScaledStrip() {
+    const QImage &strip = t->art->BoardStrip;
+    const int size = ScaledCellSize(BoardCellSize, 1.5);
+    QImage image = MakeBuffer(QSize(470, 470), 1.5, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    DrawTypedBlank(image, *t->art, 3, 8, 'e', 1);
+    const QPoint square(486, 148);
+    const QPoint letter(('e' - 'a' + 1) * (size - 1), BoardRowBlank * (size - 1));
+    const QPoint plain(0, BoardRowBlank * (size - 1));
+    const QPoint hot(0, BoardRowHot * (size - 1));
+    // Away from the stack numeral in the bottom-right corner.
+    for (int y = 0; y < size * 2 / 3; ++y)
+      for (int x = 0; x < size * 2 / 3; ++x) {
+        const QPoint in(x, y);
+        const auto channel = [&](int (*part)(QRgb)) {
+          return std::clamp(part(strip.pixel(hot + in)) + part(strip.pixel(letter + in)) - part(strip.pixel(plain + in)), 0, 255);
+        };
+        const QRgb want = qRgb(channel(qRed), channel(qGreen), channel(qBlue));
+        QCOMPARE(image.pixel(square + in) & 0xFFFFFF, want & 0xFFFFFF);
+      }
+    // Nothing beyond the square.
+    QCOMPARE(image.pixel(square + QPoint(size + 1, size / 2)) & 0xFFFFFF, QColor(Qt::magenta).rgb() & 0xFFFFFF);
   }
 };
 
