@@ -13,7 +13,10 @@
 #include "controls/KzStatusPanel.h"
 #include "engine/Game.h"
 #include "engine/OptionSwitches.h"
+#include "views/DictionaryPage.h"
+#include "views/NotebookPages.h"
 #include "views/OptionsPage.h"
+#include "views/PlayerPage.h"
 #include "views/SummarySeatRows.h"
 #include "views/ViewGeometry.h"
 
@@ -135,8 +138,15 @@ void AccessibilityTest::everyControlIsNamed() {
   for (const char *owned : {"vorpane::TBoardBack", "vorpane::TRackBack", "vorpane::TNoteTileBag", "vorpane::TNbButton",
                             "vorpane::TNUpDown", "vorpane::TkzTabPage", "vorpane::TKzPanel", "vorpane::TKzStatusPanel",
                             "vorpane::TBlankPicker", "vorpane::TPComboBox", "vorpane::TDComboBox",
-                            "vorpane::TPListPanel", "vorpane::TDListPanel", "vorpane::TFrameBevel"})
+                            "vorpane::TFrameBevel"})
     QVERIFY2(classes.count(owned), owned);
+  // The choosers' lists are popup windows of their own, read when they open.
+  for (QWidget *list : {static_cast<QWidget *>(&w.form.Pages().Players()->KindDropDown()),
+                        static_cast<QWidget *>(&w.form.Pages().Dictionary()->ChooserDropDown())}) {
+    QVERIFY(list->isWindow());
+    QCOMPARE(Of(*list)->role(), QAccessible::List);
+    QVERIFY(!NameOf(Of(*list)).isEmpty());
+  }
   for (const char *name : {"DONE", "PASS", "HINT", "HELP", "START", "SOLVE", "Load game", "Sound effects", "A", "Z",
                            "Tiles left", "Elapsed time", "Best word", "Status", "Summary", "Tile Bag",
                            "Dictionary: English (UK)", "Player type", "Rack of Player 1"})
