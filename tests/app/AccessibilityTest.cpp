@@ -74,17 +74,6 @@ void SetPosition(TBoardForm &form, GameState &s) {
   form.Adapter().PaintRack();
 }
 
-// A person's drag of rack slot onto a board square: press, a few moves, release.
-void DragRackToSquare(TBoardForm &form, int slot, int row, int col) {
-  TRackBack &rack = form.RackView();
-  const QPoint from(geometry::RackSlotLeft(slot) + 23, geometry::RackSlotTop + 23);
-  const QPoint square(geometry::SquareLeft(col) + 23, geometry::SquareTop(row) + 23);
-  const QPoint target = rack.mapFromGlobal(form.BoardView().mapToGlobal(square));
-  QTest::mousePress(&rack, Qt::LeftButton, {}, from);
-  for (int step = 1; step <= 4; ++step) QTest::mouseMove(&rack, from + (target - from) * step / 4);
-  QTest::mouseRelease(&rack, Qt::LeftButton, {}, target);
-  QCoreApplication::processEvents();
-}
 
 bool IsOurs(const QObject *object) {
   return object && QByteArray(object->metaObject()->className()).startsWith("vorpane::");
@@ -176,9 +165,9 @@ void AccessibilityTest::squaresReadLetterAndHeight() {
   QVERIFY(apptest::WaitForStart(w.form));
   GameState &s = w.game.State;
   SetPosition(w.form, s);
-  DragRackToSquare(w.form, 1, 5, 5);  // R on the A: a stack of two
-  DragRackToSquare(w.form, 2, 5, 7);  // S beside the T
-  DragRackToSquare(w.form, 3, 5, 8);  // the blank, its letter not yet chosen
+  apptest::DragRackToSquare(w.form, 1, 5, 5);  // R on the A: a stack of two
+  apptest::DragRackToSquare(w.form, 2, 5, 7);  // S beside the T
+  apptest::DragRackToSquare(w.form, 3, 5, 8);  // the blank, its letter not yet chosen
   QCOMPARE(s.BoardLetters[5][5], static_cast<unsigned char>('R' + PendingOffset));
 
   const struct {
@@ -227,7 +216,7 @@ void AccessibilityTest::changesShowInTheInterfaces() {
   // A tile laid.
   SetPosition(w.form, s);
   QCOMPARE(SquareName(w.form, 6, 5), QStringLiteral("Row 6, column 5: empty, centre"));
-  DragRackToSquare(w.form, 4, 6, 5);
+  apptest::DragRackToSquare(w.form, 4, 6, 5);
   QCOMPARE(SquareName(w.form, 6, 5), QStringLiteral("Row 6, column 5: E, height 1, laid this turn"));
   QCOMPARE(NameOf(Of(w.form.RackView())->child(3)), QStringLiteral("Player 1, slot 4: empty"));
 

@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include "app/BoardForm.h"
+#include "views/RackBack.h"
+#include "views/ViewGeometry.h"
 #include "TabClick.h"
 
 namespace apptest {
@@ -53,6 +55,18 @@ void ClickButton(QWidget &control) {
 
 void ClickNotebookTab(vorpane::TBoardForm &form, int page) {
   testsupport::ClickTabMiddle(form.Notebook().Tabs(), page);
+  QCoreApplication::processEvents();
+}
+
+void DragRackToSquare(vorpane::TBoardForm &form, int slot, int row, int col) {
+  namespace geometry = vorpane::geometry;
+  vorpane::TRackBack &rack = form.RackView();
+  const QPoint from(geometry::RackSlotLeft(slot) + 23, geometry::RackSlotTop + 23);
+  const QPoint square(geometry::SquareLeft(col) + 23, geometry::SquareTop(row) + 23);
+  const QPoint target = rack.mapFromGlobal(form.BoardView().mapToGlobal(square));
+  QTest::mousePress(&rack, Qt::LeftButton, {}, from);
+  for (int step = 1; step <= 4; ++step) QTest::mouseMove(&rack, from + (target - from) * step / 4);
+  QTest::mouseRelease(&rack, Qt::LeftButton, {}, target);
   QCoreApplication::processEvents();
 }
 

@@ -60,6 +60,8 @@ bool WaitForStart(vorpane::TBoardForm &form, int ms = 5000);
 void ClickButton(QWidget &control);
 // A click on the tab of notebook page 1..9.
 void ClickNotebookTab(vorpane::TBoardForm &form, int page);
+// A person's drag of rack slot onto board square (row, col): press, a few moves, release.
+void DragRackToSquare(vorpane::TBoardForm &form, int slot, int row, int col);
 // The shown window of that object name, or null.
 QWidget *VisibleTopLevel(const QString &objectName);
 

@@ -50,16 +50,6 @@ bool ToldState(QObject *object, int child, Flag flag) {
 bool Selected(const QAccessible::State &s) { return s.selected; }
 bool Checked(const QAccessible::State &s) { return s.checked; }
 
-void DragRackToSquare(TBoardForm &form, int slot, int row, int col) {
-  TRackBack &rack = form.RackView();
-  const QPoint from(geometry::RackSlotLeft(slot) + 23, geometry::RackSlotTop + 23);
-  const QPoint square(geometry::SquareLeft(col) + 23, geometry::SquareTop(row) + 23);
-  const QPoint target = rack.mapFromGlobal(form.BoardView().mapToGlobal(square));
-  QTest::mousePress(&rack, Qt::LeftButton, {}, from);
-  for (int step = 1; step <= 4; ++step) QTest::mouseMove(&rack, from + (target - from) * step / 4);
-  QTest::mouseRelease(&rack, Qt::LeftButton, {}, target);
-  QCoreApplication::processEvents();
-}
 
 }  // namespace
 
@@ -81,7 +71,7 @@ void ScreenReaderEvents::changesAreTold() {
   w.form.Adapter().PaintRack();
 
   heard.clear();
-  DragRackToSquare(w.form, 4, 6, 5);
+  apptest::DragRackToSquare(w.form, 4, 6, 5);
   QCOMPARE(s.BoardLetters[6][5], static_cast<unsigned char>('E' + PendingOffset));
   QVERIFY(Told(&w.form.BoardView(), QAccessible::NameChanged, (6 - 1) * BoardSize + 5 - 1));
   QVERIFY(Told(&w.form.RackView(), QAccessible::NameChanged, 3));

@@ -8,8 +8,9 @@
 # depend on how the search breaks ties.
 set -u
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/board.sh"
 x_start "$(dirname "$0")/quiet.ini"
-"$X_BIN/tilestrips" strips "$X_TMP/strips" >/dev/null 2>&1 || x_fail "tilestrips could not draw the strips"
+board_strips
 saved="$X_TMP/hint-steps.vr2"
 cp "$(dirname "$0")/hint-steps.vr2" "$saved"
 x_run game "$X_BIN/Vorpane"
@@ -19,17 +20,6 @@ read -r gx gy _ _ < <(x_geometry "$wid")
 
 crop() { x_crop "$wid" "$@"; }  # SHOT OUT W H X Y: prints the path of OUT.png
 differ() { ! x_same "$1" "$2"; }
-# The inside of square (ROW, COL) on SHOT to OUT: squares overlap their neighbours by a
-# pixel, which a neighbour's repaint changes.
-cell() { convert "$1" -crop "44x44+$((gx + 10 + 45 * ($3 - 1)))+$((gy + 10 + 45 * ($2 - 1)))" +repage "$4"; }
-# Whether the cell picture shows LETTER ('@' a blank) as a tile laid this turn, above its numeral.
-shows_laid() {
-  local letters="@ABCDEFGHIJKLMNOPQRSTUVWXYZ" index
-  index=${letters%%"$2"*}
-  convert "$1" -crop 44x26+0+0 +repage "$X_TMP/top.png"
-  convert "$X_TMP/strips/board-strip.png" -crop "44x26+$((45 * ${#index} + 1))+1" +repage "$X_TMP/hot.png"
-  x_same "$X_TMP/top.png" "$X_TMP/hot.png"
-}
 # The saved game's board: row R's letters are line 3 + 12 (R - 1) of the file.
 board_row() { sed -n "$((3 + 12 * ($1 - 1)))p" "$saved" | tr -d '\r'; }
 field() { sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p" <<<"$2" | tr -d '"'; }

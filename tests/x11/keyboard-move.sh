@@ -8,8 +8,9 @@
 # keyboard-first.vr2: the first move of a two-person game on the UK list, seat 1 to move.
 set -u
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/board.sh"
 x_start "$(dirname "$0")/quiet.ini"
-"$X_BIN/tilestrips" strips "$X_TMP/strips" >/dev/null 2>&1 || x_fail "tilestrips could not draw the strips"
+board_strips
 loaded="$X_TMP/keyboard-first.vr2"
 cp "$(dirname "$0")/keyboard-first.vr2" "$loaded"
 saved="$X_TMP/after-move.vr2"
@@ -19,16 +20,6 @@ sleep 0.5
 read -r gx gy _ _ < <(x_geometry "$wid")
 
 differ() { ! x_same "$1" "$2"; }
-# The inside of square (ROW, COL) on SHOT to OUT.
-cell() { convert "$1" -crop "44x44+$((gx + 10 + 45 * ($3 - 1)))+$((gy + 10 + 45 * ($2 - 1)))" +repage "$4"; }
-# Whether the cell picture shows LETTER ('@' a blank) as a tile laid this turn, above its numeral.
-shows_laid() {
-  local letters="@ABCDEFGHIJKLMNOPQRSTUVWXYZ" index
-  index=${letters%%"$2"*}
-  convert "$1" -crop 44x26+0+0 +repage "$X_TMP/top.png"
-  convert "$X_TMP/strips/board-strip.png" -crop "44x26+$((45 * ${#index} + 1))+1" +repage "$X_TMP/hot.png"
-  x_same "$X_TMP/top.png" "$X_TMP/hot.png"
-}
 # The colour of pixel (X, Y) of the window's client area on SHOT.
 pixel() { convert "$1" -format "%[pixel:p{$((gx + $2)),$((gy + $3))}]" info:; }
 # Whether square (ROW, COL) carries the cursor frame on SHOT: its light band, inside the edge.
