@@ -230,6 +230,19 @@ void PlayerPage::PaintMiniRackCell(int slot, unsigned char code) {
     Polyline(image, {{left, 0}, {right, 0}, {right, 16}, {left, 16}, {left, 0}}, Qt::black);
   }
   miniImage_->RepaintNow();
+  TellMiniRack(slot, code);
+}
+
+void PlayerPage::TellMiniRack(int slot, unsigned char code) {
+  QString &shown = miniShown_[slot - 1];
+  if (code < BlankTile || code > 'Z')
+    shown = QStringLiteral("empty");
+  else if (seat_ != 0 && !TilesFaceUp(game_.State, seat_))
+    shown = QStringLiteral("face down");
+  else
+    shown = code == BlankTile ? QStringLiteral("blank") : QString(QChar(code));
+  // A screen reader reads the seat's tiles as the page shows them, face down included.
+  miniImage_->setAccessibleName(QStringLiteral("Tiles: ") + miniShown_.join(QStringLiteral(", ")));
 }
 
 void PlayerPage::PaintMiniRack(int seat) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <array>
 
 class QAction;
@@ -88,6 +89,7 @@ class PlayerPage : public QObject, public Display {
   void ExpertSwitched(bool on);
   void ShowExpertState();
   void FillSheet(int seat);
+  void TellMiniRack(int slot, unsigned char code);
 
   Game &game_;
   PageResources resources_;
@@ -95,6 +97,7 @@ class PlayerPage : public QObject, public Display {
   QWidget *background_;
   int seat_ = 0;
   bool finishingEdit_ = false;
+  QStringList miniShown_ = QStringList(RackSize, QStringLiteral("empty"));
   PressElsewhere *pressElsewhere_ = nullptr;  // a child of this page
 
   TNoteControlPanel *settings_ = nullptr;

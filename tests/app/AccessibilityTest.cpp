@@ -252,6 +252,11 @@ void AccessibilityTest::changesShowInTheInterfaces() {
   const SummarySeatRows::Row &row = w.form.Pages().Summary()->RowOf(1);
   QCOMPARE(NameOf(Of(*row.total)), QStringLiteral("Player 1: 35"));
   QCOMPARE(NameOf(Of(*row.bestPanel)), QStringLiteral("HOLSTER: 24"));
+
+  // A seat's page reads that seat's tiles as its little rack shows them.
+  apptest::ClickNotebookTab(w.form, 2);
+  QCOMPARE(NameOf(Of(w.form.Pages().Players()->MiniRackImage())),
+           QStringLiteral("Tiles: R, S, blank, empty, A, B, empty"));
 }
 
 #include "QtTestMain.h"
