@@ -66,21 +66,40 @@ _x_cleanup() {
   [ -n "${X_TMP:-}" ] && rm -rf "$X_TMP"
 }
 
+# Starts Xvfb on a display it picks itself (-displayfd), so tests run side by side, and
+# exports DISPLAY. A server that names its display and then ends at once (seen when
+# another server took the same number a moment before) is started again, twice at most.
+_x_server() {
+  local fifo="$X_TMP/display" attempt i
+  for attempt in 1 2 3; do
+    : >"$fifo"
+    Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768}x24" -nolisten tcp 3>"$fifo" 2>>"$X_TMP/xvfb.log" &
+    X_XVFB=$!
+    for i in $(seq 100); do
+      [ -s "$fifo" ] && break
+      sleep 0.1
+    done
+    if [ -s "$fifo" ]; then
+      sleep 0.2
+      if kill -0 "$X_XVFB" 2>/dev/null; then
+        export DISPLAY=":$(head -n1 "$fifo")"
+        return 0
+      fi
+    fi
+    kill "$X_XVFB" 2>/dev/null
+    wait "$X_XVFB" 2>/dev/null
+    echo "Xvfb attempt $attempt did not stay up" >>"$X_TMP/xvfb.log"
+  done
+  echo "Xvfb did not start"
+  cat "$X_TMP/xvfb.log"
+  exit 1
+}
+
 x_start() {
   local ini="${1:-}"
   X_TMP="$(mktemp -d "/tmp/x11-${X_TEST}.XXXXXX")"
   trap _x_cleanup EXIT
-  # -displayfd lets the server pick a free display, so tests run side by side.
-  local fifo="$X_TMP/display"
-  Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768}x24" -nolisten tcp 3>"$fifo" 2>"$X_TMP/xvfb.log" &
-  X_XVFB=$!
-  local i
-  for i in $(seq 100); do
-    [ -s "$fifo" ] && break
-    sleep 0.1
-  done
-  [ -s "$fifo" ] || { echo "Xvfb did not start"; cat "$X_TMP/xvfb.log"; exit 1; }
-  export DISPLAY=":$(head -n1 "$fifo")"
+  _x_server
   export X_HOME="$X_TMP/home"
   export HOME="$X_HOME"
   export XDG_DATA_HOME="$X_HOME/.local/share"
