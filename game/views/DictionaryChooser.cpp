@@ -51,11 +51,12 @@ void TDListPanel::ToggleFrame() {
 }
 
 void TDListPanel::mouseMoveEvent(QMouseEvent *event) {
-  const int row = qBound(1, (PixelUnder(event->position()).y() - 2) / 17 + 1, DictionaryCount);
-  if (row == Highlighted) return;
+  Highlight(qBound(1, (PixelUnder(event->position()).y() - 2) / 17 + 1, DictionaryCount));
+}
+
+void TDListPanel::PickHighlighted() {
   ToggleFrame();
-  Highlighted = row;
-  ToggleFrame();
+  emit picked(Highlighted - 1);
 }
 
 void TDListPanel::mousePressEvent(QMouseEvent *event) {

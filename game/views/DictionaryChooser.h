@@ -21,8 +21,7 @@ class TDListPanel : public TDropDownPanel {
 
   // Fills it with colour and draws each dictionary's flag and caption.
   void Prepare(const QColor &colour, const std::array<TDictionaryEntry, DictionaryCount> &table);
-  void ToggleFrame();
-  int Highlighted = 0;  // 1..3, 0 = none yet
+  void ToggleFrame() override;
   std::array<QString, DictionaryCount> RowCaptions;
 
  signals:
@@ -31,6 +30,8 @@ class TDListPanel : public TDropDownPanel {
   void picked(int index);
 
  protected:
+  int Rows() const override { return DictionaryCount; }
+  void PickHighlighted() override;
   void mouseMoveEvent(QMouseEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
 };

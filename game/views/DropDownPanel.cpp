@@ -1,5 +1,6 @@
 #include "views/DropDownPanel.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -41,11 +42,40 @@ void TDropDownPanel::mouseReleaseEvent(QMouseEvent *event) {
   emit released(event->button());
 }
 
+void TDropDownPanel::Highlight(int row) {
+  if (row == Highlighted) return;
+  ToggleFrame();
+  Highlighted = row;
+  ToggleFrame();
+}
+
 void TDropDownPanel::keyPressEvent(QKeyEvent *event) {
-  if (event->key() == Qt::Key_Escape)
-    close();
-  else
-    TKzImage::keyPressEvent(event);
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      close();
+      return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      Highlight(qBound(1, Highlighted + (event->key() == Qt::Key_Up ? -1 : 1), Rows()));
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (Highlighted > 0) PickHighlighted();
+      return;
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+      return;  // the key they go with decides
+    default: {
+      // Any other key closes the list and counts as the window's own, as a press
+      // elsewhere does: a tab's or a button's key works with the list open.
+      QWidget *window = parentWidget()->window();
+      close();
+      QCoreApplication::sendEvent(window, event);
+    }
+  }
 }
 
 void TDropDownPanel::hideEvent(QHideEvent *event) {

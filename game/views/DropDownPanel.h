@@ -23,6 +23,10 @@ class TDropDownPanel : public TKzImage {
   // Shows the list at its place over the anchor and takes the mouse and keys.
   void Open();
 
+  int Highlighted = 0;  // the framed row, 1..Rows(); 0 while none is
+  // Draws or erases the frame of the highlighted row.
+  virtual void ToggleFrame() = 0;
+
  signals:
   // The button of a press that opened the list came up while the list was open.
   void released(Qt::MouseButton button);
@@ -32,6 +36,11 @@ class TDropDownPanel : public TKzImage {
  protected:
   // True when the press lay outside the list: the list is closed and the press taken.
   bool ClosedByPressOutside(QMouseEvent *event);
+  // Frames row instead of the framed one (1..Rows()).
+  void Highlight(int row);
+  virtual int Rows() const = 0;
+  // What a press on the highlighted row does.
+  virtual void PickHighlighted() = 0;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;

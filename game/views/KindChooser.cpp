@@ -49,11 +49,12 @@ void TPListPanel::ToggleFrame() {
 }
 
 void TPListPanel::mouseMoveEvent(QMouseEvent *event) {
-  const int row = qBound(1, PixelUnder(event->position()).y() / 18 + 1, 3);
-  if (row == Highlighted) return;
+  Highlight(qBound(1, PixelUnder(event->position()).y() / 18 + 1, 3));
+}
+
+void TPListPanel::PickHighlighted() {
   ToggleFrame();
-  Highlighted = row;
-  ToggleFrame();
+  emit picked(Highlighted);
 }
 
 void TPListPanel::mousePressEvent(QMouseEvent *event) {

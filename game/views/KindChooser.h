@@ -25,14 +25,15 @@ class TPListPanel : public TDropDownPanel {
   // Fills it with colour and writes the three kind names; no row highlighted.
   void Prepare(const QColor &colour);
   // Draws or erases the focus frame of the highlighted row.
-  void ToggleFrame();
-  int Highlighted = 0;  // 1..3, 0 = none yet
+  void ToggleFrame() override;
 
  signals:
   // A left press: the highlighted row, 0 when the mouse never moved over a row.
   void picked(int row);
 
  protected:
+  int Rows() const override { return 3; }
+  void PickHighlighted() override;
   void mouseMoveEvent(QMouseEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
 };

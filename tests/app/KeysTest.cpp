@@ -16,6 +16,8 @@
 #include "app/TableKeys.h"
 #include "engine/Game.h"
 #include "engine/TurnLoop.h"
+#include "views/NotebookPages.h"
+#include "views/PlayerPage.h"
 
 using namespace vorpane;
 
@@ -111,6 +113,17 @@ void KeysTest::passHintAndTabsAnswerTheirKeys() {
   QCOMPARE(form.Notebook().NotebookPage(), 7);
   Press(form, Qt::Key_1, Qt::AltModifier);
   QCOMPARE(form.Notebook().NotebookPage(), 1);
+  // With a chooser's list open the keys reach the list first: a tab's key closes it and
+  // still shows the tab.
+  Press(form, Qt::Key_3, Qt::AltModifier);
+  TPListPanel &kinds = form.Pages().Players()->KindDropDown();
+  QTest::mouseClick(form.Pages().Players()->KindChooser().Image, Qt::LeftButton, {}, QPoint(140, 8));
+  QVERIFY(kinds.isVisible());
+  QTest::keyClick(&kinds, Qt::Key_Alt);
+  QVERIFY(kinds.isVisible());
+  QTest::keyClick(&kinds, Qt::Key_6, Qt::AltModifier);
+  QVERIFY(!kinds.isVisible());
+  QCOMPARE(form.Notebook().NotebookPage(), 6);
   GameState &s = game.State;
   int hintsBefore = -1, hintsAfter = -1;
   bool exchanging = false;

@@ -221,6 +221,13 @@ class DictionaryPageTest : public QObject {
     QTest::keyClick(&drop, Qt::Key_Escape);
     QVERIFY(!drop.isVisible());
     QCOMPARE(s.SelectedDictionary, 1);
+    // The arrows frame a row and Return picks it: Up stops at the first row.
+    QTest::mouseClick(chooser.Image, Qt::LeftButton, {}, QPoint(20, 8));
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}) QTest::keyClick(&drop, key);
+    QCOMPARE(drop.Highlighted, 1);
+    QTest::keyClick(&drop, Qt::Key_Return);
+    QVERIFY(!drop.isVisible());
+    QCOMPARE(s.SelectedDictionary, 0);
   }
 };
 
