@@ -196,7 +196,7 @@ void TBoardForm::MenuCommand(int command) {
   if (command == AboutCommand) ShowAbout();
   if (command == FullScreenCommand) SwitchFullScreen(!backdrop_->IsFullScreen);
   if (command == GameReviewCommand) ShowGameReview(*this, game_, table_->Art(), shell_.Skin());
-  if (IsZoomCommand(command)) ChooseZoom(command - ZoomCommandBase, game_, shell_, *this);
+  if (IsZoomCommand(command)) ChooseZoom(command - ZoomCommandBase, game_, preferences_, shell_, *this);
 }
 
 void TBoardForm::SwitchFullScreen(bool on) {

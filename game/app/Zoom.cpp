@@ -86,12 +86,13 @@ void AddZoomItems(QMenu &menu) {
   }
 }
 
-void ChooseZoom(int percent, Game &game, QtShell &shell, QWidget &window) {
+void ChooseZoom(int percent, Game &game, WindowPreferences &preferences, QtShell &shell, QWidget &window) {
   std::string error;
   if (!SaveZoom(game.Paths.DataFolder, percent, error)) {
     shell.ShowError(error);
     return;
   }
+  preferences.Zoom = percent;
   if (percent == appliedZoom) return;
   GameState &s = game.State;
   if (s.SolveRunning) {

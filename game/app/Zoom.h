@@ -15,6 +15,7 @@ namespace vorpane {
 
 class Game;
 class QtShell;
+struct WindowPreferences;
 
 // The menu's zoom commands carry this plus the percent.
 constexpr int ZoomCommandBase = 1000;
@@ -35,9 +36,10 @@ bool FitZoomToScreen(const std::string &dataFolder);
 // Appends "Zoom" to the window menu: "100 %" .. "200 %" beside it, the applied one
 // checked. Their commands reach the window menu's own triggered signal.
 void AddZoomItems(QMenu &menu);
-// The menu's choice: saves it, then offers to start again now (asking first when a game
-// is in progress); otherwise it shows at the next start.
-void ChooseZoom(int percent, Game &game, QtShell &shell, QWidget &window);
+// The menu's choice: saves it (and keeps it in preferences, which Save preferences
+// writes), then offers to start again now (asking first when a game is in progress);
+// otherwise it shows at the next start.
+void ChooseZoom(int percent, Game &game, WindowPreferences &preferences, QtShell &shell, QWidget &window);
 
 // Set by ChooseZoom; main starts the program again once the window has closed and the
 // single-instance lock is free.
