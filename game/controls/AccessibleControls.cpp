@@ -130,10 +130,11 @@ class AccessiblePanel : public QAccessibleWidget {
   const TKzPanel &Panel() const { return *static_cast<const TKzPanel *>(object()); }
 };
 
-// A textured view with no words of its own: named by its purpose.
-class AccessibleTexturedView : public QAccessibleWidget {
+// A control with no words of its own (a textured view, a picture, a frame line): named
+// by its purpose.
+class AccessibleByPurpose : public QAccessibleWidget {
  public:
-  AccessibleTexturedView(QWidget *view, QAccessible::Role role) : QAccessibleWidget(view, role) {}
+  AccessibleByPurpose(QWidget *view, QAccessible::Role role) : QAccessibleWidget(view, role) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
@@ -179,10 +180,14 @@ QAccessibleInterface *AccessibleControl(QObject *object) {
   if (auto *tabs = qobject_cast<TkzTabPage *>(object)) return new AccessibleTabColumn(tabs);
   if (auto *panel = qobject_cast<TKzPanel *>(object)) return new AccessiblePanel(panel);
   if (auto *status = qobject_cast<TKzStatusPanel *>(object))
-    return new AccessibleTexturedView(status, QAccessible::StatusBar);
-  if (auto *view = qobject_cast<TKzImage *>(object)) return new AccessibleTexturedView(view, QAccessible::Pane);
+    return new AccessibleByPurpose(status, QAccessible::StatusBar);
+  if (auto *view = qobject_cast<TKzImage *>(object)) return new AccessibleByPurpose(view, QAccessible::Pane);
   if (auto *label = qobject_cast<QLabel *>(object)) return StatusFieldInterface(label);
   return nullptr;
+}
+
+QAccessibleInterface *AccessibleNamedByPurpose(QWidget *control, QAccessible::Role role) {
+  return new AccessibleByPurpose(control, role);
 }
 
 }  // namespace vorpane

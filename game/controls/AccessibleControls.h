@@ -5,9 +5,9 @@
 // name, or else the text of the label beside it whose buddy it is.
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 
-class QAccessibleInterface;
 class QObject;
 class QWidget;
 
@@ -16,6 +16,8 @@ namespace vorpane {
 // The interface for one of these controls, or null when object is none of them.
 QAccessibleInterface *AccessibleControl(QObject *object);
 
+// The interface of a control that shows no words, in role: named by its Purpose.
+QAccessibleInterface *AccessibleNamedByPurpose(QWidget *control, QAccessible::Role role);
 // The control's accessible name, or the text of the label whose buddy it is.
 QString Purpose(const QWidget &control);
 // "purpose: text" when the control has a purpose and text, else whichever it has.

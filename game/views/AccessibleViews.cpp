@@ -150,20 +150,6 @@ class AccessibleDropDown : public AccessibleItemOwner {
   int pitch_;
 };
 
-// A picture or a frame line: what it shows or groups is its purpose.
-class AccessiblePurpose : public QAccessibleWidget {
- public:
-  AccessiblePurpose(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
-
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) {
-      const QString purpose = Purpose(*widget());
-      return purpose.isEmpty() ? widget()->toolTip() : purpose;
-    }
-    return QAccessibleWidget::text(t);
-  }
-};
-
 // A line of typed letters (a word to add, a search pattern) reads with its purpose.
 class AccessibleTypedLine : public QAccessibleWidget {
  public:
@@ -196,10 +182,10 @@ QAccessibleInterface *AccessibleView(QObject *object) {
         list, [list](int row) { return list->RowCaptions[static_cast<std::size_t>(row)]; },
         [list] { return list->Highlighted; }, 3, 16);
   if (auto *settings = qobject_cast<TNoteControlPanel *>(object))
-    return new AccessiblePurpose(settings, QAccessible::Grouping);
+    return AccessibleNamedByPurpose(settings, QAccessible::Grouping);
   if (auto *line = qobject_cast<ClickLabel *>(object)) return new AccessibleTypedLine(line);
-  if (auto *frame = qobject_cast<TFrameBevel *>(object)) return new AccessiblePurpose(frame, QAccessible::Grouping);
-  if (auto *picture = qobject_cast<BufferImage *>(object)) return new AccessiblePurpose(picture, QAccessible::Graphic);
+  if (auto *frame = qobject_cast<TFrameBevel *>(object)) return AccessibleNamedByPurpose(frame, QAccessible::Grouping);
+  if (auto *picture = qobject_cast<BufferImage *>(object)) return AccessibleNamedByPurpose(picture, QAccessible::Graphic);
   if (QAccessibleInterface *control = AccessibleControl(object)) return control;
   // The game's own windows (the main window among them) read as windows, named by title.
   auto *window = qobject_cast<QWidget *>(object);
