@@ -114,6 +114,9 @@ void StartupTest::buttonsAtTheirPlaces() {
       return;
     }
     if (++turnsSeen == 1) {
+      // A rack that surely makes a word: a dealt one may make none, and HINT then lays nothing.
+      s.PlayerRacks[s.CurrentPlayer] = "STONEAR";
+      game.display().PaintRack();
       clickAt(QPoint(479, 504));  // HINT lays a word
       hinted = pending();
       clickAt(QPoint(616, 473));  // PASS takes it back and asks for tiles to exchange
