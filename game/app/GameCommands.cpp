@@ -24,12 +24,12 @@ void GameCommands::Connect(GameButtons &buttons) {
   QObject::connect(&done, &TNbButton::mouseUp, &window_,
                    [this, &done](Qt::MouseButton, Qt::KeyboardModifiers shift, QPoint) {
                      const bool ctrlHeld = shift.testFlag(Qt::ControlModifier);
-                     RunButton(done, [this, ctrlHeld] { DoneMouseUp(game_, ctrlHeld); });
+                     RunButton(done, [this, ctrlHeld] { PlayPendingMove(game_, ctrlHeld); });
                    });
   QObject::connect(&pass, &TNbButton::mouseUp, &window_,
-                   [this, &pass] { RunButton(pass, [this] { PassMouseUp(game_); }); });
+                   [this, &pass] { RunButton(pass, [this] { PassOrExchange(game_); }); });
   QObject::connect(&hint, &TNbButton::mouseUp, &window_,
-                   [this, &hint] { RunButton(hint, [this] { HintMouseUp(game_); }); });
+                   [this, &hint] { RunButton(hint, [this] { GiveHint(game_); }); });
   QObject::connect(&help, &TNbButton::mouseUp, &window_, [this, &help] { Help(help); });
 }
 

@@ -68,7 +68,7 @@ BagFace BagTileFace(const GameState &state, char tile) {
   return state.KeepBagOrder ? BagFace::FaceUp : BagFace::FaceDown;
 }
 
-BagPress PressBagSlot(Game &game, int slot) {
+BagPress TakeFromBagSlot(Game &game, int slot) {
   GameState &s = game.State;
   if (s.DragActive || !ValidSlot(slot)) return BagPress::Nothing;
   const auto letter = static_cast<unsigned char>(BagSlot(s, slot));

@@ -18,11 +18,11 @@ BagFace BagSlotFace(const GameState &state, int slot);
 BagFace BagTileFace(const GameState &state, char tile);
 
 enum class BagPress { Nothing, PickedUp, DrawnToRack };
-// A left press on slot 1..110 (0 is a miss). With AutoTile on or no game running the
-// tile leaves the bag into the hand (engine/TableMoves); while a game runs with
-// AutoTile off it goes straight into the first empty slot of the seat's rack, and a
-// full rack takes nothing. Nothing happens while a tile is already in hand.
-BagPress PressBagSlot(Game &game, int slot);
+// Takes from slot 1..110 (0 is a miss; a left press on the bag). With AutoTile on or
+// no game running the tile leaves the bag into the hand (engine/TableMoves); while a
+// game runs with AutoTile off it goes straight into the first empty slot of the seat's
+// rack, and a full rack takes nothing. Nothing happens while a tile is already in hand.
+BagPress TakeFromBagSlot(Game &game, int slot);
 
 // The drop of the tile in hand on slot: refused (false, the tile stays in hand) while
 // a game runs, on a miss, or on a filled slot. A refused tile from the bag goes home

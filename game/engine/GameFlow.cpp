@@ -87,7 +87,7 @@ int CountActivePlayers(Game &game) {
   return s.ActivePlayers;
 }
 
-void StartButton(Game &game) {
+void StartOrAbortGame(Game &game) {
   GameState &s = game.State;
   if (s.GameInProgress) {
     game.shell().Beep();

@@ -55,7 +55,7 @@ void HumanTurn(Game &game) {
   }
 }
 
-void PassMouseUp(Game &game) {
+void PassOrExchange(Game &game) {
   GameState &s = game.State;
   const OperationGuard running(game, Operation::Pass);
   if (!running) return;
@@ -76,7 +76,7 @@ void PassMouseUp(Game &game) {
   TakeBackPendingTiles(game);
 }
 
-void DoneMouseUp(Game &game, bool ctrlHeld) {
+void PlayPendingMove(Game &game, bool ctrlHeld) {
   GameState &s = game.State;
   const OperationGuard running(game, Operation::Done);
   if (!running) return;
@@ -89,7 +89,7 @@ void DoneMouseUp(Game &game, bool ctrlHeld) {
   CheckMove(game, ctrlHeld);
 }
 
-void HintMouseUp(Game &game) {
+void GiveHint(Game &game) {
   GameState &s = game.State;
   const OperationGuard running(game, Operation::Hint);
   if (!running) return;

@@ -78,7 +78,7 @@ TypedTile KeyboardPlay::TypeLetter(Game &game, unsigned char letter) {
   }
   ForgetGoneTiles(s);
   // The drag's own calls: picked up from the rack, dropped on the square.
-  if (PressRackSlot(game, slot) != RackPress::PickedUp) return TypedTile::NotNow;
+  if (TakeFromRackSlot(game, slot) != RackPress::PickedUp) return TypedTile::NotNow;
   const int row = cursor_.Row;
   const int col = cursor_.Col;
   switch (DropOnBoard(game, row, col)) {

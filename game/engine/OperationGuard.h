@@ -8,7 +8,7 @@
 // or a Solve runs. Start, Load and Solve are refused while anything runs or a game is
 // in progress.
 //
-// StartButton, DoneMouseUp, PassMouseUp, HintMouseUp, LoadGame, SaveGame and
+// StartOrAbortGame, PlayPendingMove, PassOrExchange, GiveHint, LoadGame, SaveGame and
 // HintSearch(game, true) take their guard themselves: a view just calls them, and must
 // not hold the same guard around the call. ABORT and closing are never refused.
 #pragma once

@@ -147,7 +147,7 @@ void TakeBackSquare(Game &game, int row, int col) {
   }
 }
 
-void RightClickSquare(Game &game, int row, int col) {
+void TakeBackAtSquare(Game &game, int row, int col) {
   GameState &s = game.State;
   if (!OnBoard(row, col)) return;
   const unsigned char square = s.BoardLetters[row][col];
@@ -165,7 +165,7 @@ bool DiscardLimitReached(const GameState &s) {
          static_cast<int>(s.ExchangeTiles.size()) >= RackSize;
 }
 
-RackPress PressRackSlot(Game &game, int slot) {
+RackPress TakeFromRackSlot(Game &game, int slot) {
   GameState &s = game.State;
   if (s.DragActive || slot < 1 || slot > RackSize) return RackPress::Nothing;
   const unsigned char tile = RackTile(s, slot);

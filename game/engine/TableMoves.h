@@ -37,15 +37,15 @@ enum class BoardDrop { Laid, BlankExchanged, Refused };
 BoardDrop DropOnBoard(Game &game, int row, int col);
 // One pending tile back to the first empty rack slot, or to the bag when the rack is full.
 void TakeBackSquare(Game &game, int row, int col);
-// A right click: a pending tile comes back alone, an empty square takes back every
-// pending tile, a committed tile stays.
-void RightClickSquare(Game &game, int row, int col);
+// Takes back at a square (a right click on the board): a pending tile comes back alone,
+// an empty square takes back every pending tile, a committed tile stays.
+void TakeBackAtSquare(Game &game, int row, int col);
 
 // --- Rack of the seat to move ------------------------------------------------------
 enum class RackPress { Nothing, PickedUp, Discarded, DiscardRefused };
-// A left press on slot 1..7: picks the tile up, or in exchange mode discards it at once
-// (refused once the discards match what the bag can replace).
-RackPress PressRackSlot(Game &game, int slot);
+// Takes from slot 1..7 (a left press on the rack): picks the tile up, or in exchange
+// mode discards it at once (refused once the discards match what the bag can replace).
+RackPress TakeFromRackSlot(Game &game, int slot);
 // Inserts the tile in hand at slot; the tiles between it and the nearest gap slide one
 // place toward the gap (rightward first, unless the tile came from a slot to the left).
 // False with a full rack: the tile stays in hand.

@@ -30,7 +30,7 @@ class TurnObserver {
 // START / ABORT button. With no game running: starts one and plays it to its end
 // (StartGame, RunGame). While one runs: asks to abandon it. After it returns with
 // CloseRequested set, the caller ends the program.
-void StartButton(Game &game);
+void StartOrAbortGame(Game &game);
 // Seeds the random source, picks the starter, deals, and readies the first turn.
 void StartGame(Game &game);
 // Chooses CurrentPlayer: at random (AutoTile, or one seat), else by a starting draw.
@@ -56,14 +56,14 @@ PerSeat<int> ChargeRacks(Game &game);
 // pass counts tell it; a resumed game continues its run of passes with it.
 int FirstPasserOf(const GameState &state);
 
-// --- Game buttons (a human turn) ------------------------------------------------
+// --- Commands of a human turn (the game buttons, their keys, the tools) ----------
 // PASS: passes at once with an empty bag, else enters exchange mode.
-void PassMouseUp(Game &game);
+void PassOrExchange(Game &game);
 // DONE: ends an exchange, else checks the laid move (ctrlHeld only shows it).
-void DoneMouseUp(Game &game, bool ctrlHeld = false);
+void PlayPendingMove(Game &game, bool ctrlHeld = false);
 // HINT: one hint, laid on the board as pending tiles; pressed again with the board and
 // rack as it left them, the next of the same search's best ten (HintSteps.h).
-void HintMouseUp(Game &game);
+void GiveHint(Game &game);
 
 // --- Board timer ------------------------------------------------------------------
 // One 500 ms tick: message timeout, game clock, the human turn countdown.

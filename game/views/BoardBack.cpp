@@ -143,7 +143,7 @@ void TBoardBack::mouseReleaseEvent(QMouseEvent *event) {
   int row = 0, col = 0;
   if (!BoardSquareAt(at.x(), at.y(), row, col)) return;
   game_.display().SetScreenCursor(ScreenCursor::Arrow);
-  RightClickSquare(game_, row, col);
+  TakeBackAtSquare(game_, row, col);
 }
 
 }  // namespace vorpane

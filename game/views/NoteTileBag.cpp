@@ -95,7 +95,7 @@ void TNoteTileBag::mousePressEvent(QMouseEvent *event) {
   TKzImage::mousePressEvent(event);
   if (event->button() != Qt::LeftButton) return;
   const QPoint at = PixelUnder(event->position());
-  if (PressBagSlot(game_, BagSlotAt(at.x(), at.y())) == BagPress::PickedUp)
+  if (TakeFromBagSlot(game_, BagSlotAt(at.x(), at.y())) == BagPress::PickedUp)
     drags_.TileTaken(event->globalPosition().toPoint());
 }
 

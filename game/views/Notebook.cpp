@@ -225,7 +225,7 @@ void TNoteBook::StartReleased(Qt::MouseButton button) {
   if (s.GameInProgress) {
     // ABORT: only the question runs here, nested in the game's waits.
     start_->Locked = true;
-    vorpane::StartButton(game_);
+    vorpane::StartOrAbortGame(game_);
     if (!s.AbortRequested) start_->SetUp(true);
     start_->Locked = false;
     return;
@@ -243,7 +243,7 @@ void TNoteBook::StartReleased(Qt::MouseButton button) {
 }
 
 void TNoteBook::RunStartButton() {
-  RunLongWork([this] { vorpane::StartButton(game_); });
+  RunLongWork([this] { vorpane::StartOrAbortGame(game_); });
   start_->SetUp(true);
   start_->Locked = false;
 }

@@ -70,7 +70,7 @@ void TRackBack::DropOnRack(const QPoint &at) {
 void TRackBack::mousePressEvent(QMouseEvent *event) {
   if (event->button() != Qt::LeftButton || game_.State.DragActive) return;
   const QPoint at = PixelUnder(event->position());
-  if (PressRackSlot(game_, RackSlotAt(at.x(), at.y())) == RackPress::PickedUp)
+  if (TakeFromRackSlot(game_, RackSlotAt(at.x(), at.y())) == RackPress::PickedUp)
     drags_.TileTaken(event->globalPosition().toPoint());
 }
 

@@ -85,7 +85,7 @@ void ClosingTest::closeDuringAComputerGame() {
     });
   });
   // START, as the notebook's button runs it: the whole game inside the handler.
-  form.RunCommand([&] { StartButton(game); });
+  form.RunCommand([&] { StartOrAbortGame(game); });
 
   QCOMPARE(shell.questions, std::vector<std::string>{AbandonQuestion});
   QCOMPARE(shell.beeps, 1);

@@ -63,7 +63,7 @@ void GameButtonsTest::passThenDoneInAPersonsTurn() {
     }
   };
   QTimer::singleShot(50, &form, step);
-  form.RunCommand([&] { StartButton(game); });
+  form.RunCommand([&] { StartOrAbortGame(game); });
 
   QVERIFY(hiddenBefore);
   QVERIFY(exchangeAsked);

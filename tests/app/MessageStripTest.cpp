@@ -92,7 +92,7 @@ void MessageStripTest::startingDrawInTheNamedSeatsColour() {
     if (text.size() > 7 && text.compare(text.size() - 7, 7, " starts") == 0) w.game.State.AbortRequested = true;
   };
   w.form.Adapter().AddPart(&probe);
-  w.form.RunCommand([&] { StartButton(w.game); });
+  w.form.RunCommand([&] { StartOrAbortGame(w.game); });
   w.form.Adapter().RemovePart(&probe);
 
   bool sawStarts = false, sawPick = false;

@@ -128,7 +128,7 @@ void StartupTest::buttonsAtTheirPlaces() {
     }
   };
   QTimer::singleShot(50, &form, step);
-  form.RunCommand([&] { StartButton(game); });
+  form.RunCommand([&] { StartOrAbortGame(game); });
   QVERIFY(hinted);
   QVERIFY(exchanging);
   QVERIFY(turnsSeen >= 2);

@@ -68,7 +68,7 @@ TEST_F(BagMoves, PressTable) {
     s.GameOptions.AutoTile = c.autoTile;
     s.DragActive = c.dragging;
     s.PlayerRacks[1] = c.rack;
-    const BagPress result = PressBagSlot(game, c.slot);
+    const BagPress result = TakeFromBagSlot(game, c.slot);
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(Rack(), c.rackAfter);
     const bool took = result != BagPress::Nothing;
@@ -89,7 +89,7 @@ TEST_F(BagMoves, PressTable) {
 TEST_F(BagMoves, DrawingByHandPlaysRackSound) {
   s.GameInProgress = true;
   s.GameOptions.AutoTile = false;
-  ASSERT_EQ(PressBagSlot(game, 1), BagPress::DrawnToRack);
+  ASSERT_EQ(TakeFromBagSlot(game, 1), BagPress::DrawnToRack);
   EXPECT_EQ(Rack(), "@      ");
   EXPECT_EQ(shell.sounds.back(), "WAVE3");
   EXPECT_FALSE(display.Enabled(GameControl::Rack));
@@ -105,7 +105,7 @@ TEST_F(BagMoves, DropTable) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     NewGame(game);
-    ASSERT_EQ(PressBagSlot(game, 3), BagPress::PickedUp);
+    ASSERT_EQ(TakeFromBagSlot(game, 3), BagPress::PickedUp);
     s.GameInProgress = c.inGame;
     EXPECT_EQ(DropInBag(game, c.slot), c.accepted);
     EXPECT_EQ(s.DragActive, !c.accepted);
@@ -119,7 +119,7 @@ TEST_F(BagMoves, DropTable) {
 }
 
 TEST_F(BagMoves, RefusedDragReturnsEvenDuringGame) {
-  ASSERT_EQ(PressBagSlot(game, 3), BagPress::PickedUp);
+  ASSERT_EQ(TakeFromBagSlot(game, 3), BagPress::PickedUp);
   s.GameInProgress = true;
   EXPECT_FALSE(DropInBag(game, 9));
   ReturnToSource(game);
@@ -131,7 +131,7 @@ TEST_F(BagMoves, RefusedDragReturnsEvenDuringGame) {
 TEST_F(BagMoves, FillLeavesCompleteOrderedBagAlone) {
   EXPECT_FALSE(FillBag(game));
   s.BoardLetters[5][5] = 'Q';
-  ASSERT_EQ(PressBagSlot(game, 7), BagPress::PickedUp);
+  ASSERT_EQ(TakeFromBagSlot(game, 7), BagPress::PickedUp);
   EXPECT_FALSE(FillBag(game)) << "a tile in hand";
   s.DragActive = false;
   s.GameInProgress = true;

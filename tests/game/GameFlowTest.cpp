@@ -209,7 +209,7 @@ TEST_F(GameFlowTest, ChargingCostsFivePerTileAndNothingForABlank) {
 
 TEST_F(GameFlowTest, StartWithNoPlayersOnlyComplains) {
   game.State.PlayerKinds = {pkOff, pkOff, pkOff, pkOff, pkOff};
-  StartButton(game);
+  StartOrAbortGame(game);
   EXPECT_FALSE(game.State.GameInProgress);
   ASSERT_EQ(display.gameMessages, std::vector<std::string>{"No players selected"});
   EXPECT_TRUE(display.alerts.back());
@@ -220,7 +220,7 @@ TEST_F(GameFlowTest, StartButtonPlaysAComputerGameToItsEnd) {
   GameState &s = game.State;
   s.PlayerKinds = {pkOff, pkComputer, pkComputer, pkOff, pkOff};
   s.GameOptions.PlayFast = true;
-  StartButton(game);
+  StartOrAbortGame(game);
   EXPECT_FALSE(s.GameInProgress);
   EXPECT_TRUE(display.SawMessage("Game finished"));
   EXPECT_EQ(display.startCaption, "START");

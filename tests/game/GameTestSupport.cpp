@@ -240,21 +240,21 @@ Person &Person::Lay(int row, int col, unsigned char tile) {
 
 Person &Person::Done(bool ctrlHeld) {
   return Then([this, ctrlHeld] {
-    DoneMouseUp(game_, ctrlHeld);
+    PlayPendingMove(game_, ctrlHeld);
     return true;
   });
 }
 
 Person &Person::Pass() {
   return Then([this] {
-    PassMouseUp(game_);
+    PassOrExchange(game_);
     return true;
   });
 }
 
 Person &Person::Hint() {
   return Then([this] {
-    HintMouseUp(game_);
+    GiveHint(game_);
     return true;
   });
 }
@@ -275,7 +275,7 @@ Person &Person::Discard(unsigned char tile) {
 Person &Person::Abort() {
   return Then([this] {
     static_cast<HeadlessShell &>(game_.shell()).confirmAnswer = true;
-    StartButton(game_);
+    StartOrAbortGame(game_);
     return true;
   });
 }

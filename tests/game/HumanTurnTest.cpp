@@ -243,7 +243,7 @@ TEST_F(HumanTurnTest, WordAcceptedJustBeforeTheTimeRunsOutStands) {
   person.Lay(5, 5, 'C').Lay(5, 6, 'A').Lay(5, 7, 'T');
   person.Then([this] {
     game.State.TurnTicks = 1;
-    DoneMouseUp(game);
+    PlayPendingMove(game);
     EXPECT_TRUE(game.State.TurnDone);
     BoardTimerTick(game);
     EXPECT_TRUE(game.State.TimeOut);
@@ -272,7 +272,7 @@ TEST_F(HumanTurnTest, TimeOutWhileChoosingABlankTakesTheTilesBack) {
   person.Then([this] {
     game.State.TurnTicks = 1;
     shell.Sleep(500);  // the next board tick, due while the letter is chosen, ends the turn
-    DoneMouseUp(game);
+    PlayPendingMove(game);
     EXPECT_TRUE(game.State.TimeOut);
     return true;
   });
@@ -307,7 +307,7 @@ TEST_F(HumanTurnTest, AbortAnsweredNoKeepsTheGameGoing) {
   GiveRack(game, 2, "EEIIOOU");
   person.Then([this] {
     shell.confirmAnswer = false;
-    StartButton(game);
+    StartOrAbortGame(game);
     EXPECT_FALSE(game.State.AbortRequested);
     EXPECT_EQ(shell.messages.back(), "Game in progress\r\rAbandon game ?");
     return true;

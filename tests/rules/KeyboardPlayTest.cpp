@@ -198,7 +198,7 @@ TEST_F(KeyboardPlayTest, ABlankLaidByTheMouseOnceTypedThereIsAskedAgain) {
   ASSERT_TRUE(play.TakeBackLast(game));
   ASSERT_TRUE(play.TakeBackLast(game));
   EXPECT_EQ(At(5, 5), ' ');
-  ASSERT_EQ(PressRackSlot(game, RackSlotForTile(Rack(), '@')), RackPress::PickedUp);
+  ASSERT_EQ(TakeFromRackSlot(game, RackSlotForTile(Rack(), '@')), RackPress::PickedUp);
   ASSERT_EQ(DropOnBoard(game, 5, 5), BoardDrop::Laid);
   EXPECT_EQ(game.State.BlankChoices[5][5], 0);
   play.PlaceCursor(5, 6);
@@ -242,7 +242,7 @@ TEST_F(KeyboardPlayTest, EscapeTakesBackEveryTileAndTheCursorReturnsToTheFirst) 
   play.PlaceCursor(5, 4);
   Type("CA");
   // One laid by the mouse as well.
-  ASSERT_EQ(PressRackSlot(game, 3), RackPress::PickedUp);
+  ASSERT_EQ(TakeFromRackSlot(game, 3), RackPress::PickedUp);
   ASSERT_EQ(DropOnBoard(game, 5, 6), BoardDrop::Laid);
   Type("?S");
   play.TakeBackAll(game);

@@ -60,9 +60,9 @@ class Reentry : public RulesFixture {
   }
   // Every turn request a person could make; none may take effect.
   void PressEverything() {
-    DoneMouseUp(game);
-    PassMouseUp(game);
-    HintMouseUp(game);
+    PlayPendingMove(game);
+    PassOrExchange(game);
+    GiveHint(game);
     shell.dialogAnswers.push_back(::testing::TempDir() + "never-written.vr2");
     SaveGame(game);
   }
@@ -78,7 +78,7 @@ TEST_F(Reentry, TurnRequestsDuringABlankChoiceAreRefused) {
     pressed = true;
     PressEverything();
   };
-  DoneMouseUp(game);
+  PlayPendingMove(game);
 
   ASSERT_TRUE(pressed);
   EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "picker shown"), 1);
@@ -97,7 +97,7 @@ TEST_F(Reentry, TurnRequestsDuringAHintAreRefusedThenAllowed) {
     pressed = true;
     PressEverything();
   };
-  HintMouseUp(game);
+  GiveHint(game);
 
   ASSERT_TRUE(pressed);
   EXPECT_TRUE(view.errorLines.empty());
@@ -107,7 +107,7 @@ TEST_F(Reentry, TurnRequestsDuringAHintAreRefusedThenAllowed) {
   EXPECT_TRUE(shell.dialogTitles.empty());
   // Over: DONE plays the suggestion.
   shell.onMessages = nullptr;
-  DoneMouseUp(game);
+  PlayPendingMove(game);
   EXPECT_TRUE(game.State.TurnDone);
 }
 
@@ -120,12 +120,12 @@ TEST_F(Reentry, StartInsideItsFirstSoundStartsNoSecondGame) {
   shell.onMessages = [&] {
     if (nested++ > 0) return;
     const std::size_t soundsBefore = shell.sounds.size();
-    StartButton(game);
+    StartOrAbortGame(game);
     EXPECT_FALSE(s.GameInProgress);
     EXPECT_EQ(shell.sounds.size(), soundsBefore);
     s.AbortRequested = true;  // end the outer game quickly
   };
-  StartButton(game);
+  StartOrAbortGame(game);
 
   EXPECT_GT(nested, 0);
   EXPECT_FALSE(s.GameInProgress);

@@ -21,7 +21,7 @@ class TableMoves : public RulesFixture {
   }
   std::string &Rack() { return game.State.PlayerRacks[game.State.CurrentPlayer]; }
   // Picks the tile of slot up from the rack.
-  void Hold(int slot) { ASSERT_EQ(PressRackSlot(game, slot), RackPress::PickedUp); }
+  void Hold(int slot) { ASSERT_EQ(TakeFromRackSlot(game, slot), RackPress::PickedUp); }
   int SoundCount(const std::string &name) const {
     return static_cast<int>(std::count(shell.sounds.begin(), shell.sounds.end(), name));
   }
@@ -199,10 +199,10 @@ TEST_F(TableMoves, ExchangeDiscardsStopAtWhatTheBagCanReplace) {
   s.ExchangeMode = true;
   s.BagCount = 2;
   Rack() = "ABCDEFG";
-  EXPECT_EQ(PressRackSlot(game, 2), RackPress::Discarded);
-  EXPECT_EQ(PressRackSlot(game, 2), RackPress::Nothing) << "the slot is empty now";
-  EXPECT_EQ(PressRackSlot(game, 5), RackPress::Discarded);
-  EXPECT_EQ(PressRackSlot(game, 1), RackPress::DiscardRefused);
+  EXPECT_EQ(TakeFromRackSlot(game, 2), RackPress::Discarded);
+  EXPECT_EQ(TakeFromRackSlot(game, 2), RackPress::Nothing) << "the slot is empty now";
+  EXPECT_EQ(TakeFromRackSlot(game, 5), RackPress::Discarded);
+  EXPECT_EQ(TakeFromRackSlot(game, 1), RackPress::DiscardRefused);
   EXPECT_EQ(Rack(), "A CD FG");
   EXPECT_EQ(s.ExchangeTiles, "BE");
   EXPECT_FALSE(s.DragActive);
@@ -218,12 +218,12 @@ TEST_F(TableMoves, RightClicksTakeBackOneOrAll) {
   s.BoardLetters[3][3] = 'B' + 64;
   s.BoardLetters[3][4] = 'C' + 64;
   s.BoardLetters[3][5] = 128;
-  RightClickSquare(game, 1, 1);
+  TakeBackAtSquare(game, 1, 1);
   EXPECT_EQ(Rack(), "A      ") << "a committed tile stays";
-  RightClickSquare(game, 3, 4);
+  TakeBackAtSquare(game, 3, 4);
   EXPECT_EQ(Rack(), "AC     ");
   EXPECT_EQ(s.BoardLetters[3][3], 'B' + 64);
-  RightClickSquare(game, 9, 9);
+  TakeBackAtSquare(game, 9, 9);
   EXPECT_EQ(Rack(), "ACB@   ");
   EXPECT_EQ(RowText(s.BoardLetters, 3), EmptyRow);
 }
@@ -233,7 +233,7 @@ TEST_F(TableMoves, TakingBackIntoAFullRackFillsTheBag) {
   StartTurn();
   Rack() = "ABCDEFG";
   s.BoardLetters[3][3] = 'K' + 64;
-  RightClickSquare(game, 3, 3);
+  TakeBackAtSquare(game, 3, 3);
   EXPECT_EQ(s.BagCount, 6);
   EXPECT_NE(s.TileBag.find('K'), std::string::npos);
   EXPECT_EQ(SoundCount("WAVE4"), 1);
