@@ -2,8 +2,8 @@
 #include <QApplication>
 
 #include "editor/EditorWindow.h"
-#include "imaging/windows/CommandLine.h"
-#include "imaging/windows/ProgramFiles.h"
+#include "base/qt/CommandLine.h"
+#include "base/qt/ProgramFiles.h"
 
 int main(int argc, char *argv[]) {
   if (const auto answered = vorpane::AnswerCommandLine(argc, argv, QStringLiteral("Gildry"),

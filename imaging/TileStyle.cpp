@@ -12,7 +12,7 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
-#include "lexicon/FileWrite.h"
+#include "base/FileWrite.h"
 
 namespace vorpane::imaging {
 

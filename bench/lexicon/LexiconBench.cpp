@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/FileBytes.h"
 #include "lexicon/LexiconStore.h"
 #include "lexicon/LexiconWords.h"
 

@@ -11,7 +11,7 @@
 #include "controls/Canvas.h"
 #include "engine/Game.h"
 #include "lexicon/LexiconWords.h"
-#include "lexicon/Text.h"
+#include "base/Text.h"
 #include "views/BoardBack.h"
 #include "views/PageContext.h"
 #include "views/ViewGeometry.h"

@@ -6,7 +6,7 @@
 
 #include "engine/Dictionaries.h"
 #include "engine/Game.h"
-#include "imaging/windows/ProgramFiles.h"
+#include "base/qt/ProgramFiles.h"
 
 namespace vorpane {
 

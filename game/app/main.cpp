@@ -15,7 +15,7 @@
 #include "app/Startup.h"
 #include "app/Zoom.h"
 #include "engine/Game.h"
-#include "imaging/windows/CommandLine.h"
+#include "base/qt/CommandLine.h"
 #include "shell/qt/QtShell.h"
 
 int main(int argc, char *argv[]) {

@@ -11,7 +11,7 @@
 #include "engine/TileBag.h"
 #include "engine/WordFinder.h"
 #include "engine/Pacing.h"
-#include "lexicon/Text.h"
+#include "base/Text.h"
 
 namespace vorpane {
 

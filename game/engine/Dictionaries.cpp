@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Game.h"
-#include "lexicon/FileWrite.h"
+#include "base/FileWrite.h"
 #include "lexicon/LexiconWords.h"
 
 namespace vorpane {

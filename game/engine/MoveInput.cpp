@@ -7,7 +7,7 @@
 #include "engine/Game.h"
 #include "engine/TableMoves.h"
 #include "lexicon/LexiconStore.h"
-#include "lexicon/Text.h"
+#include "base/Text.h"
 
 namespace vorpane {
 

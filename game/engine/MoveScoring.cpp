@@ -8,7 +8,7 @@
 #include "engine/GameTables.h"
 #include "engine/MoveCheck.h"
 #include "lexicon/LexiconWords.h"
-#include "lexicon/Text.h"
+#include "base/Text.h"
 
 namespace vorpane {
 

@@ -4,7 +4,7 @@
 #include "engine/Game.h"
 #include "engine/TileBag.h"
 #include "engine/Pacing.h"
-#include "lexicon/Text.h"
+#include "base/Text.h"
 
 namespace vorpane {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Game.h"
-#include "lexicon/Text.h"
+#include "base/Text.h"
 
 namespace vorpane {
 

@@ -15,8 +15,9 @@
 #include "engine/OperationGuard.h"
 #include "engine/Settings.h"
 #include "engine/TurnLoop.h"
-#include "lexicon/FileWrite.h"
-#include "lexicon/Text.h"
+#include "base/FileBytes.h"
+#include "base/FileWrite.h"
+#include "base/Text.h"
 
 namespace vorpane {
 

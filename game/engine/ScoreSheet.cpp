@@ -3,7 +3,7 @@
 #include "engine/Game.h"
 #include "engine/MoveCheck.h"
 #include "lexicon/LexiconWords.h"
-#include "lexicon/Text.h"
+#include "base/Text.h"
 
 namespace vorpane {
 

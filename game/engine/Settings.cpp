@@ -21,9 +21,9 @@
 
 
 #include "engine/Game.h"
-#include "lexicon/FileBytes.h"
-#include "lexicon/FileWrite.h"
-#include "lexicon/Text.h"
+#include "base/FileBytes.h"
+#include "base/FileWrite.h"
+#include "base/Text.h"
 
 namespace vorpane {
 

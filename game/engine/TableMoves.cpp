@@ -6,7 +6,7 @@
 #include "engine/TileBag.h"
 #include "lexicon/LexiconStore.h"
 #include "engine/Pacing.h"
-#include "lexicon/Text.h"
+#include "base/Text.h"
 
 namespace vorpane {
 

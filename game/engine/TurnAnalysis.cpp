@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "engine/WordFinder.h"
-#include "lexicon/Text.h"
+#include "base/Text.h"
 
 namespace vorpane {
 

@@ -12,7 +12,7 @@
 #include "engine/WordFinder.h"
 #include "lexicon/LexiconWords.h"
 #include "engine/Pacing.h"
-#include "lexicon/Text.h"
+#include "base/Text.h"
 
 namespace vorpane {
 

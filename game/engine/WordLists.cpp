@@ -2,7 +2,7 @@
 
 #include "engine/Game.h"
 #include "lexicon/LexiconWords.h"
-#include "lexicon/Text.h"
+#include "base/Text.h"
 
 namespace vorpane {
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "lexicon/EntryScan.h"
-#include "lexicon/FileBytes.h"
+#include "base/FileBytes.h"
 #include "lexicon/LexiconCheck.h"
-#include "lexicon/Prefault.h"
+#include "base/Prefault.h"
 
 namespace vorpane {
 
@@ -175,13 +175,6 @@ std::int32_t Fill(const unsigned char *p, std::size_t size, std::int32_t n, unsi
 }
 
 }  // namespace
-
-bool ReadWholeFile(const std::string &path, std::string &bytes) {
-  FileBytes file;
-  if (!ReadFileBytes(path, file)) return false;
-  bytes.assign(reinterpret_cast<const char *>(file.data.get()), file.size);
-  return true;
-}
 
 std::string LexiconProblem(const std::string &bytes) {
   int n = 0;

@@ -9,20 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "lexicon/FileBytes.h"
+#include "base/FileBytes.h"
+#include "base/Text.h"
 #include "lexicon/WordIndex.h"
 
 namespace vorpane {
 
 constexpr int LexiconCapacity = 700000;
 extern const char *const TerminatorWord;  // "[KZQ07"
-
-// Byte classes and case maps of the lexicon code.
-constexpr bool IsUpperClass(unsigned char c) { return c >= 61 && c <= 90; }
-constexpr bool IsLowerClass(unsigned char c) { return c >= 93 && c <= 122; }
-constexpr unsigned char UpperByte(unsigned char c) { return IsLowerClass(c) ? c - 32 : c; }
-constexpr unsigned char LowerByte(unsigned char c) { return IsUpperClass(c) ? c + 32 : c; }
-constexpr unsigned char ComplementByte(unsigned char c) { return static_cast<unsigned char>(~c); }
 
 struct LexiconLoadResult {
   bool ok = false;
@@ -34,8 +28,6 @@ struct LexiconLoadResult {
 std::string LexiconProblem(const std::string &bytes);
 // The same for a file: also reports a missing or unreadable file.
 std::string LexiconFileProblem(const std::string &path);
-// Reads a whole file; false when it cannot be opened or read.
-bool ReadWholeFile(const std::string &path, std::string &bytes);
 
 // Whether a load builds the word index. Without it IsWord walks the tree, with the same
 // answers: cheaper for a program that asks about a few words once.

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "lexicon/FileWrite.h"
+#include "base/FileWrite.h"
 
 namespace vorpane {
 

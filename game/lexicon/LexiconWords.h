@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lexicon/LexiconStore.h"
-#include "lexicon/Text.h"
+#include "base/Text.h"
 
 namespace vorpane {
 

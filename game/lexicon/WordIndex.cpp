@@ -4,7 +4,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "lexicon/Prefault.h"
+#include "base/Prefault.h"
 
 namespace vorpane {
 

@@ -5,7 +5,7 @@
 
 #include "GameTestSupport.h"
 #include "engine/TileBag.h"
-#include "lexicon/Text.h"
+#include "base/Text.h"
 
 namespace vorpane::testing {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/SavedGame.h"
 #include "engine/TurnAnalysis.h"
 #include "engine/WordFinder.h"
-#include "lexicon/Text.h"
+#include "base/Text.h"
 
 namespace vorpane::testing {
 namespace {

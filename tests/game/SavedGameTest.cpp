@@ -17,7 +17,7 @@
 #include "engine/SelfPlay.h"
 #include "lexicon/LexiconBuilder.h"
 #include "lexicon/LexiconWords.h"
-#include "lexicon/Text.h"
+#include "base/Text.h"
 
 namespace vorpane::testing {
 namespace {

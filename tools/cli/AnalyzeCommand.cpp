@@ -13,7 +13,7 @@
 #include "engine/SavedGame.h"
 #include "engine/TurnAnalysis.h"
 #include "lexicon/LexiconWords.h"
-#include "lexicon/Text.h"
+#include "base/Text.h"
 #include "shell/HeadlessShell.h"
 
 namespace vorpane::cli {

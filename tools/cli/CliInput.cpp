@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "lexicon/Text.h"
+#include "base/Text.h"
 
 namespace vorpane::cli {
 

@@ -4,6 +4,7 @@
 
 #include "CliCommands.h"
 #include "CliInput.h"
+#include "base/FileBytes.h"
 #include "lexicon/LexiconBuilder.h"
 #include "lexicon/LexiconStore.h"
 #include "lexicon/LexiconWords.h"

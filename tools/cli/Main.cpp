@@ -6,7 +6,7 @@
 #include "CliCommands.h"
 #include "CliInput.h"
 #include "HugePages.h"
-#include "lexicon/Text.h"
+#include "base/Text.h"
 
 namespace {
 

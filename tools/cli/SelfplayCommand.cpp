@@ -15,7 +15,7 @@
 #include "engine/Game.h"
 #include "engine/SelfPlay.h"
 #include "engine/TurnLoop.h"
-#include "lexicon/Text.h"
+#include "base/Text.h"
 #include "shell/HeadlessShell.h"
 
 namespace vorpane::cli {

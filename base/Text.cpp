@@ -1,8 +1,6 @@
-#include "lexicon/Text.h"
+#include "base/Text.h"
 
 #include <charconv>
-
-#include "lexicon/LexiconStore.h"
 
 namespace vorpane {
 

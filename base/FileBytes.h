@@ -1,4 +1,4 @@
-// A whole file read into memory in one go.
+// A whole file read into memory in one go, and which file a path named when it was read.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +29,8 @@ struct FileIdentity {
 // False when the file cannot be opened or read (a folder included). identity, when
 // given, receives the identity of the file read.
 bool ReadFileBytes(const std::string &path, FileBytes &bytes, FileIdentity *identity = nullptr);
+// The same into a string.
+bool ReadWholeFile(const std::string &path, std::string &bytes);
 // The identity of the file at path now; false when there is none to examine.
 bool IdentifyFile(const std::string &path, FileIdentity &identity);
 

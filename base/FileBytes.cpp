@@ -1,8 +1,8 @@
-#include "lexicon/FileBytes.h"
+#include "base/FileBytes.h"
 
 #include <cstring>
 
-#include "lexicon/Prefault.h"
+#include "base/Prefault.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <cerrno>
@@ -110,5 +110,12 @@ bool ReadFileBytes(const std::string &path, FileBytes &bytes, FileIdentity *) {
 }
 
 #endif
+
+bool ReadWholeFile(const std::string &path, std::string &bytes) {
+  FileBytes file;
+  if (!ReadFileBytes(path, file)) return false;
+  bytes.assign(reinterpret_cast<const char *>(file.data.get()), file.size);
+  return true;
+}
 
 }  // namespace vorpane

@@ -1,4 +1,4 @@
-#include "imaging/windows/ProgramFiles.h"
+#include "base/qt/ProgramFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "lexicon/Prefault.h"
+#include "base/Prefault.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "lexicon/Text.h"
+#include "base/Text.h"
 
 using namespace vorpane;
 

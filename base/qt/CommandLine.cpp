@@ -1,4 +1,4 @@
-#include "imaging/windows/CommandLine.h"
+#include "base/qt/CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "lexicon/FileWrite.h"
+#include "base/FileWrite.h"
 
 #include <cerrno>
 #include <cstring>
