@@ -13,12 +13,12 @@ namespace vorpane {
 
 namespace {
 
-FileWriteResult Failed(const std::string &what, const std::string &path, int error) {
-  return {false, error, "cannot " + what + " " + path + ": " + std::strerror(error)};
+Failure Failed(const std::string &what, const std::string &path, int error) {
+  return Fail("cannot " + what + " " + path + ": " + std::strerror(error), error);
 }
 
 // Writes all of bytes to fd, then syncs it; the first failure is the answer.
-FileWriteResult WriteAllAndSync(int fd, const std::string &path, const std::string &bytes) {
+Result<> WriteAllAndSync(int fd, const std::string &path, const std::string &bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -32,7 +32,7 @@ FileWriteResult WriteAllAndSync(int fd, const std::string &path, const std::stri
 }
 
 // Closes fd; a delayed write error shows here on some file systems.
-FileWriteResult CloseChecked(int fd, const std::string &path) {
+Result<> CloseChecked(int fd, const std::string &path) {
   if (::close(fd) != 0 && errno != EINTR) return Failed("write", path, errno);
   return {};
 }
@@ -54,18 +54,18 @@ void SyncFolder(const std::string &path) {
 
 }  // namespace
 
-FileWriteResult ReplaceFileContents(const std::string &path, const std::string &bytes) {
+Result<> ReplaceFileContents(const std::string &path, const std::string &bytes) {
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return Failed("replace", path, EISDIR);
   // A fixed name beside the file: a leftover of a crash is simply written over next time.
   const std::string temporary = path + ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) return Failed("create", temporary, errno);
-  FileWriteResult result = WriteAllAndSync(fd, temporary, bytes);
-  const FileWriteResult closed = CloseChecked(fd, temporary);
-  if (result.ok) result = closed;
-  if (result.ok && ::rename(temporary.c_str(), path.c_str()) != 0) result = Failed("replace", path, errno);
-  if (!result.ok) {
+  Result<> result = WriteAllAndSync(fd, temporary, bytes);
+  const Result<> closed = CloseChecked(fd, temporary);
+  if (result.ok()) result = closed;
+  if (result.ok() && ::rename(temporary.c_str(), path.c_str()) != 0) result = Failed("replace", path, errno);
+  if (!result.ok()) {
     ::unlink(temporary.c_str());
     return result;
   }
@@ -73,8 +73,8 @@ FileWriteResult ReplaceFileContents(const std::string &path, const std::string &
   return {};
 }
 
-FileWriteResult WriteFileSynced(const std::string &path, const std::string &bytes,
-                                const std::function<void()> &afterCreate) {
+Result<> WriteFileSynced(const std::string &path, const std::string &bytes,
+                         const std::function<void()> &afterCreate) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return Failed("create", path, errno);
   if (afterCreate) {
@@ -85,9 +85,9 @@ FileWriteResult WriteFileSynced(const std::string &path, const std::string &byte
       throw;
     }
   }
-  FileWriteResult result = WriteAllAndSync(fd, path, bytes);
-  const FileWriteResult closed = CloseChecked(fd, path);
-  return result.ok ? closed : result;
+  Result<> result = WriteAllAndSync(fd, path, bytes);
+  const Result<> closed = CloseChecked(fd, path);
+  return result.ok() ? closed : result;
 }
 
 std::string FolderWriteProblem(const std::string &folder) {

@@ -259,9 +259,9 @@ QByteArray StyleTextWithValues(const QByteArray &data, const TTileStyle &style, 
 }
 
 QString ReplaceStyleFile(const QString &path, const QByteArray &text) {
-  const FileWriteResult written =
+  const Result<> written =
       ReplaceFileContents(QFile::encodeName(path).toStdString(), std::string(text.constData(), static_cast<size_t>(text.size())));
-  return written.ok ? QString() : QString::fromLocal8Bit(written.reason.c_str());
+  return written.ok() ? QString() : QString::fromLocal8Bit(written.message().c_str());
 }
 
 QString WriteStyleValues(const QString &path, const TTileStyle &style, bool withDropShadow) {

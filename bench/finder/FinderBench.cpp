@@ -42,9 +42,9 @@ struct Bench {
   std::string problem;
 
   Bench() {
-    const LexiconLoadResult loaded = game.Lexicon.LoadLexicon(VORPANE_OSPD_LEXICON);
-    ready = loaded.ok;
-    problem = loaded.message;
+    const Result<> loaded = game.Lexicon.LoadLexicon(VORPANE_OSPD_LEXICON);
+    ready = loaded.ok();
+    problem = loaded.message();
     game.State.PlayerKinds[1] = pkHuman;
     game.State.CurrentPlayer = 1;
   }
@@ -117,9 +117,9 @@ void ComputerTurn(benchmark::State &state, bool expert, bool bagEmpty, const cha
   const std::string lexicon = VORPANE_OSPD_LEXICON;
   const std::string leaves = lexicon.substr(0, lexicon.find_last_of('/') + 1) + LeaveFileName;
   auto values = std::make_shared<LeaveValues>();
-  const LeaveLoadResult read = LoadLeaveValues(leaves, *values);
-  if (!read.ok) {
-    state.SkipWithError(read.message.c_str());
+  const Result<> read = LoadLeaveValues(leaves, *values);
+  if (!read.ok()) {
+    state.SkipWithError(read.message().c_str());
     return;
   }
   Game &game = b.game;

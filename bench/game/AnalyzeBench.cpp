@@ -21,7 +21,7 @@ const std::vector<PlayedTurn> *ThirtyTurns() {
     Game game(shell);
     shell.onTimer = [&game] { BoardTimerTick(game); };
     std::vector<PlayedTurn> kept;
-    if (!game.Lexicon.LoadLexicon(VORPANE_OSPD_LEXICON).ok) return kept;
+    if (!game.Lexicon.LoadLexicon(VORPANE_OSPD_LEXICON).ok()) return kept;
     SetUpComputerSeats(game, 2, 4);
     // Games are about 25 turns: two give more than 30.
     while (kept.size() < 30 && PlayComputerGame(game))
@@ -40,7 +40,7 @@ void BM_AnalyzeThirtyTurns(benchmark::State &state) {
   }
   for (auto _ : state) {
     TurnAnalyser analyser;
-    if (!analyser.Lexicon().LoadLexicon(VORPANE_OSPD_LEXICON).ok) {
+    if (!analyser.Lexicon().LoadLexicon(VORPANE_OSPD_LEXICON).ok()) {
       state.SkipWithError("OSPD.vr1 did not load");
       return;
     }
@@ -53,7 +53,7 @@ BENCHMARK(BM_AnalyzeThirtyTurns)->Unit(benchmark::kMillisecond);
 void BM_AnalyzeThirtyTurnsSearchesOnly(benchmark::State &state) {
   const std::vector<PlayedTurn> *turns = ThirtyTurns();
   static TurnAnalyser analyser;
-  if (!turns || (analyser.Lexicon().Count() == 0 && !analyser.Lexicon().LoadLexicon(VORPANE_OSPD_LEXICON).ok)) {
+  if (!turns || (analyser.Lexicon().Count() == 0 && !analyser.Lexicon().LoadLexicon(VORPANE_OSPD_LEXICON).ok())) {
     state.SkipWithError("OSPD.vr1 was not built");
     return;
   }

@@ -23,7 +23,7 @@ struct Table {
 Table &SharedTable() {
   static const std::unique_ptr<Table> table = [] {
     auto t = std::make_unique<Table>();
-    t->loaded = t->game.Lexicon.LoadLexicon(VORPANE_OSPD_LEXICON).ok;
+    t->loaded = t->game.Lexicon.LoadLexicon(VORPANE_OSPD_LEXICON).ok();
     t->shell.onTimer = [game = &t->game] { BoardTimerTick(*game); };
     return t;
   }();

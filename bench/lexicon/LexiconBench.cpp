@@ -67,7 +67,7 @@ void StoreMemory(benchmark::State &state) {
     const long faultsBefore = MinorFaults();
     const long residentBefore = StatusBytes("VmRSS");
     auto store = std::make_unique<LexiconStore>();
-    if (!store->LoadLexicon(VORPANE_OSPD_LEXICON).ok) state.SkipWithError("OSPD.vr1 does not load");
+    if (!store->LoadLexicon(VORPANE_OSPD_LEXICON).ok()) state.SkipWithError("OSPD.vr1 does not load");
     peak = static_cast<double>(StatusBytes("VmHWM") - residentBefore);
     kept = static_cast<double>(StatusBytes("VmRSS") - residentBefore);
     faulted = static_cast<double>(MinorFaults() - faultsBefore) * static_cast<double>(sysconf(_SC_PAGESIZE));
@@ -81,19 +81,19 @@ BENCHMARK(StoreMemory)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisec
 
 std::unique_ptr<LexiconStore> LoadedStore(benchmark::State &state) {
   auto store = std::make_unique<LexiconStore>();
-  const LexiconLoadResult result = store->LoadLexicon(VORPANE_OSPD_LEXICON);
-  if (!result.ok) state.SkipWithError(result.message.c_str());
+  const Result<> result = store->LoadLexicon(VORPANE_OSPD_LEXICON);
+  if (!result.ok()) state.SkipWithError(result.message().c_str());
   return store;
 }
 
 void LoadOspd(benchmark::State &state) {
   auto store = std::make_unique<LexiconStore>();
-  if (!store->LoadLexicon(VORPANE_OSPD_LEXICON).ok) state.SkipWithError("OSPD.vr1 does not load");
+  if (!store->LoadLexicon(VORPANE_OSPD_LEXICON).ok()) state.SkipWithError("OSPD.vr1 does not load");
   const long faultsBefore = MinorFaults();
   for (auto _ : state) {
-    const LexiconLoadResult result = store->LoadLexicon(VORPANE_OSPD_LEXICON);
-    if (!result.ok) {
-      state.SkipWithError(result.message.c_str());
+    const Result<> result = store->LoadLexicon(VORPANE_OSPD_LEXICON);
+    if (!result.ok()) {
+      state.SkipWithError(result.message().c_str());
       break;
     }
     benchmark::DoNotOptimize(store->Count());
@@ -109,7 +109,7 @@ void LoadOspdFromMemory(benchmark::State &state) {
   std::string bytes;
   if (!ReadWholeFile(VORPANE_OSPD_LEXICON, bytes)) state.SkipWithError("OSPD.vr1 is missing");
   for (auto _ : state) {
-    if (!store->LoadLexiconBytes(bytes, "OSPD.vr1").ok) {
+    if (!store->LoadLexiconBytes(bytes, "OSPD.vr1").ok()) {
       state.SkipWithError("OSPD.vr1 does not load");
       break;
     }

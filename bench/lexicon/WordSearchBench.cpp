@@ -12,8 +12,8 @@ namespace {
 
 std::unique_ptr<LexiconStore> OspdStore(benchmark::State &state) {
   auto store = std::make_unique<LexiconStore>();
-  const LexiconLoadResult result = store->LoadLexicon(VORPANE_OSPD_LEXICON);
-  if (!result.ok) state.SkipWithError(result.message.c_str());
+  const Result<> result = store->LoadLexicon(VORPANE_OSPD_LEXICON);
+  if (!result.ok()) state.SkipWithError(result.message().c_str());
   return store;
 }
 

@@ -37,8 +37,8 @@ struct Pages {
   char largest = 'A';
 
   explicit Pages(benchmark::State &state) {
-    const LexiconLoadResult loaded = game.Lexicon.LoadLexicon(VORPANE_OSPD_LEXICON);
-    if (!loaded.ok) state.SkipWithError(loaded.message.c_str());
+    const Result<> loaded = game.Lexicon.LoadLexicon(VORPANE_OSPD_LEXICON);
+    if (!loaded.ok()) state.SkipWithError(loaded.message().c_str());
     game.State.GameOptions.SoundEffects = false;
     strip.fill(Qt::gray);
     resources.smallStrip = &strip;

@@ -110,8 +110,8 @@ void TBoardForm::BuildMenu() {
 }
 
 void TBoardForm::LoadLexicon() {
-  const LexiconLoadResult loaded = LoadSelectedLexicon(game_);
-  if (!loaded.ok) shell_.ShowError(loaded.message);
+  const Result<> loaded = LoadSelectedLexicon(game_);
+  if (!loaded.ok()) shell_.ShowError(loaded.message());
   // Without them the Expert switch is offered disabled, with the reason.
   LoadExpertLeaves(game_);
 }

@@ -36,7 +36,11 @@ StartupResult PrepareStartup(Game &game, const QString &programFolder) {
   paths.DataFolder = DataFolderFor(paths.ProgramFolder);
   const std::string folderProblem = PrepareDataFolder(game);
   if (!folderProblem.empty()) result.notes.push_back(folderProblem);
-  if (!CheckDictionaries(game)) return result;
+  const Result<> present = CheckDictionaries(game);
+  if (!present.ok()) {
+    game.shell().ShowError(present.message());
+    return result;
+  }
 
   for (std::string &note : LoadSettings(game, result.preferences)) result.notes.push_back(std::move(note));
   // The settings may name a dictionary whose file has gone since it was chosen.

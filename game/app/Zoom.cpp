@@ -87,9 +87,9 @@ void AddZoomItems(QMenu &menu) {
 }
 
 void ChooseZoom(int percent, Game &game, WindowPreferences &preferences, QtShell &shell, QWidget &window) {
-  std::string error;
-  if (!SaveZoom(game.Paths.DataFolder, percent, error)) {
-    shell.ShowError(error);
+  const Result<> saved = SaveZoom(game.Paths.DataFolder, percent);
+  if (!saved.ok()) {
+    shell.ShowError(saved.message());
     return;
   }
   preferences.Zoom = percent;

@@ -90,7 +90,7 @@ bool RecoverInterruptedEdits(Game &game) {
   return restored;
 }
 
-bool CheckDictionaries(Game &game) {
+Result<> CheckDictionaries(Game &game) {
   RecoverInterruptedEdits(game);
   GameState &s = game.State;
   bool present[DictionaryCount] = {};
@@ -104,11 +104,10 @@ bool CheckDictionaries(Game &game) {
   }
   if (!any) {
     game.shell().Beep();
-    game.shell().ShowError("All Dictionaries Missing");
-    return false;
+    return Fail("All Dictionaries Missing");
   }
   SelectPresentDictionary(game);
-  return true;
+  return {};
 }
 
 std::string SelectPresentDictionary(Game &game) {
@@ -128,10 +127,10 @@ std::string SelectPresentDictionary(Game &game) {
          s.DictionaryTable[static_cast<std::size_t>(chosen)].Caption;
 }
 
-LexiconLoadResult LoadSelectedLexicon(Game &game) {
+Result<> LoadSelectedLexicon(Game &game) {
   const int selected = game.State.SelectedDictionary;
   if (selected < 0 || selected >= DictionaryCount)
-    return {false, "No dictionary " + std::to_string(selected) + " to load"};
+    return Fail("No dictionary " + std::to_string(selected) + " to load");
   return game.Lexicon.LoadLexicon(DictionaryPath(game, selected));
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/Result.h"
 #include "lexicon/LexiconStore.h"
 
 namespace vorpane {
@@ -29,9 +30,9 @@ void InstallShippedLexicons(Game &game);
 std::string PrepareDataFolder(Game &game);
 
 // Marks every dictionary whose file is missing with the caption "Missing File"; when
-// none is present, beeps, shows "All Dictionaries Missing" and returns false. Then
-// SelectPresentDictionary.
-bool CheckDictionaries(Game &game);
+// none is present, beeps and fails with "All Dictionaries Missing" for the caller to
+// show. Then SelectPresentDictionary.
+Result<> CheckDictionaries(Game &game);
 
 // When the selected dictionary is marked missing, selects entry 2 if present, else the
 // first present one. Returns the notice for the person ("OSPD.vr1 missing - English
@@ -40,6 +41,6 @@ std::string SelectPresentDictionary(Game &game);
 
 // Loads the file of SelectedDictionary into the store; on failure the store is unchanged
 // and the message says which file and why.
-LexiconLoadResult LoadSelectedLexicon(Game &game);
+Result<> LoadSelectedLexicon(Game &game);
 
 }  // namespace vorpane

@@ -169,12 +169,12 @@ bool IsExpertSeat(const GameState &state, int seat) {
          state.EasyLevel[seat] == 4;
 }
 
-bool LoadExpertLeaves(Game &game) {
+Result<> LoadExpertLeaves(Game &game) {
   auto values = std::make_shared<LeaveValues>();
-  const LeaveLoadResult read = LoadLeaveValues(game.Paths.ProgramFolder + LeaveFileName, *values);
-  game.Leaves = read.ok ? std::move(values) : nullptr;
-  game.LeavesProblem = read.message;
-  return read.ok;
+  const Result<> read = LoadLeaveValues(game.Paths.ProgramFolder + LeaveFileName, *values);
+  game.Leaves = read.ok() ? std::move(values) : nullptr;
+  game.LeavesProblem = read.message();
+  return read;
 }
 
 int LeaveRating(int score, const LeaveValues &values, const LeaveCounts &kept) {

@@ -18,7 +18,7 @@ bool IsExpertSeat(const GameState &state, int seat);
 
 // Reads the leave values from LeaveFileName in the program folder into game.Leaves;
 // on failure Leaves is null and LeavesProblem says why (expert seats then play as level 4).
-bool LoadExpertLeaves(Game &game);
+Result<> LoadExpertLeaves(Game &game);
 
 // The expert's turn search; the result is in BestMove (Score 0: no word). Without leave
 // values it plays as level 4.

@@ -16,8 +16,8 @@ constexpr int kMaxKept = RackSize - 1;
 
 char KindChar(int kind) { return kind == kBlankKind ? static_cast<char>(BlankTile) : static_cast<char>('A' + kind); }
 
-LeaveLoadResult Refused(const std::string &name, int line, const std::string &why) {
-  return {false, "leave file " + name + (line > 0 ? ", line " + std::to_string(line) : "") + ": " + why};
+Result<> Refused(const std::string &name, int line, const std::string &why) {
+  return Fail("leave file " + name + (line > 0 ? ", line " + std::to_string(line) : "") + ": " + why);
 }
 
 bool ReadInt(std::istringstream &in, long long low, long long high, long long &value) {
@@ -65,7 +65,7 @@ std::int32_t LeaveValues::Value(const LeaveCounts &kept) const {
   return value;
 }
 
-LeaveLoadResult ParseLeaveValues(const std::string &text, const std::string &name, LeaveValues &values) {
+Result<> ParseLeaveValues(const std::string &text, const std::string &name, LeaveValues &values) {
   LeaveValues read;
   std::array<bool, LeaveKinds> haveFirst{}, haveExtra{};
   std::array<std::array<bool, 8>, 8> haveMix{};
@@ -119,10 +119,10 @@ LeaveLoadResult ParseLeaveValues(const std::string &text, const std::string &nam
         return Refused(name, 0, "no entry mix " + std::to_string(kept) + " " + std::to_string(vowels) +
                                     " (the file is cut short or damaged)");
   values = read;
-  return {true, ""};
+  return {};
 }
 
-LeaveLoadResult LoadLeaveValues(const std::string &path, LeaveValues &values) {
+Result<> LoadLeaveValues(const std::string &path, LeaveValues &values) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return Refused(path, 0, "cannot be read (missing?)");
   std::ostringstream text;

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Result.h"
+
 namespace vorpane {
 
 constexpr int LeaveKinds = 27;  // 'A'..'Z', then the blank
@@ -35,15 +37,10 @@ struct LeaveValues {
   std::int32_t Value(const LeaveCounts &kept) const;
 };
 
-struct LeaveLoadResult {
-  bool ok = false;
-  std::string message;  // names the file and the reason when !ok
-};
-
 // The file's text: a comment header, then one entry a line ("first A 12", "extra E -30",
 // "mix 3 1 8"). Every entry must be there once; anything else is refused with the line.
-LeaveLoadResult ParseLeaveValues(const std::string &text, const std::string &name, LeaveValues &values);
-LeaveLoadResult LoadLeaveValues(const std::string &path, LeaveValues &values);
+Result<> ParseLeaveValues(const std::string &text, const std::string &name, LeaveValues &values);
+Result<> LoadLeaveValues(const std::string &path, LeaveValues &values);
 // The text ParseLeaveValues reads back; header lines are written as comments.
 std::string LeaveValuesText(const LeaveValues &values, const std::string &header);
 

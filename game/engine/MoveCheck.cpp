@@ -39,8 +39,11 @@ PendingScan ScanPendingTiles(const GameState &s) {
   return scan;
 }
 
+void Refuse(GameState &s, MoveOutcome outcome) { s.MoveErrorCode = MoveErrorCodeOf(outcome); }
+bool Refused(const GameState &s, MoveOutcome outcome) { return s.MoveErrorCode == MoveErrorCodeOf(outcome); }
+
 void RefuseWord(Game &game, const std::string &word) {
-  game.State.MoveErrorCode = 3;
+  Refuse(game.State, MoveOutcome::NotInDictionary);
   game.Check.BadWord = UpperWord(word);
   // The dictionary panel offers the word at once, so the player can add it.
   game.display().SetDictionaryWord(game.Check.BadWord);
@@ -85,7 +88,7 @@ void CheckLine(Game &game, int row, int firstCol, int lastCol) {
   int end = start;
   while (end < BoardSize && s.BoardLetters[row][end + 1] != ' ') ++end;
   if (end < lastCol) {
-    s.MoveErrorCode = 2;  // a gap between the laid tiles
+    Refuse(s, MoveOutcome::NotOneWord);  // a gap between the laid tiles
     return;
   }
   std::string word;
@@ -110,7 +113,7 @@ void CheckLine(Game &game, int row, int firstCol, int lastCol) {
       }
       const auto chosen = static_cast<unsigned char>(ck.BlankLetters[blanksUsed++]);
       letter = static_cast<char>(chosen);
-      if (UpperByte(chosen) == UpperByte(before)) s.MoveErrorCode = 8;
+      if (UpperByte(chosen) == UpperByte(before)) Refuse(s, MoveOutcome::SameLetterStacked);
     }
   }
 
@@ -123,18 +126,18 @@ void CheckLine(Game &game, int row, int firstCol, int lastCol) {
   } else {
     ck.Connected = true;
     if (s.FirstMove)
-      s.MoveErrorCode = 4;
+      Refuse(s, MoveOutcome::OffCentre);
     else
       RefuseWord(game, ck.BadWordCandidate);
   }
   // The main word is reported before a cross word.
-  if (s.MoveErrorCode != 4 && !IsWord(game.Lexicon, UpperWord(word))) RefuseWord(game, word);
+  if (!Refused(s, MoveOutcome::OffCentre) && !IsWord(game.Lexicon, UpperWord(word))) RefuseWord(game, word);
 }
 
-void CheckMove(Game &game, bool ctrlHeld) {
+MoveOutcome CheckMove(Game &game, bool ctrlHeld) {
   GameState &s = game.State;
   MoveCheckState &ck = game.Check;
-  s.MoveErrorCode = 0;
+  Refuse(s, MoveOutcome::Accepted);
   ck.BadWord.clear();
   ck.LineWord.clear();
   ck.Connected = false;
@@ -146,9 +149,9 @@ void CheckMove(Game &game, bool ctrlHeld) {
   const PendingScan scan = ScanPendingTiles(s);
   bool columnWord = false;
   if (scan.count == 0) {
-    s.MoveErrorCode = 1;
+    Refuse(s, MoveOutcome::NoTiles);
   } else if (!scan.oneRow && !scan.oneCol) {
-    s.MoveErrorCode = 2;
+    Refuse(s, MoveOutcome::NotOneWord);
   }
   if (s.MoveErrorCode != 0) {
     ShowMoveError(game);
@@ -170,10 +173,11 @@ void CheckMove(Game &game, bool ctrlHeld) {
     }
     if (ck.Abandoned) {
       s.TurnDone = false;
-      return;
+      return MoveOutcome::Abandoned;
     }
     if (!s.TimeOut) {
-      if (!ck.Connected && s.MoveErrorCode != 2) s.MoveErrorCode = s.FirstMove ? 6 : 5;
+      if (!ck.Connected && !Refused(s, MoveOutcome::NotOneWord))
+        Refuse(s, s.FirstMove ? MoveOutcome::TooFewTiles : MoveOutcome::NotConnected);
       if (s.MoveErrorCode != 0) {
         ShowMoveError(game);
       } else {
@@ -191,6 +195,7 @@ void CheckMove(Game &game, bool ctrlHeld) {
     // Only shown: a pass or a time-out that follows must not find a move to score.
     s.BestMove.Reset();
   }
+  return static_cast<MoveOutcome>(s.MoveErrorCode);
 }
 
 void ShowMoveError(Game &game) {

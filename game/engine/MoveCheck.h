@@ -2,6 +2,7 @@
 // The word finder scores its candidates with the same CheckCrossWords and ScoreWord.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace vorpane {
@@ -9,10 +10,30 @@ namespace vorpane {
 class Game;
 struct TBestMove;
 
+// What the move check found. A refusal's number is the MoveErrorCode the display shows
+// (the texts of MoveMessages) and the `check` command prints.
+enum class MoveOutcome : std::int32_t {
+  Accepted = 0,           // BestMove holds the move (with ctrlHeld it was only shown)
+  NoTiles = 1,            // "Must play at least one tile or pass"
+  NotOneWord = 2,         // "Only one word allowed": not in one line, or a gap
+  NotInDictionary = 3,    // the word or a cross word (Check.BadWord)
+  OffCentre = 4,          // "Word is not on the centre four squares"
+  NotConnected = 5,       // "Tiles are not connected"
+  TooFewTiles = 6,        // "Must play at least two tiles" (a first move)
+  NoWordsFound = 7,       // a hint or a solve found nothing
+  SameLetterStacked = 8,  // "Stacked tile is the same"
+  Abandoned = -1,         // a blank's letter was never chosen; nothing is shown
+};
+// The MoveErrorCode of an outcome (Abandoned leaves it 0).
+constexpr std::int32_t MoveErrorCodeOf(MoveOutcome outcome) {
+  return outcome == MoveOutcome::Abandoned ? 0 : static_cast<std::int32_t>(outcome);
+}
+
 // DONE: finds the pending tiles, reads and checks the word and its cross words, and
 // either records BestMove and sets TurnDone or sets MoveErrorCode and shows it.
-// ctrlHeld shows the move instead of ending the turn.
-void CheckMove(Game &game, bool ctrlHeld = false);
+// ctrlHeld shows the move instead of ending the turn. After a time-out nothing is
+// checked further and the outcome is Accepted, as the turn ends anyway.
+MoveOutcome CheckMove(Game &game, bool ctrlHeld = false);
 // Asks the letter of each pending blank of the word through pending squares first..last
 // of a line of the upright board (row `line`, or column `line` when down), in the order
 // the player reads them, into Check.BlankLetters. False when the game was abandoned

@@ -28,18 +28,16 @@ std::string Describe(const TilePlacement &p) {
 
 }  // namespace
 
-bool ParseTilePlacement(const std::string &text, TilePlacement &placement, std::string &error) {
+Result<TilePlacement> ParseTilePlacement(const std::string &text) {
   const size_t first = text.find(',');
   const size_t second = first == std::string::npos ? first : text.find(',', first + 1);
   if (second == std::string::npos) {
-    error = "\"" + text + "\": expected ROW,COLUMN,TILE";
-    return false;
+    return Fail("\"" + text + "\": expected ROW,COLUMN,TILE");
   }
   TilePlacement p;
   if (!ParseCoordinate(text.substr(0, first), p.Row) ||
       !ParseCoordinate(text.substr(first + 1, second - first - 1), p.Col)) {
-    error = "\"" + text + "\": row and column must be 1 to 10";
-    return false;
+    return Fail("\"" + text + "\": row and column must be 1 to 10");
   }
   const std::string tile = text.substr(second + 1);
   if (tile.size() == 1 && tile[0] >= 'A' && tile[0] <= 'Z') {
@@ -48,26 +46,22 @@ bool ParseTilePlacement(const std::string &text, TilePlacement &placement, std::
     p.Tile = BlankTile;
     p.BlankLetter = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(tile[1])));
   } else {
-    error = "\"" + text + "\": the tile must be a letter A-Z or @ followed by the blank's letter";
-    return false;
+    return Fail("\"" + text + "\": the tile must be a letter A-Z or @ followed by the blank's letter");
   }
-  placement = p;
-  return true;
+  return p;
 }
 
-bool ParseTilePlacements(const std::vector<std::string> &items, std::vector<TilePlacement> &placements,
-                         std::string &error) {
+Result<std::vector<TilePlacement>> ParseTilePlacements(const std::vector<std::string> &items) {
   std::vector<TilePlacement> parsed;
   for (const std::string &item : items) {
-    TilePlacement p;
-    if (!ParseTilePlacement(item, p, error)) return false;
-    parsed.push_back(p);
+    Result<TilePlacement> p = ParseTilePlacement(item);
+    if (!p.ok()) return Fail(p.message());
+    parsed.push_back(p.value());
   }
-  placements = std::move(parsed);
-  return true;
+  return parsed;
 }
 
-bool LayPendingTiles(Game &game, const std::vector<TilePlacement> &placements, std::string &error) {
+Result<> LayPendingTiles(Game &game, const std::vector<TilePlacement> &placements) {
   GameState &s = game.State;
   LetterGrid board = s.BoardLetters;
   std::string rack = s.PlayerRacks[s.CurrentPlayer];
@@ -76,22 +70,17 @@ bool LayPendingTiles(Game &game, const std::vector<TilePlacement> &placements, s
       case DropRefusal::None:
         break;
       case DropRefusal::OffBoard:
-        error = Describe(p) + ": the square is off the board";
-        return false;
+        return Fail(Describe(p) + ": the square is off the board");
       case DropRefusal::PendingTile:
-        error = Describe(p) + ": a tile is already laid there this turn";
-        return false;
+        return Fail(Describe(p) + ": a tile is already laid there this turn");
       case DropRefusal::StackFull:
-        error = Describe(p) + ": the stack is already five high";
-        return false;
+        return Fail(Describe(p) + ": the stack is already five high");
       case DropRefusal::SameLetter:
-        error = Describe(p) + ": the top tile there is the same letter";
-        return false;
+        return Fail(Describe(p) + ": the top tile there is the same letter");
     }
     const size_t slot = rack.find(static_cast<char>(p.Tile));
     if (slot == std::string::npos) {
-      error = Describe(p) + ": the rack holds no such tile";
-      return false;
+      return Fail(Describe(p) + ": the rack holds no such tile");
     }
     rack[slot] = ' ';
     board[p.Row][p.Col] = static_cast<unsigned char>(p.Tile + PendingOffset);
@@ -104,7 +93,7 @@ bool LayPendingTiles(Game &game, const std::vector<TilePlacement> &placements, s
   for (const TilePlacement &p : placements) game.display().PaintSquare(p.Row, p.Col);
   for (size_t i = 0; i < rack.size(); ++i)
     if (rack[i] != before[i]) game.display().PaintRackSlot(static_cast<int>(i) + 1, ' ', true);
-  return true;
+  return {};
 }
 
 std::string BlankLettersInAskOrder(std::vector<TilePlacement> placements) {

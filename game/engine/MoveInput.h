@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
+
 namespace vorpane {
 
 class Game;
@@ -17,16 +19,15 @@ struct TilePlacement {
 };
 
 // "R,C,X" with R and C in 1..10 and X a letter A-Z or "@x" (a blank standing for x).
-bool ParseTilePlacement(const std::string &text, TilePlacement &placement, std::string &error);
+Result<TilePlacement> ParseTilePlacement(const std::string &text);
 
 // Each item as above; stops at the first bad one.
-bool ParseTilePlacements(const std::vector<std::string> &items, std::vector<TilePlacement> &placements,
-                         std::string &error);
+Result<std::vector<TilePlacement>> ParseTilePlacements(const std::vector<std::string> &items);
 
 // Takes each tile from the current seat's rack and lays it as a pending tile, refusing
 // what the board refuses (a pending square, a stack of five, a top tile of the same
 // letter) and a tile the rack does not hold. On a refusal nothing changes.
-bool LayPendingTiles(Game &game, const std::vector<TilePlacement> &placements, std::string &error);
+Result<> LayPendingTiles(Game &game, const std::vector<TilePlacement> &placements);
 
 // The blanks' letters in the order the move check asks for them (board reading order).
 std::string BlankLettersInAskOrder(std::vector<TilePlacement> placements);

@@ -375,76 +375,58 @@ std::string SavedGameText(Game &game) {
   return out.Result();
 }
 
-bool ParseSavedGame(const std::string &text, SavedGameRecord &record, std::string &error) {
+Result<SavedGameRecord> ParseSavedGame(const std::string &text) {
   LineReader in(text);
   SavedGameRecord parsed;
   try {
     ParseInto(in, parsed);
   } catch (const ParseFailure &failure) {
-    error = failure.message;
-    return false;
+    return Fail(failure.message);
   }
-  record = std::move(parsed);
-  return true;
+  return parsed;
 }
 
-bool WriteGameFile(Game &game, const std::string &path, std::string &error) {
+Result<> WriteGameFile(Game &game, const std::string &path) {
   // A saved game holds no pending tiles.
   TakeBackPendingTiles(game);
-  const FileWriteResult written = ReplaceFileContents(path, SavedGameText(game));
-  if (!written.ok) {
-    error = written.reason;
-    return false;
-  }
-  return true;
+  return ReplaceFileContents(path, SavedGameText(game));
 }
 
-bool LoadGameFile(Game &game, const std::string &path, std::string &error, bool loadLexicon) {
+Result<> LoadGameFile(Game &game, const std::string &path, bool loadLexicon) {
   std::string text;
-  if (!ReadWholeFile(path, text)) {
-    error = "cannot read " + path;
-    return false;
-  }
-  SavedGameRecord record;
-  if (!ParseSavedGame(text, record, error)) {
-    error = path + " " + error;
-    return false;
-  }
+  if (!ReadWholeFile(path, text)) return Fail("cannot read " + path);
+  Result<SavedGameRecord> parsed = ParseSavedGame(text);
+  if (!parsed.ok()) return Fail(path + " " + parsed.message());
+  const SavedGameRecord &record = parsed.value();
   GameState &s = game.State;
   const TDictionaryEntry &dictionary = s.DictionaryTable[static_cast<std::size_t>(record.SelectedDictionary)];
-  if (dictionary.Caption == MissingFileCaption) {
-    error = std::string(kNotLoaded) + "Dictionary - " + dictionary.FileName + " is missing";
-    return false;
-  }
+  if (dictionary.Caption == MissingFileCaption)
+    return Fail(std::string(kNotLoaded) + "Dictionary - " + dictionary.FileName + " is missing");
   const bool switchLexicon = loadLexicon && record.SelectedDictionary != s.SelectedDictionary;
   if (switchLexicon) {
     game.display().ShowStatus(StatusField::StatusText, "Loading dictionary...");
-    const LexiconLoadResult loaded = game.Lexicon.LoadLexicon(DictionaryPath(game, record.SelectedDictionary));
+    const Result<> loaded = game.Lexicon.LoadLexicon(DictionaryPath(game, record.SelectedDictionary));
     game.display().ShowStatus(StatusField::StatusText, "");
-    if (!loaded.ok) {
-      error = loaded.message;
-      return false;
-    }
+    if (!loaded.ok()) return loaded;
   }
   Apply(game, record);
   if (switchLexicon) game.display().DictionaryChanged();
-  return true;
+  return {};
 }
 
-void SaveGame(Game &game) {
+Result<> SaveGame(Game &game) {
   const OperationGuard saving(game, Operation::Save);
-  if (!saving) return;
+  if (!saving) return {};
   const std::string path = game.shell().SaveFileDialog("Save game", "", SavedGameFilter, SavedGameExtension,
                                                        game.Paths.DataFolder);
-  if (path.empty()) return;
-  std::string error;
-  if (!WriteGameFile(game, path, error)) {
-    game.shell().Beep();
-    game.shell().ShowError("Saved Game Not Saved\r\r" + error + "\r\rA file saved there before is unchanged.");
-  }
+  if (path.empty()) return {};
+  const Result<> written = WriteGameFile(game, path);
+  if (written.ok()) return {};
+  game.shell().Beep();
+  return Fail("Saved Game Not Saved\r\r" + written.message() + "\r\rA file saved there before is unchanged.");
 }
 
-bool LoadGame(Game &game) {
+Result<bool> LoadGame(Game &game) {
   GameState &s = game.State;
   // Held through the resumed game, so its turns run inside it like a started game's.
   const OperationGuard loading(game, Operation::Load);
@@ -452,11 +434,11 @@ bool LoadGame(Game &game) {
   const std::string path = game.shell().OpenFileDialog("Open saved game", "", SavedGameFilter, SavedGameExtension,
                                                        game.Paths.DataFolder);
   if (path.empty()) return false;
-  std::string error;
-  if (!LoadGameFile(game, path, error, true)) {
+  const Result<> loaded = LoadGameFile(game, path, true);
+  if (!loaded.ok()) {
     game.shell().Beep();
-    game.shell().ShowError(error.rfind(kNotLoaded, 0) == 0 ? error : kNotLoaded + error);
-    return false;
+    const std::string &error = loaded.message();
+    return Fail(error.rfind(kNotLoaded, 0) == 0 ? error : kNotLoaded + error);
   }
   Display &view = game.display();
   view.ShowPage(1);

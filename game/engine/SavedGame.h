@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "engine/GameState.h"
 
 namespace vorpane {
@@ -50,27 +51,31 @@ struct SavedGameRecord {
 
 // The file text of the game as it stands (pending tiles must already be off the board).
 std::string SavedGameText(Game &game);
-// Parses and checks a file's text. On failure returns false with a message naming the
-// line (for example "line 14: height 7 is outside 0..5"). Refused too: more tiles of a
-// letter than the tile set holds, a pass count outside 0..1000, lines after the last.
+// Parses and checks a file's text. A failure's message names the line (for example
+// "line 14: height 7 is outside 0..5"). Refused too: more tiles of a letter than the tile
+// set holds, a pass count outside 0..1000, lines after the last.
 // A name longer than ten characters is cut to ten, as the settings file does.
-bool ParseSavedGame(const std::string &text, SavedGameRecord &record, std::string &error);
+Result<SavedGameRecord> ParseSavedGame(const std::string &text);
 
 // Takes any pending tiles back to the rack and writes the game to path (through a
 // temporary file, so an existing file survives a failed write).
-bool WriteGameFile(Game &game, const std::string &path, std::string &error);
+Result<> WriteGameFile(Game &game, const std::string &path);
 // Reads path into the game state without resuming play. A file whose dictionary is
 // marked missing is refused with "Saved Game Not Loaded\r\rDictionary - <file> is missing".
 // With loadLexicon the dictionary the file names becomes the selected one and its lexicon
 // is loaded from the data folder when it differs from the selected one; without it the
 // lexicon already in the store stays (the command-line tool brings its own).
-// On any failure the game is unchanged and error says why.
-bool LoadGameFile(Game &game, const std::string &path, std::string &error, bool loadLexicon = false);
+// On any failure the game is unchanged and the message says why.
+Result<> LoadGameFile(Game &game, const std::string &path, bool loadLexicon = false);
 
-// Save game button: asks for a file name ("Save game") and writes the file.
-void SaveGame(Game &game);
-// Load game button: asks for a file ("Open saved game"), loads it with its dictionary and
-// resumes play with the turn loop. Returns false when nothing was loaded.
-bool LoadGame(Game &game);
+// Save game: asks for a file name ("Save game") and writes the file. A failure beeps and
+// returns the message for the person ("Saved Game Not Saved ..."), which the caller shows;
+// a refused save or a cancelled dialog succeeds with nothing done.
+Result<> SaveGame(Game &game);
+// Load game: asks for a file ("Open saved game"), loads it with its dictionary and
+// resumes play with the turn loop. The value says whether a game was loaded (and played);
+// a file that cannot be loaded beeps and returns the message ("Saved Game Not Loaded ...")
+// for the caller to show.
+Result<bool> LoadGame(Game &game);
 
 }  // namespace vorpane

@@ -244,7 +244,7 @@ bool ReadFullScreen(const std::string &folder) {
   return IniInteger(ini.GetValue(kOptions, "FullScreen", nullptr), value) && value != 0;
 }
 
-bool SaveZoom(const std::string &folder, int percent, std::string &error) {
+Result<> SaveZoom(const std::string &folder, int percent) {
   const std::string path = SettingsFileIn(folder);
   CSimpleIniA ini;
   std::string old;
@@ -252,21 +252,16 @@ bool SaveZoom(const std::string &folder, int percent, std::string &error) {
   WriteInteger(ini, kOptions, "Zoom", percent);
   std::string text;
   ini.Save(text);
-  const FileWriteResult written = ReplaceFileContents(path, text);
-  if (!written.ok) {
-    error = "Could not save the zoom to " + path + ": " + written.reason;
-    return false;
-  }
-  return true;
+  const Result<> written = ReplaceFileContents(path, text);
+  if (!written.ok()) return Fail("Could not save the zoom to " + path + ": " + written.message());
+  return {};
 }
 
-bool SaveSettings(const Game &game, const WindowPreferences &window, std::string &error) {
+Result<> SaveSettings(const Game &game, const WindowPreferences &window) {
   const std::string path = SettingsPath(game);
   std::error_code ec;
-  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
-    error = "Could not save the preferences to " + path + ": it is not a regular file";
-    return false;
-  }
+  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+    return Fail("Could not save the preferences to " + path + ": it is not a regular file");
   CSimpleIniA ini;
   std::string old;
   if (ReadSettingsFile(path, old).empty()) ini.LoadData(old);  // keys this version does not know are kept
@@ -296,17 +291,10 @@ bool SaveSettings(const Game &game, const WindowPreferences &window, std::string
   WriteInteger(ini, kOptions, "Zoom", window.Zoom);
 
   std::string text;
-  if (ini.Save(text) < 0) {
-    error = "Could not prepare the preferences for " + path;
-    return false;
-  }
-  const FileWriteResult written = ReplaceFileContents(path, text);
-  if (!written.ok) {
-    error = "Could not save the preferences: " + written.reason + ". The file as it was is kept.";
-    return false;
-  }
-  error.clear();
-  return true;
+  if (ini.Save(text) < 0) return Fail("Could not prepare the preferences for " + path);
+  const Result<> written = ReplaceFileContents(path, text);
+  if (!written.ok()) return Fail("Could not save the preferences: " + written.message() + ". The file as it was is kept.");
+  return {};
 }
 
 }  // namespace vorpane

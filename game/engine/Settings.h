@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
+
 namespace vorpane {
 
 class Game;
@@ -34,13 +36,13 @@ std::string CutPlayerName(const std::string &name);
 std::vector<std::string> LoadSettings(Game &game, WindowPreferences &window);
 // The same from the text of a settings file.
 std::vector<std::string> LoadSettingsText(Game &game, WindowPreferences &window, const std::string &text);
-// Returns false with a message when the file cannot be written.
-bool SaveSettings(const Game &game, const WindowPreferences &window, std::string &error);
+// Fails with a message for the person when the file cannot be written.
+Result<> SaveSettings(const Game &game, const WindowPreferences &window);
 // The settings file in folder (with its separator) and its zoom; 100 without one.
 std::string SettingsFileIn(const std::string &folder);
 int ReadZoom(const std::string &folder);
 bool ReadFullScreen(const std::string &folder);
 // Writes only the zoom into the settings file in folder, keeping every other key.
-bool SaveZoom(const std::string &folder, int percent, std::string &error);
+Result<> SaveZoom(const std::string &folder, int percent);
 
 }  // namespace vorpane

@@ -59,7 +59,7 @@ DictionaryChoice CheckDictionaryChoice(const Game &game, int index) {
   return DictionaryChoice::Loadable;
 }
 
-LexiconLoadResult LoadDictionary(Game &game, int index) {
+Result<> LoadDictionary(Game &game, int index) {
   GameState &s = game.State;
   const int previous = s.SelectedDictionary;
   s.SelectedDictionary = index;
@@ -67,9 +67,9 @@ LexiconLoadResult LoadDictionary(Game &game, int index) {
   display.ShowStatus(StatusField::StatusText, "Loading dictionary...");
   display.HideErrorLine();
   display.Flush();
-  LexiconLoadResult loaded = LoadSelectedLexicon(game);
+  Result<> loaded = LoadSelectedLexicon(game);
   display.ShowStatus(StatusField::StatusText, "");
-  if (!loaded.ok) s.SelectedDictionary = previous;
+  if (!loaded.ok()) s.SelectedDictionary = previous;
   return loaded;
 }
 
@@ -89,11 +89,11 @@ int DictionaryWordCount(const Game &game) {
   return store.LexiconWordCount - static_cast<int>(store.LexiconFirstLetters.size()) + 1;
 }
 
-LexiconEditResult AddDictionaryWord(Game &game, const std::string &word) {
+Result<> AddDictionaryWord(Game &game, const std::string &word) {
   return AddLexiconWord(game.Lexicon, DictionaryPath(game, game.State.SelectedDictionary), word);
 }
 
-LexiconEditResult DeleteDictionaryWord(Game &game, const std::string &listed) {
+Result<> DeleteDictionaryWord(Game &game, const std::string &listed) {
   return DeleteLexiconWord(game.Lexicon, DictionaryPath(game, game.State.SelectedDictionary), StripQu(listed));
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/Result.h"
 #include "engine/GameState.h"
 #include "lexicon/LexiconStore.h"
 #include "lexicon/LexiconWords.h"
@@ -36,7 +37,7 @@ DictionaryChoice CheckDictionaryChoice(const Game &game, int index);
 // Selects index and loads its file, with "Loading dictionary..." in the status line
 // meanwhile. On failure the previous selection is back, the store is unchanged and the
 // result says why.
-LexiconLoadResult LoadDictionary(Game &game, int index);
+Result<> LoadDictionary(Game &game, int index);
 // After a switch: every view hears of the new lexicon, and a new table is set up with
 // the bag kept in order.
 void BeginWithNewDictionary(Game &game);
@@ -46,8 +47,8 @@ bool LexiconEditAllowed(const Game &game);
 // The words of the lexicon as the Dictionary page counts them (block heads left out).
 int DictionaryWordCount(const Game &game);
 // word in stored spelling; the file of the selected dictionary is rewritten.
-LexiconEditResult AddDictionaryWord(Game &game, const std::string &word);
+Result<> AddDictionaryWord(Game &game, const std::string &word);
 // listed is the word as a list shows it (with Qu); it is stored without the u.
-LexiconEditResult DeleteDictionaryWord(Game &game, const std::string &listed);
+Result<> DeleteDictionaryWord(Game &game, const std::string &listed);
 
 }  // namespace vorpane

@@ -256,7 +256,7 @@ TBestMove HintSearch(Game &game, bool asSolve) {
     if (found.Score > 0) {
       ShowGameMessage(game, asSolve ? MoveMessageText(found) : HintMessageText(found, 1, steps.size()));
     } else {
-      s.MoveErrorCode = 7;
+      s.MoveErrorCode = MoveErrorCodeOf(MoveOutcome::NoWordsFound);
       ShowMoveError(game);
     }
     AnimateBestMove(game);

@@ -189,25 +189,25 @@ std::string LexiconFileProblem(const std::string &path) {
 
 LexiconStore::LexiconStore() = default;
 
-LexiconLoadResult LexiconStore::LoadLexicon(const std::string &path, WordIndexing indexing) {
+Result<> LexiconStore::LoadLexicon(const std::string &path, WordIndexing indexing) {
   // Read whole and checked before anything is written: a file changed while it loads
   // leaves the store the old lexicon or the new one, never a mix of the two.
   FileBytes bytes;
   FileIdentity identity;
   if (!ReadFileBytes(path, bytes, &identity))
-    return {false, "Cannot load lexicon \"" + path + "\": the file is missing or unreadable"};
-  LexiconLoadResult result = Load(bytes.data.get(), bytes.size, path, indexing);
-  if (result.ok) {
+    return Fail("Cannot load lexicon \"" + path + "\": the file is missing or unreadable");
+  Result<> result = Load(bytes.data.get(), bytes.size, path, indexing);
+  if (result.ok()) {
     loadedPath_ = path;
     loadedIdentity_ = identity;
   }
   return result;
 }
 
-LexiconLoadResult LexiconStore::LoadLexiconBytes(const std::string &bytes, const std::string &name) {
-  LexiconLoadResult result =
+Result<> LexiconStore::LoadLexiconBytes(const std::string &bytes, const std::string &name) {
+  Result<> result =
       Load(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), name, WordIndexing::Build);
-  if (result.ok) loadedPath_.clear();
+  if (result.ok()) loadedPath_.clear();
   return result;
 }
 
@@ -221,13 +221,13 @@ std::string LexiconStore::ChangeSinceLoad(const std::string &path) const {
   return {};
 }
 
-LexiconLoadResult LexiconStore::Load(const unsigned char *bytes, std::size_t size, const std::string &name,
+Result<> LexiconStore::Load(const unsigned char *bytes, std::size_t size, const std::string &name,
                                      WordIndexing indexing) {
   LexiconShape shape;
   if (!AcceptLexicon(bytes, size, shape)) {
     int n = 0;
     const std::string problem = DiagnoseLexicon(bytes, size, n);
-    if (!problem.empty()) return {false, "Cannot load lexicon \"" + name + "\": " + problem};
+    if (!problem.empty()) return Fail("Cannot load lexicon \"" + name + "\": " + problem);
     shape = {n, n, n};  // the full check is the rule; n is more than the words or prefixes
   }
 
@@ -268,7 +268,7 @@ LexiconLoadResult LexiconStore::Load(const unsigned char *bytes, std::size_t siz
   CandidateWord.clear();
   WalkFound = false;
   ++revision_;
-  return {true, {}};
+  return {};
 }
 
 void LexiconStore::RebuildWordIndex() {

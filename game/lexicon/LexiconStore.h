@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/FileBytes.h"
+#include "base/Result.h"
 #include "base/Text.h"
 #include "lexicon/WordIndex.h"
 
@@ -17,11 +18,6 @@ namespace vorpane {
 
 constexpr int LexiconCapacity = 700000;
 extern const char *const TerminatorWord;  // "[KZQ07"
-
-struct LexiconLoadResult {
-  bool ok = false;
-  std::string message;  // names the file and the reason when !ok
-};
 
 // Why bytes are not a valid lexicon file, or empty when they are. Checks exactly what
 // LoadLexiconBytes checks, without touching any store.
@@ -38,9 +34,9 @@ class LexiconStore {
   LexiconStore();
 
   // Replaces the content with the file's, or leaves it exactly as it was and says why.
-  LexiconLoadResult LoadLexicon(const std::string &path, WordIndexing indexing = WordIndexing::Build);
+  Result<> LoadLexicon(const std::string &path, WordIndexing indexing = WordIndexing::Build);
   // The same from bytes already in memory; name is used in messages.
-  LexiconLoadResult LoadLexiconBytes(const std::string &bytes, const std::string &name);
+  Result<> LoadLexiconBytes(const std::string &bytes, const std::string &name);
 
   int Count() const { return count_; }  // n: characters in the store
 
@@ -75,7 +71,7 @@ class LexiconStore {
   bool WalkFound = false;
 
  private:
-  LexiconLoadResult Load(const unsigned char *bytes, std::size_t size, const std::string &name,
+  Result<> Load(const unsigned char *bytes, std::size_t size, const std::string &name,
                          WordIndexing indexing);
 
   int count_ = 0;

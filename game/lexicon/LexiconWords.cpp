@@ -41,38 +41,38 @@ void Notify(const EditObserver &observer, EditStep step) {
 // name while the new one is written, check that the new one loads, and only then let
 // the old go. At any moment one of the two names holds a complete lexicon, and
 // RecoverInterruptedEdit knows which.
-LexiconEditResult ReplaceLexiconFile(LexiconStore &store, const std::string &lexiconPath, const std::string &bytes,
+Result<> ReplaceLexiconFile(LexiconStore &store, const std::string &lexiconPath, const std::string &bytes,
                                      const EditObserver &observer) {
   const std::string temp = EditTempPath(lexiconPath);
   std::error_code ec;
   if (fs::exists(temp, ec)) {
     fs::remove(temp, ec);
-    if (ec) return {false, "Cannot remove \"" + temp + "\": " + ec.message()};
+    if (ec) return Fail("Cannot remove \"" + temp + "\": " + ec.message());
   }
   fs::rename(lexiconPath, temp, ec);
-  if (ec) return {false, "Cannot rename \"" + lexiconPath + "\": " + ec.message()};
+  if (ec) return Fail("Cannot rename \"" + lexiconPath + "\": " + ec.message());
   Notify(observer, EditStep::OldMovedAside);
 
   std::string failure;
-  const FileWriteResult written =
+  const Result<> written =
       WriteFileSynced(lexiconPath, bytes, [&observer] { Notify(observer, EditStep::NewFileCreated); });
-  if (!written.ok) {
-    failure = "Cannot write \"" + lexiconPath + "\": " + std::strerror(written.error);
+  if (!written.ok()) {
+    failure = "Cannot write \"" + lexiconPath + "\": " + std::strerror(written.systemError());
   } else {
     Notify(observer, EditStep::NewFileWritten);
-    const LexiconLoadResult loaded = store.LoadLexicon(lexiconPath);
-    if (!loaded.ok) failure = loaded.message;
+    const Result<> loaded = store.LoadLexicon(lexiconPath);
+    if (!loaded.ok()) failure = loaded.message();
   }
   if (!failure.empty()) {
     std::error_code back;
     fs::rename(temp, lexiconPath, back);
     if (back) failure += "; the old file is kept as \"" + temp + "\" (" + back.message() + ")";
-    return {false, failure};
+    return Fail(failure);
   }
   Notify(observer, EditStep::NewFileLoaded);
   fs::remove(temp, ec);  // a leftover is harmless: recovery and the next edit remove it
   Notify(observer, EditStep::Finished);
-  return {true, {}};
+  return {};
 }
 
 }  // namespace
@@ -153,13 +153,13 @@ std::vector<std::string> RebuildWords(const LexiconStore &store) {
   return words;
 }
 
-LexiconEditResult AddLexiconWord(LexiconStore &store, const std::string &lexiconPath, const std::string &word,
+Result<> AddLexiconWord(LexiconStore &store, const std::string &lexiconPath, const std::string &word,
                                  const EditObserver &observer) {
   if (!IsStoredLetters(word))
-    return {false, "Cannot add \"" + word + "\": a word is 1 to 10 letters A to Z"};
-  if (store.Count() == 0) return {false, "Cannot add \"" + word + "\": no lexicon is loaded"};
+    return Fail("Cannot add \"" + word + "\": a word is 1 to 10 letters A to Z");
+  if (store.Count() == 0) return Fail("Cannot add \"" + word + "\": no lexicon is loaded");
   const std::string changed = store.ChangeSinceLoad(lexiconPath);
-  if (!changed.empty()) return {false, "Cannot add \"" + word + "\": " + Untouched(lexiconPath, changed)};
+  if (!changed.empty()) return Fail("Cannot add \"" + word + "\": " + Untouched(lexiconPath, changed));
   // A new initial letter also gets its block head, which the word lists rely on.
   const std::string head(1, word[0]);
   const bool needHead = store.LexiconFirstIndex[At(word, 0)] == 0 && word.size() > 1;
@@ -187,11 +187,11 @@ LexiconEditResult AddLexiconWord(LexiconStore &store, const std::string &lexicon
   return ReplaceLexiconFile(store, lexiconPath, bytes, observer);
 }
 
-LexiconEditResult DeleteLexiconWord(LexiconStore &store, const std::string &lexiconPath, const std::string &word,
+Result<> DeleteLexiconWord(LexiconStore &store, const std::string &lexiconPath, const std::string &word,
                                     const EditObserver &observer) {
-  if (store.Count() == 0) return {false, "Cannot delete \"" + word + "\": no lexicon is loaded"};
+  if (store.Count() == 0) return Fail("Cannot delete \"" + word + "\": no lexicon is loaded");
   const std::string changed = store.ChangeSinceLoad(lexiconPath);
-  if (!changed.empty()) return {false, "Cannot delete \"" + word + "\": " + Untouched(lexiconPath, changed)};
+  if (!changed.empty()) return Fail("Cannot delete \"" + word + "\": " + Untouched(lexiconPath, changed));
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(store.Count()) * 2 + 32);
   std::string previous;

@@ -27,11 +27,6 @@ void WriteLexiconWord(std::string &out, const std::string &word, const std::stri
 // Every word of the store in file order (block heads included, terminator not).
 std::vector<std::string> RebuildWords(const LexiconStore &store);
 
-struct LexiconEditResult {
-  bool ok = false;
-  std::string message;  // why the edit failed, for the person
-};
-
 // The points an edit passes, in order. A test stops an edit at one of them by throwing
 // from the observer: the files stay as a crash there would leave them.
 enum class EditStep { OldMovedAside, NewFileCreated, NewFileWritten, NewFileLoaded, Finished };
@@ -40,9 +35,9 @@ using EditObserver = std::function<void(EditStep)>;
 // Rewrite lexiconPath with the word merged in or left out, keeping the old file under
 // EditTempPath meanwhile, then reload the store from it. On failure the old file and the
 // store stay as they were and the message says why.
-LexiconEditResult AddLexiconWord(LexiconStore &store, const std::string &lexiconPath, const std::string &word,
+Result<> AddLexiconWord(LexiconStore &store, const std::string &lexiconPath, const std::string &word,
                                  const EditObserver &observer = {});
-LexiconEditResult DeleteLexiconWord(LexiconStore &store, const std::string &lexiconPath, const std::string &word,
+Result<> DeleteLexiconWord(LexiconStore &store, const std::string &lexiconPath, const std::string &word,
                                     const EditObserver &observer = {});
 
 // Puts tempPath back as lexiconPath when an edit was cut off before the new file was

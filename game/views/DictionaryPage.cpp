@@ -175,17 +175,17 @@ void DictionaryPage::TypedLabelDoubleClicked() {
   }
   game_.shell().Beep();
   if (!game_.shell().Confirm("Add dictionary word - \r\r" + shown)) return;
-  LexiconEditResult result;
+  Result<> result;
   {
     WaitCursor wait;
     result = AddDictionaryWord(game_, typedWord_);
-    if (result.ok) {
+    if (result.ok()) {
       ListAndScrollTo(typedWord_, false);
       typedWord_.clear();
       typedLabel_->clear();
     }
   }
-  if (!result.ok) game_.shell().ShowError(result.message);
+  if (!result.ok()) game_.shell().ShowError(result.message());
 }
 
 void DictionaryPage::WordListDoubleClicked(const QModelIndex &index) {
@@ -195,18 +195,18 @@ void DictionaryPage::WordListDoubleClicked(const QModelIndex &index) {
   if (!index.isValid() || index.row() < 1) return;
   const QString word = index.data().toString().trimmed().left(20);
   if (!game_.shell().Confirm("Delete dictionary word - \r\r" + FromQt(word))) return;
-  LexiconEditResult result;
+  Result<> result;
   {
     WaitCursor wait;
     result = DeleteDictionaryWord(game_, FromQt(word));
-    if (result.ok) {
+    if (result.ok()) {
       // Listed again from the store, so the list and its count are the store's.
       const int top = wordList_->verticalScrollBar()->value();
       ListWordsStartingWith(FromQt(word.left(1))[0]);
       wordList_->verticalScrollBar()->setValue(top);
     }
   }
-  if (!result.ok) game_.shell().ShowError(result.message);
+  if (!result.ok()) game_.shell().ShowError(result.message());
 }
 
 void DictionaryPage::ChooserPressed(Qt::MouseButton button, QPoint at) {
@@ -255,13 +255,13 @@ void DictionaryPage::DismissDropDown() {
 }
 
 bool DictionaryPage::AfterDictionaryLoad(int index) {
-  LexiconLoadResult loaded;
+  Result<> loaded;
   {
     WaitCursor wait;
     loaded = LoadDictionary(game_, index);
   }
-  if (!loaded.ok) {
-    game_.shell().ShowError(loaded.message);
+  if (!loaded.ok()) {
+    game_.shell().ShowError(loaded.message());
     return false;
   }
   // This page hears of it at once, whether or not it is among the display's parts.

@@ -249,7 +249,10 @@ void TNoteBook::RunStartButton() {
 }
 
 void TNoteBook::RunLoadedGame() {
-  RunLongWork([this] { LoadGame(game_); });
+  RunLongWork([this] {
+    const Result<bool> loaded = LoadGame(game_);
+    if (!loaded.ok()) game_.shell().ShowError(loaded.message());
+  });
 }
 
 void TNoteBook::RunLongWork(const std::function<void()> &work) {
@@ -283,16 +286,18 @@ void TNoteBook::FileButtonReleased(FileButton button) {
       // A loaded game plays on; like START's, it runs from a queued call.
       QMetaObject::invokeMethod(this, &TNoteBook::RunLoadedGame, Qt::QueuedConnection);
       break;
-    case FileButton::SaveGame:
-      SaveGame(game_);
+    case FileButton::SaveGame: {
+      const Result<> saved = SaveGame(game_);
+      if (!saved.ok()) game_.shell().ShowError(saved.message());
       break;
+    }
     case FileButton::SavePreferences: {
       if (!host_.preferences) break;
-      std::string error;
-      if (SaveSettings(game_, *host_.preferences, error)) {
+      const Result<> saved = SaveSettings(game_, *host_.preferences);
+      if (saved.ok()) {
         vorpane::ShowGameMessage(game_, "Preferences saved");
       } else {
-        game_.shell().ShowError(error);
+        game_.shell().ShowError(saved.message());
       }
       break;
     }

@@ -73,15 +73,15 @@ bool EditingGame::Open(const std::string &folder, int i) {
   game->State = GameState();
   game->Paths.DataFolder = folder;
   game->State.SelectedDictionary = i;
-  return CheckDictionaries(*game) && LoadSelectedLexicon(*game).ok;
+  return CheckDictionaries(*game) && LoadSelectedLexicon(*game).ok();
 }
 
 bool ToggleWord(Game &game, const std::string &word) {
   const std::string path = DictionaryPath(game, game.State.SelectedDictionary);
-  const LexiconEditResult result = IsWord(game.Lexicon, word)
+  const Result<> result = IsWord(game.Lexicon, word)
                                        ? DeleteLexiconWord(game.Lexicon, path, word)
                                        : AddLexiconWord(game.Lexicon, path, word);
-  return result.ok;
+  return result.ok();
 }
 
 std::vector<WordSet> WordsAfterRecovery(const DataFolder &data, std::string &problems, Game &game) {
@@ -90,13 +90,13 @@ std::vector<WordSet> WordsAfterRecovery(const DataFolder &data, std::string &pro
   CheckDictionaries(game);
   std::vector<WordSet> all;
   for (int i = 0; i < DictionaryCount; ++i) {
-    const LexiconLoadResult loaded = game.Lexicon.LoadLexicon(data.Path(i));
+    const Result<> loaded = game.Lexicon.LoadLexicon(data.Path(i));
     WordSet words;
-    if (loaded.ok) {
+    if (loaded.ok()) {
       for (const std::string &word : RebuildWords(game.Lexicon))
         if (word.size() > 1) words.insert(word);  // heads are no words
     } else {
-      problems += loaded.message + "\n";
+      problems += loaded.message() + "\n";
     }
     all.push_back(std::move(words));
   }

@@ -54,18 +54,16 @@ TEST_F(DictionaryFixture, CheckMarksMissingAndSelectsAPresentOne) {
       if (c.present[i]) Install(i, "AB");
     }
     caseGame.State.SelectedDictionary = c.selected;
-    EXPECT_EQ(CheckDictionaries(caseGame), c.result);
+    const Result<> checked = CheckDictionaries(caseGame);
+    EXPECT_EQ(checked.ok(), c.result);
     EXPECT_EQ(caseGame.State.SelectedDictionary, c.expectedSelection);
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(caseGame.State.DictionaryTable[static_cast<std::size_t>(i)].Caption,
                 c.present[i] ? kCaptions[i] : "Missing File");
-    if (c.result) {
-      EXPECT_TRUE(caseShell.messages.empty());
-      EXPECT_EQ(caseShell.beeps, 0);
-    } else {
-      EXPECT_EQ(caseShell.messages, std::vector<std::string>{"All Dictionaries Missing"});
-      EXPECT_EQ(caseShell.beeps, 1);
-    }
+    // The caller shows the message: the engine opens no message box itself.
+    EXPECT_TRUE(caseShell.messages.empty());
+    EXPECT_EQ(checked.message(), c.result ? "" : "All Dictionaries Missing");
+    EXPECT_EQ(caseShell.beeps, c.result ? 0 : 1);
   }
 }
 
@@ -73,13 +71,13 @@ TEST_F(DictionaryFixture, LoadSelectedLexicon) {
   Install(0, "UK");
   Install(1, "US");
   game.State.SelectedDictionary = 1;
-  LexiconLoadResult result = LoadSelectedLexicon(game);
-  ASSERT_TRUE(result.ok) << result.message;
+  Result<> result = LoadSelectedLexicon(game);
+  ASSERT_TRUE(result.ok()) << result.message();
   EXPECT_TRUE(IsWord(game.Lexicon, "US"));
   game.State.SelectedDictionary = 2;
   result = LoadSelectedLexicon(game);
-  EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.message.find(Path(2)), std::string::npos) << result.message;
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(result.message().find(Path(2)), std::string::npos) << result.message();
   EXPECT_TRUE(IsWord(game.Lexicon, "US"));  // the store kept its words
 }
 

@@ -27,7 +27,7 @@ const Words kNew = {"B", "BA", "BE", "BED", "C", "CATS", "COT", "E", "EGG"};  //
 
 Words FileWords(const std::string &path) {
   auto fresh = std::make_unique<LexiconStore>();
-  if (!fresh->LoadLexicon(path).ok) return {};
+  if (!fresh->LoadLexicon(path).ok()) return {};
   return RebuildWords(*fresh);
 }
 
@@ -77,7 +77,7 @@ struct FaultFixture : ::testing::Test {
 
   void SetUp() override {
     WriteFile(path, LexiconBytes(kOld));
-    ASSERT_TRUE(store->LoadLexicon(path).ok);
+    ASSERT_TRUE(store->LoadLexicon(path).ok());
   }
 };
 
@@ -87,7 +87,7 @@ TEST_F(FaultFixture, FailedEditSaysWhyAndChangesNothing) {
   const std::string before = ReadFile(path);
   struct Case {
     const char *name;
-    std::function<LexiconEditResult()> edit;
+    std::function<Result<>()> edit;
     const char *reason;
   } cases[] = {
       {"add on a full disk",
@@ -117,10 +117,10 @@ TEST_F(FaultFixture, FailedEditSaysWhyAndChangesNothing) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    const LexiconEditResult result = c.edit();
-    EXPECT_FALSE(result.ok);
+    const Result<> result = c.edit();
+    EXPECT_FALSE(result.ok());
     EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
-    EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
+    EXPECT_NE(result.message().find(path), std::string::npos) << result.message();
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_FALSE(fs::exists(EditTempPath(path)));
     EXPECT_EQ(RebuildWords(*store), kOld);
@@ -159,7 +159,7 @@ TEST(StoppedEdit, EachStepRecoversTheEditedDictionaryOnly) {
       WriteFile(edited, LexiconBytes(kOld));
       WriteFile(dir.file(kFiles[2]), damaged);
       auto store = std::make_unique<LexiconStore>();
-      ASSERT_TRUE(store->LoadLexicon(edited).ok);
+      ASSERT_TRUE(store->LoadLexicon(edited).ok());
       EXPECT_THROW(AddLexiconWord(*store, edited, "BA",
                                   [&](EditStep step) {
                                     if (step == c.stop) throw StoppedEdit{};

@@ -141,20 +141,20 @@ TEST_F(TableSetupFixture, LoadDictionarySwitchesOrKeepsTheOldOne) {
   Install(1, {"A", "AD", "AT", "B", "BE"});
   ASSERT_TRUE(CheckDictionaries(game));
   game.State.SelectedDictionary = 0;
-  ASSERT_TRUE(LoadSelectedLexicon(game).ok);
+  ASSERT_TRUE(LoadSelectedLexicon(game).ok());
   EXPECT_EQ(DictionaryWordCount(game), 1);
 
-  const LexiconLoadResult loaded = LoadDictionary(game, 1);
-  ASSERT_TRUE(loaded.ok) << loaded.message;
+  const Result<> loaded = LoadDictionary(game, 1);
+  ASSERT_TRUE(loaded.ok()) << loaded.message();
   EXPECT_EQ(game.State.SelectedDictionary, 1);
   EXPECT_EQ(DictionaryWordCount(game), 3);
   EXPECT_EQ(display.statuses, (std::vector<std::string>{"Loading dictionary...", ""}));
 
   // A file gone since start-up: the old selection and the old words stay.
   std::filesystem::remove(Path(0));
-  const LexiconLoadResult failed = LoadDictionary(game, 0);
-  EXPECT_FALSE(failed.ok);
-  EXPECT_FALSE(failed.message.empty());
+  const Result<> failed = LoadDictionary(game, 0);
+  EXPECT_FALSE(failed.ok());
+  EXPECT_FALSE(failed.message().empty());
   EXPECT_EQ(game.State.SelectedDictionary, 1);
   EXPECT_EQ(DictionaryWordCount(game), 3);
 
@@ -167,15 +167,15 @@ TEST_F(TableSetupFixture, WordEditsRewriteTheSelectedFile) {
   Install(1, {"A", "AD", "Q", "QT"});
   ASSERT_TRUE(CheckDictionaries(game));
   game.State.SelectedDictionary = 1;
-  ASSERT_TRUE(LoadSelectedLexicon(game).ok);
+  ASSERT_TRUE(LoadSelectedLexicon(game).ok());
   const std::string untouched = ReadFile(Path(0));
 
-  ASSERT_TRUE(AddDictionaryWord(game, "AT").ok);
+  ASSERT_TRUE(AddDictionaryWord(game, "AT").ok());
   EXPECT_EQ(DictionaryWordCount(game), 3);
   // A listed word carries the u after its Q; the stored one does not.
-  ASSERT_TRUE(DeleteDictionaryWord(game, "QuT").ok);
+  ASSERT_TRUE(DeleteDictionaryWord(game, "QuT").ok());
   EXPECT_EQ(DictionaryWordCount(game), 2);
   EXPECT_EQ(ReadFile(Path(0)), untouched);
-  ASSERT_TRUE(LoadSelectedLexicon(game).ok);
+  ASSERT_TRUE(LoadSelectedLexicon(game).ok());
   EXPECT_EQ(DictionaryWordCount(game), 2);
 }

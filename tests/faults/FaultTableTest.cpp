@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "ResultAssert.h"
 #include "FaultInjection.h"
 #include "engine/Dictionaries.h"
 #include "engine/Game.h"
@@ -80,8 +81,8 @@ struct Table {
     WriteFile(Lexicon(), LexiconBytes(kWords));
     WriteFile(folder / "Vorpane.ini", "[Player1]\r\nName=Old\r\n");
     WriteFile(folder / "game.vr2", "an older saved game\r\n");
-    const LexiconLoadResult loaded = game.Lexicon.LoadLexicon(Lexicon());
-    EXPECT_TRUE(loaded.ok) << loaded.message;
+    const Result<> loaded = game.Lexicon.LoadLexicon(Lexicon());
+    EXPECT_TRUE(loaded.ok()) << loaded.message();
     // A table ready to play: a person and the computer, the bag full.
     GameState &s = game.State;
     s.PlayerKinds = {pkOff, pkHuman, pkComputer, pkOff, pkOff};
@@ -124,19 +125,18 @@ std::string RunSave(Table &t, Save save) {
     case Save::Preferences: {
       std::string error;
       WindowPreferences window;
-      return SaveSettings(t.game, window, error) ? "Preferences saved" : error;
+      return Kept(SaveSettings(t.game, window), error) ? "Preferences saved" : error;
     }
     case Save::Game:
       t.shell.dialogAnswers = {(t.folder / "game.vr2").string()};
-      SaveGame(t.game);
-      return t.shell.messages.empty() ? "" : t.shell.messages.back();
+      return SaveGame(t.game).message();
     case Save::AddWord: {
-      const LexiconEditResult result = AddLexiconWord(t.game.Lexicon, t.Lexicon(), "DOG");
-      return result.ok ? "" : result.message;
+      const Result<> result = AddLexiconWord(t.game.Lexicon, t.Lexicon(), "DOG");
+      return result.ok() ? "" : result.message();
     }
     case Save::DeleteWord: {
-      const LexiconEditResult result = DeleteLexiconWord(t.game.Lexicon, t.Lexicon(), "CAT");
-      return result.ok ? "" : result.message;
+      const Result<> result = DeleteLexiconWord(t.game.Lexicon, t.Lexicon(), "CAT");
+      return result.ok() ? "" : result.message();
     }
   }
   return "";
@@ -261,32 +261,31 @@ TEST(ReadFaultTable, AnUnreadablePreferencesFileGivesTheDefaultsAndSaysSo) {
 TEST(ReadFaultTable, AnUnreadableSavedGameIsNotLoadedAndSaysWhy) {
   Table t;
   t.shell.dialogAnswers = {(t.folder / "game.vr2").string()};
-  SaveGame(t.game);
-  ASSERT_TRUE(t.shell.messages.empty()) << Joined(t.shell.messages);
+  ASSERT_TRUE(Succeeded(SaveGame(t.game)));
   t.game.State.PlayerNames[1] = "Changed";
+  std::string told;
   {
     const faults::Fault fault(Call::Read, EIO, "game.vr2");
     t.shell.dialogAnswers = {(t.folder / "game.vr2").string()};
-    EXPECT_FALSE(LoadGame(t.game));
+    EXPECT_FALSE(Kept(LoadGame(t.game), told));
     EXPECT_GT(fault.Hits(), 0);
   }
-  ASSERT_FALSE(t.shell.messages.empty());
-  EXPECT_NE(t.shell.messages.back().find("Saved Game Not Loaded"), std::string::npos);
-  EXPECT_NE(t.shell.messages.back().find("cannot read"), std::string::npos);
+  EXPECT_NE(told.find("Saved Game Not Loaded"), std::string::npos) << told;
+  EXPECT_NE(told.find("cannot read"), std::string::npos) << told;
   EXPECT_EQ(t.game.State.PlayerNames[1], "Changed");
 }
 
 TEST(ReadFaultTable, AnUnreadableDictionaryLeavesTheStoreAsItWas) {
   Table t;
   WriteFile(t.folder / "English(US).vr1", LexiconBytes(kOtherWords));
-  LexiconLoadResult loaded;
+  Result<> loaded;
   {
     const faults::Fault fault(Call::Read, EIO, "English(US)");
     loaded = t.game.Lexicon.LoadLexicon((t.folder / "English(US).vr1").string());
     EXPECT_GT(fault.Hits(), 0);
   }
-  EXPECT_FALSE(loaded.ok);
-  EXPECT_NE(loaded.message.find("English(US).vr1"), std::string::npos);
+  EXPECT_FALSE(loaded.ok());
+  EXPECT_NE(loaded.message().find("English(US).vr1"), std::string::npos);
   EXPECT_TRUE(IsWord(t.game.Lexicon, "CAT"));
   EXPECT_FALSE(IsWord(t.game.Lexicon, "DOG"));
 }
@@ -364,11 +363,11 @@ TEST(DataFolderFaultTable, AFolderThatCannotBeMadeFallsBackToTheProgramFolderAnd
     EXPECT_GT(noFolder.Hits(), 0);
     // The game starts and plays with the shipped dictionary.
     ASSERT_TRUE(CheckDictionaries(f.game));
-    EXPECT_TRUE(LoadSelectedLexicon(f.game).ok);
+    EXPECT_TRUE(LoadSelectedLexicon(f.game).ok());
     EXPECT_TRUE(IsWord(f.game.Lexicon, "CAT"));
     // Saving says why not, and changes nothing.
     std::string error;
-    EXPECT_FALSE(SaveSettings(f.game, WindowPreferences{}, error));
+    EXPECT_FALSE(Kept(SaveSettings(f.game, WindowPreferences{}), error));
     EXPECT_NE(error.find(std::strerror(EROFS)), std::string::npos) << error;
   }
   EXPECT_EQ(f.game.Paths.DataFolder, f.game.Paths.ProgramFolder);
@@ -407,7 +406,7 @@ TEST(DataFolderFaultTable, ADictionaryMissingInBothFoldersIsMarkedAndAnotherChos
   EXPECT_EQ(f.game.State.DictionaryTable[1].Caption, MissingFileCaption);
   EXPECT_EQ(f.game.State.DictionaryTable[2].Caption, MissingFileCaption);
   EXPECT_EQ(f.game.State.SelectedDictionary, 0);
-  EXPECT_TRUE(LoadSelectedLexicon(f.game).ok);
+  EXPECT_TRUE(LoadSelectedLexicon(f.game).ok());
   EXPECT_TRUE(f.shell.messages.empty());
   std::cout << "| start-up | the selected dictionary missing in both folders | nothing; the window caption and the "
                "chooser say \"Missing File\" for it, another is selected | nothing written but the installed copy |\n";
@@ -417,8 +416,7 @@ TEST(DataFolderFaultTable, AllThreeDictionariesMissingEndsWithOneMessage) {
   Folders f;
   fs::remove(f.root / "program" / "English(UK).vr1");
   PrepareDataFolder(f.game);
-  EXPECT_FALSE(CheckDictionaries(f.game));
-  EXPECT_EQ(f.shell.messages, std::vector<std::string>{"All Dictionaries Missing"});
+  EXPECT_EQ(CheckDictionaries(f.game).message(), "All Dictionaries Missing");
   EXPECT_EQ(f.shell.beeps, 1);
   EXPECT_TRUE(fs::is_empty(f.game.Paths.DataFolder));
   std::cout << "| start-up | all three dictionaries missing | beep, \"All Dictionaries Missing\", the program ends "
@@ -500,9 +498,9 @@ TEST(SavedGameDictionaryTable, AGameOfAnotherDictionarySwitchesToIt) {
   t.game.State.SelectedDictionary = 1;
   const std::string path = (t.folder / "us.vr2").string();
   std::string error;
-  ASSERT_TRUE(WriteGameFile(t.game, path, error)) << error;
+  ASSERT_TRUE(Succeeded(WriteGameFile(t.game, path)));
   t.game.State.SelectedDictionary = 0;
-  ASSERT_TRUE(LoadGameFile(t.game, path, error, true)) << error;
+  ASSERT_TRUE(Succeeded(LoadGameFile(t.game, path, true)));
   EXPECT_EQ(t.game.State.SelectedDictionary, 1);
   EXPECT_TRUE(IsWord(t.game.Lexicon, "DOG"));
   EXPECT_FALSE(IsWord(t.game.Lexicon, "CAT"));
@@ -513,11 +511,11 @@ TEST(SavedGameDictionaryTable, AGameOfAMissingDictionaryIsRefusedAndNothingChang
   t.game.State.SelectedDictionary = 1;
   const std::string path = (t.folder / "us.vr2").string();
   std::string error;
-  ASSERT_TRUE(WriteGameFile(t.game, path, error)) << error;
+  ASSERT_TRUE(Succeeded(WriteGameFile(t.game, path)));
   t.game.State.SelectedDictionary = 0;
   t.game.State.DictionaryTable[1].Caption = MissingFileCaption;
   t.game.State.PlayerNames[1] = "Changed";
-  EXPECT_FALSE(LoadGameFile(t.game, path, error, true));
+  EXPECT_FALSE(Kept(LoadGameFile(t.game, path, true), error));
   EXPECT_EQ(error, "Saved Game Not Loaded\r\rDictionary - English(US).vr1 is missing");
   EXPECT_EQ(t.game.State.SelectedDictionary, 0);
   EXPECT_EQ(t.game.State.PlayerNames[1], "Changed");
@@ -539,10 +537,10 @@ TEST(SavedGameDictionaryTable, AGameWithAWordTheDictionaryHasSinceLostLoadsAndKe
   s.FirstMove = false;
   const std::string path = (t.folder / "cat.vr2").string();
   std::string error;
-  ASSERT_TRUE(WriteGameFile(t.game, path, error)) << error;
-  ASSERT_TRUE(DeleteLexiconWord(t.game.Lexicon, t.Lexicon(), "CAT").ok);
+  ASSERT_TRUE(Succeeded(WriteGameFile(t.game, path)));
+  ASSERT_TRUE(DeleteLexiconWord(t.game.Lexicon, t.Lexicon(), "CAT").ok());
   s.BoardLetters[5][4] = ' ';
-  ASSERT_TRUE(LoadGameFile(t.game, path, error, true)) << error;
+  ASSERT_TRUE(Succeeded(LoadGameFile(t.game, path, true)));
   EXPECT_EQ(s.BoardLetters[5][4], 'C');
   EXPECT_FALSE(IsWord(t.game.Lexicon, "CAT"));
   EXPECT_TRUE(IsWord(t.game.Lexicon, "CATS"));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ResultAssert.h"
 #include "FinderSupport.h"
 #include "engine/ExpertPlay.h"
 #include "engine/GameScratch.h"
@@ -32,14 +33,14 @@ std::string ReadText(const std::string &path) {
 
 TEST(LeaveFile, ShippedFileLoadsAndReadsBackAsWritten) {
   LeaveValues values;
-  const LeaveLoadResult read = LoadLeaveValues(kShippedLeaves, values);
-  ASSERT_TRUE(read.ok) << read.message;
+  const Result<> read = LoadLeaveValues(kShippedLeaves, values);
+  ASSERT_TRUE(read.ok()) << read.message();
   // A blank and an S are worth keeping; a second copy of a letter is worth less than the first.
   EXPECT_GT(values.First[26], 0);
   EXPECT_GT(values.First['S' - 'A'], 0);
   EXPECT_LT(values.Extra['I' - 'A'], values.First['I' - 'A']);
   LeaveValues again;
-  ASSERT_TRUE(ParseLeaveValues(LeaveValuesText(values, "header\nlines"), "copy", again).ok);
+  ASSERT_TRUE(ParseLeaveValues(LeaveValuesText(values, "header\nlines"), "copy", again).ok());
   EXPECT_EQ(LeaveValuesText(again, ""), LeaveValuesText(values, ""));
 }
 
@@ -66,16 +67,16 @@ TEST(LeaveFile, MissingOrDamagedFilesAreRefusedWithTheReason) {
   for (const Case &c : cases) {
     LeaveValues values;
     values.First[0] = 99;
-    const LeaveLoadResult read = ParseLeaveValues(c.text, "x.txt", values);
-    EXPECT_FALSE(read.ok) << c.name;
-    EXPECT_NE(read.message.find(c.says), std::string::npos) << c.name << ": " << read.message;
-    EXPECT_NE(read.message.find("leave file x.txt"), std::string::npos) << c.name;
+    const Result<> read = ParseLeaveValues(c.text, "x.txt", values);
+    EXPECT_FALSE(read.ok()) << c.name;
+    EXPECT_NE(read.message().find(c.says), std::string::npos) << c.name << ": " << read.message();
+    EXPECT_NE(read.message().find("leave file x.txt"), std::string::npos) << c.name;
     EXPECT_EQ(values.First[0], 99) << c.name << ": a refused file changes nothing";
   }
   LeaveValues values;
-  const LeaveLoadResult missing = LoadLeaveValues(::testing::TempDir() + "no-such-leaves.txt", values);
-  EXPECT_FALSE(missing.ok);
-  EXPECT_NE(missing.message.find("no-such-leaves.txt"), std::string::npos);
+  const Result<> missing = LoadLeaveValues(::testing::TempDir() + "no-such-leaves.txt", values);
+  EXPECT_FALSE(missing.ok());
+  EXPECT_NE(missing.message().find("no-such-leaves.txt"), std::string::npos);
 }
 
 TEST(LeaveFile, TheGameLoadsItFromTheProgramFolderOrSaysWhyNot) {
@@ -164,7 +165,7 @@ TEST(Expert, TheSwitchLivesInTheSettingsAndASavedGameStoresLevelFour) {
   EXPECT_FALSE(fg.game.State.Expert[3]) << "out of range takes the default";
   fg.game.Paths.DataFolder = ::testing::TempDir();
   std::string error;
-  ASSERT_TRUE(SaveSettings(fg.game, window, error)) << error;
+  ASSERT_TRUE(Succeeded(SaveSettings(fg.game, window)));
   const std::string written = ReadText(fg.game.Paths.DataFolder + "Vorpane.ini");
   EXPECT_NE(written.find("Expert = 1"), std::string::npos) << written;
   std::remove((fg.game.Paths.DataFolder + "Vorpane.ini").c_str());
@@ -174,9 +175,9 @@ TEST(Expert, TheSwitchLivesInTheSettingsAndASavedGameStoresLevelFour) {
   fg.game.State.BagCount = 0;
   const std::string saved = SavedGameText(fg.game);
   EXPECT_EQ(saved.find("xpert"), std::string::npos);
-  SavedGameRecord record;
-  ASSERT_TRUE(ParseSavedGame(saved, record, error)) << error;
-  EXPECT_EQ(record.EasyLevel[2], 4);
+  const Result<SavedGameRecord> record = ParseSavedGame(saved);
+  ASSERT_TRUE(Succeeded(record));
+  EXPECT_EQ(record->EasyLevel[2], 4);
 }
 
 TEST(LeaveFit, RecoversTheValuesBehindItsSamples) {
@@ -199,7 +200,7 @@ TEST(LeaveFit, RecoversTheValuesBehindItsSamples) {
 
 TEST(LeaveFit, TheSameSeedGivesTheSameFileOnAnyNumberOfJobs) {
   LexiconStore lexicon;
-  ASSERT_TRUE(lexicon.LoadLexicon(std::string(VORPANE_LEXICON_DIR) + "/OSPD.vr1").ok);
+  ASSERT_TRUE(lexicon.LoadLexicon(std::string(VORPANE_LEXICON_DIR) + "/OSPD.vr1").ok());
   LeaveFitSetup setup;
   setup.Games = 4;
   setup.Rounds = 2;

@@ -91,7 +91,7 @@ TEST(FinderLexiconChange, ShippedListsUseTheTree) {
   for (const char *name : {"OSPD", "English(UK)", "English(US)"}) {
     FinderGame fg({});
     const std::string path = std::string(VORPANE_LEXICON_DIR) + "/" + name + ".vr1";
-    ASSERT_TRUE(fg.game.Lexicon.LoadLexicon(path).ok) << path;
+    ASSERT_TRUE(fg.game.Lexicon.LoadLexicon(path).ok()) << path;
     fg.SetRack("AEINRST");
     RunFinder(fg);
     EXPECT_TRUE(fg.game.Finder.TreeUsable) << name;
@@ -113,7 +113,7 @@ TEST(FinderLexiconChange, NextSearchSeesWordsAddedAndRemoved) {
   EXPECT_FALSE(offers("OX"));
 
   const auto reload = [&fg](const std::vector<std::string> &listed) {
-    ASSERT_TRUE(fg.game.Lexicon.LoadLexiconBytes(BuildLexicon(listed).bytes, "test lexicon").ok);
+    ASSERT_TRUE(fg.game.Lexicon.LoadLexiconBytes(BuildLexicon(listed).bytes, "test lexicon").ok());
     fg.words = StoredWords(listed);
   };
   reload({"at", "ta", "ox", "tox", "ato"});

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "ResultAssert.h"
 #include "engine/SavedGame.h"
 #include "finder/FinderSupport.h"
 #include "lexicon/LexiconBuilder.h"
@@ -60,7 +61,7 @@ class FinderCli : public ::testing::Test {
     s.TotalTiles = tiles;
     std::string error;
     const std::string path = Path(name);
-    EXPECT_TRUE(WriteGameFile(fg.game, path, error)) << error;
+    EXPECT_TRUE(Succeeded(WriteGameFile(fg.game, path)));
     return path;
   }
 

@@ -182,7 +182,7 @@ TEST(FinderFaults, LaidTilesShowOnlyLetters) {
     vorpane::WriteLexiconWord(bytes, word, previous);
     previous = word;
   }
-  ASSERT_TRUE(fg.game.Lexicon.LoadLexiconBytes(bytes, "odd.vr1").ok);
+  ASSERT_TRUE(fg.game.Lexicon.LoadLexiconBytes(bytes, "odd.vr1").ok());
   // T, A, B: the same tree as T, @, A.
   fg.game.Lexicon.LexiconChars[2] = '@';
   fg.game.Lexicon.LexiconChars[3] = 'A';
@@ -210,7 +210,7 @@ TEST(FinderFaults, SiblingsOutOfOrder) {
     vorpane::WriteLexiconWord(bytes, word, previous);
     previous = word;
   }
-  ASSERT_TRUE(fg.game.Lexicon.LoadLexiconBytes(bytes, "edited.vr1").ok);
+  ASSERT_TRUE(fg.game.Lexicon.LoadLexiconBytes(bytes, "edited.vr1").ok());
   // T's children become B, A with their subtrees: TB, TBB, TA, TAA.
   auto &chars = fg.game.Lexicon.LexiconChars;
   ASSERT_EQ(std::string(chars.begin() + 2, chars.begin() + 6), "ABBA");

@@ -11,10 +11,10 @@ int FuzzLexicon(const std::uint8_t *data, std::size_t size) {
   // The store is large; one for the whole run, as the game has.
   static const std::unique_ptr<LexiconStore> store = std::make_unique<LexiconStore>();
   const std::string bytes(reinterpret_cast<const char *>(data), size);
-  const LexiconLoadResult result = store->LoadLexiconBytes(bytes, "fuzz.vr1");
-  if (result.ok != LexiconProblem(bytes).empty()) Broken("the load and the check disagree");
-  if (!result.ok) {
-    if (result.message.find("fuzz.vr1") == std::string::npos) Broken("a refusal does not name the file");
+  const Result<> result = store->LoadLexiconBytes(bytes, "fuzz.vr1");
+  if (result.ok() != LexiconProblem(bytes).empty()) Broken("the load and the check disagree");
+  if (!result.ok()) {
+    if (result.message().find("fuzz.vr1") == std::string::npos) Broken("a refusal does not name the file");
     return 0;
   }
   // An accepted file is exactly what the writer makes of its words, so the next edit

@@ -55,15 +55,15 @@ int FuzzSavedGame(const std::uint8_t *data, std::size_t size) {
   std::fwrite(data, 1, size, file);
   std::fclose(file);
 
-  std::string error;
-  if (!LoadGameFile(game, path, error)) {
-    if (error.empty()) Broken("a refusal without a reason");
+  const Result<> loaded = LoadGameFile(game, path);
+  if (!loaded.ok()) {
+    if (loaded.message().empty()) Broken("a refusal without a reason");
     return 0;
   }
   CheckLoaded(game.State);
   // What the game writes of the loaded game, it reads again.
-  SavedGameRecord record;
-  if (!ParseSavedGame(SavedGameText(game), record, error)) Broken(("a written game is refused: " + error).c_str());
+  const Result<SavedGameRecord> again = ParseSavedGame(SavedGameText(game));
+  if (!again.ok()) Broken(("a written game is refused: " + again.message()).c_str());
   return 0;
 }
 

@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 
+#include "ResultAssert.h"
 #include "CliFixture.h"
 #include "GameTestSupport.h"
 #include "engine/SavedGame.h"
@@ -53,7 +54,7 @@ class AnalyzeCli : public CliFixture {
     s.TotalTiles = tiles;
     s.FirstMove = empty;
     std::string error;
-    EXPECT_TRUE(WriteGameFile(game, Path(name), error)) << error;
+    EXPECT_TRUE(Succeeded(WriteGameFile(game, Path(name))));
     return Path(name);
   }
 };
@@ -78,7 +79,7 @@ TEST_F(AnalyzeCli, AgreesWithSolveOnTheBestMoveOfEveryTurnOfASelfplayGame) {
   HeadlessShell shell(seed);
   Game game(shell);
   shell.onTimer = [&game] { BoardTimerTick(game); };
-  ASSERT_TRUE(game.Lexicon.LoadLexicon(Path("common.vr1")).ok);
+  ASSERT_TRUE(game.Lexicon.LoadLexicon(Path("common.vr1")).ok());
   SetUpComputerSeats(game, seats, level);
   ASSERT_TRUE(PlayComputerGame(game));
   const std::vector<PlayedTurn> &turns = game.History.Turns;

@@ -108,8 +108,8 @@ const std::vector<std::string> &CommonWords() {
 
 void LoadWords(Game &game, const std::vector<std::string> &words) {
   const LexiconBuild build = BuildLexicon(words);
-  const LexiconLoadResult loaded = game.Lexicon.LoadLexiconBytes(build.bytes, "test words");
-  ASSERT_TRUE(loaded.ok) << loaded.message;
+  const Result<> loaded = game.Lexicon.LoadLexiconBytes(build.bytes, "test words");
+  ASSERT_TRUE(loaded.ok()) << loaded.message();
 }
 
 std::string OspdLexiconPath() {

@@ -8,6 +8,7 @@
 #include <set>
 #include <tuple>
 
+#include "ResultAssert.h"
 #include "GameTestSupport.h"
 #include "engine/GameScratch.h"
 #include "engine/MoveCheck.h"
@@ -264,9 +265,9 @@ TEST_F(TurnHistoryTest, ANewGameOrALoadedOneStartsTheRecordAgain) {
 
   const std::string path = ::testing::TempDir() + "history.vr2";
   std::string error;
-  ASSERT_TRUE(WriteGameFile(game, path, error)) << error;
+  ASSERT_TRUE(Succeeded(WriteGameFile(game, path)));
   game.History.Turns.push_back({});
-  ASSERT_TRUE(LoadGameFile(game, path, error)) << error;
+  ASSERT_TRUE(Succeeded(LoadGameFile(game, path)));
   EXPECT_TRUE(game.History.Turns.empty()) << "a saved game holds no turns";
 }
 

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 LexiconStore CommonLexicon() {
   LexiconStore lexicon;
   const LexiconBuild build = BuildLexicon(CommonWords());
-  EXPECT_TRUE(lexicon.LoadLexiconBytes(build.bytes, "common words").ok);
+  EXPECT_TRUE(lexicon.LoadLexiconBytes(build.bytes, "common words").ok());
   return lexicon;
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 
+#include "ResultAssert.h"
 #include "GameTestSupport.h"
 #include "engine/SavedGame.h"
 #include "engine/SelfPlay.h"
@@ -178,14 +179,14 @@ TEST_F(SavedGameTest, LoadingBringsBackEveryValue) {
   SetUpMidGame();
   const std::string path = Path("mid.vr2");
   std::string error;
-  ASSERT_TRUE(WriteGameFile(game, path, error)) << error;
+  ASSERT_TRUE(Succeeded(WriteGameFile(game, path)));
   const std::string saved = SavedGameText(game);
 
   HeadlessShell otherShell(77);
   otherShell.Sleep(123456);
   SpyDisplay otherDisplay;
   Game other(otherShell, &otherDisplay);
-  ASSERT_TRUE(LoadGameFile(other, path, error)) << error;
+  ASSERT_TRUE(Succeeded(LoadGameFile(other, path)));
 
   std::vector<std::string> a = SplitLines(saved), b = SplitLines(SavedGameText(other));
   ASSERT_EQ(a.size(), b.size());
@@ -231,11 +232,10 @@ TEST_F(SavedGameTest, SavingTakesLaidTilesBackToTheRack) {
   std::ifstream file(path, std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
-  SavedGameRecord record;
-  std::string error;
-  ASSERT_TRUE(ParseSavedGame(text.str(), record, error)) << error;
-  EXPECT_EQ(RowText(record.BoardLetters, 6), "          ");
-  std::string rack = record.PlayerRacks[1];
+  const Result<SavedGameRecord> record = ParseSavedGame(text.str());
+  ASSERT_TRUE(Succeeded(record));
+  EXPECT_EQ(RowText(record->BoardLetters, 6), "          ");
+  std::string rack = record->PlayerRacks[1];
   std::sort(rack.begin(), rack.end());
   EXPECT_EQ(rack, "ACDEFGT");
 }
@@ -244,7 +244,7 @@ TEST_F(SavedGameTest, LoadGameAsksForTheFileAndResumesWithTheSeatToMove) {
   SetUpMidGame();
   const std::string path = Path("resume.vr2");
   std::string error;
-  ASSERT_TRUE(WriteGameFile(game, path, error)) << error;
+  ASSERT_TRUE(Succeeded(WriteGameFile(game, path)));
 
   HeadlessShell otherShell(5);
   SpyDisplay otherDisplay;
@@ -264,13 +264,17 @@ TEST_F(SavedGameTest, LoadGameAsksForTheFileAndResumesWithTheSeatToMove) {
     return true;
   });
   person.Abort();
-  EXPECT_TRUE(LoadGame(other));
+  const Result<bool> loaded = LoadGame(other);
+  ASSERT_TRUE(Succeeded(loaded));
+  EXPECT_TRUE(loaded.value());
   EXPECT_TRUE(sawTurn);
   EXPECT_EQ(otherShell.dialogTitles[0], "Open saved game|" + other.Paths.DataFolder);
   EXPECT_EQ(otherDisplay.pages.front(), 1);
 
-  // Cancelling the dialog loads nothing.
-  EXPECT_FALSE(LoadGame(other));
+  // Cancelling the dialog loads nothing and is no failure.
+  const Result<bool> cancelled = LoadGame(other);
+  ASSERT_TRUE(Succeeded(cancelled));
+  EXPECT_FALSE(cancelled.value());
 }
 
 TEST_F(SavedGameTest, MissingDictionaryRefusesTheFile) {
@@ -278,21 +282,23 @@ TEST_F(SavedGameTest, MissingDictionaryRefusesTheFile) {
   game.State.SelectedDictionary = 2;
   const std::string path = Path("ospd.vr2");
   std::string error;
-  ASSERT_TRUE(WriteGameFile(game, path, error));
+  ASSERT_TRUE(Succeeded(WriteGameFile(game, path)));
 
   HeadlessShell otherShell(5);
   Game other(otherShell);
   other.State.DictionaryTable[2].Caption = MissingFileCaption;
   other.State.PlayerNames[1] = "Kept";
   const std::string before = SavedGameText(other);
-  EXPECT_FALSE(LoadGameFile(other, path, error));
+  EXPECT_FALSE(Kept(LoadGameFile(other, path), error));
   EXPECT_EQ(error, "Saved Game Not Loaded\r\rDictionary - OSPD.vr1 is missing");
   EXPECT_EQ(SavedGameText(other), before);
 
   otherShell.dialogAnswers = {path};
-  EXPECT_FALSE(LoadGame(other));
+  const Result<bool> refused = LoadGame(other);
+  EXPECT_FALSE(refused.ok());
   EXPECT_EQ(otherShell.beeps, 1);
-  EXPECT_EQ(otherShell.messages.back(), "Saved Game Not Loaded\r\rDictionary - OSPD.vr1 is missing");
+  EXPECT_EQ(refused.message(), "Saved Game Not Loaded\r\rDictionary - OSPD.vr1 is missing");
+  EXPECT_TRUE(otherShell.messages.empty()) << "the engine shows no message itself";
   EXPECT_EQ(other.State.PlayerNames[1], "Kept");
 }
 
@@ -301,19 +307,19 @@ TEST_F(SavedGameTest, AnotherDictionarySwitchesTheLexiconWhenAsked) {
   game.State.SelectedDictionary = 2;
   const std::string path = Path("other.vr2");
   std::string error;
-  ASSERT_TRUE(WriteGameFile(game, path, error));
+  ASSERT_TRUE(Succeeded(WriteGameFile(game, path)));
 
   // Without its lexicon file the load is refused and nothing changes.
   ASSERT_FALSE(fs::exists(folder / "OSPD.vr1"));
   game.State.SelectedDictionary = 0;
   const std::string before = SavedGameText(game);
-  EXPECT_FALSE(LoadGameFile(game, path, error, true));
+  EXPECT_FALSE(Kept(LoadGameFile(game, path, true), error));
   EXPECT_NE(error.find("OSPD.vr1"), std::string::npos) << error;
   EXPECT_EQ(SavedGameText(game), before);
   EXPECT_TRUE(IsWord(game.Lexicon, "CAT"));
 
   std::ofstream(folder / "OSPD.vr1", std::ios::binary) << BuildLexicon({"zax", "zoa"}).bytes;
-  ASSERT_TRUE(LoadGameFile(game, path, error, true)) << error;
+  ASSERT_TRUE(Succeeded(LoadGameFile(game, path, true)));
   EXPECT_EQ(game.State.SelectedDictionary, 2);
   EXPECT_TRUE(IsWord(game.Lexicon, "ZAX"));
   EXPECT_FALSE(IsWord(game.Lexicon, "CAT"));
@@ -325,9 +331,9 @@ TEST_F(SavedGameTest, WithoutLoadingTheLexiconTheStoreStays) {
   game.State.SelectedDictionary = 1;
   const std::string path = Path("keep.vr2");
   std::string error;
-  ASSERT_TRUE(WriteGameFile(game, path, error));
+  ASSERT_TRUE(Succeeded(WriteGameFile(game, path)));
   game.State.SelectedDictionary = 0;
-  ASSERT_TRUE(LoadGameFile(game, path, error)) << error;
+  ASSERT_TRUE(Succeeded(LoadGameFile(game, path)));
   EXPECT_EQ(game.State.SelectedDictionary, 1);
   EXPECT_TRUE(IsWord(game.Lexicon, "CAT"));
 }
@@ -335,11 +341,11 @@ TEST_F(SavedGameTest, WithoutLoadingTheLexiconTheStoreStays) {
 TEST_F(SavedGameTest, WriteFailureKeepsTheOldFile) {
   SetUpMidGame();
   std::string error;
-  EXPECT_FALSE(WriteGameFile(game, Path("no-such-folder/x.vr2"), error));
+  EXPECT_FALSE(Kept(WriteGameFile(game, Path("no-such-folder/x.vr2")), error));
   EXPECT_NE(error.find("no-such-folder"), std::string::npos);
   const std::string path = WriteText("old.vr2", "old content");
   fs::create_directories(path + ".tmp");  // the temporary cannot be created
-  EXPECT_FALSE(WriteGameFile(game, path, error));
+  EXPECT_FALSE(Kept(WriteGameFile(game, path), error));
   std::ifstream file(path);
   std::string content;
   std::getline(file, content);
@@ -418,14 +424,14 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedNamingTheLine) {
     c.damage(lines);
     const std::string path = WriteText("bad.vr2", JoinLines(lines));
     std::string error;
-    EXPECT_FALSE(LoadGameFile(game, path, error, true)) << c.what;
+    EXPECT_FALSE(Kept(LoadGameFile(game, path, true), error)) << c.what;
     EXPECT_NE(error.find("line " + std::to_string(c.line) + ":"), std::string::npos) << c.what << ": " << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
     EXPECT_EQ(SavedGameText(game), before) << c.what << " changed the game";
   }
   // A file that cannot be read at all.
   std::string error;
-  EXPECT_FALSE(LoadGameFile(game, Path("absent.vr2"), error));
+  EXPECT_FALSE(Kept(LoadGameFile(game, Path("absent.vr2")), error));
   EXPECT_NE(error.find("absent.vr2"), std::string::npos);
 }
 
@@ -443,11 +449,10 @@ TEST_F(SavedGameTest, HarmlessVariantsStillLoad) {
     std::string text;
   } cases[] = {{"bare line feeds", unix}, {"spaces around a number", spaced}, {"no final line end", withoutLastEnd}};
   for (const auto &c : cases) {
-    std::string error;
-    SavedGameRecord record;
-    EXPECT_TRUE(ParseSavedGame(c.text, record, error)) << c.what << ": " << error;
-    EXPECT_EQ(record.PlayerNames[1], "Ann") << c.what;
-    EXPECT_EQ(record.HintsLeft, 2) << c.what;
+    const Result<SavedGameRecord> record = ParseSavedGame(c.text);
+    ASSERT_TRUE(record.ok()) << c.what << ": " << record.message();
+    EXPECT_EQ(record->PlayerNames[1], "Ann") << c.what;
+    EXPECT_EQ(record->HintsLeft, 2) << c.what;
   }
 }
 
@@ -459,7 +464,7 @@ TEST_F(SavedGameTest, LongNameIsCutToTen) {
   ASSERT_EQ(lines[seat1Name - 1], "Ann");
   lines[seat1Name - 1] = "Maximilian the Great";
   std::string error;
-  ASSERT_TRUE(LoadGameFile(game, WriteText("long-name.vr2", JoinLines(lines)), error)) << error;
+  ASSERT_TRUE(Succeeded(LoadGameFile(game, WriteText("long-name.vr2", JoinLines(lines)))));
   EXPECT_EQ(game.State.PlayerNames[1], "Maximilian");
 }
 
@@ -493,7 +498,7 @@ class Recorder : public TurnObserver {
     ++turn_;
     if (saved || !saveWhen_ || !saveWhen_(game.State, turn_)) return;
     std::string error;
-    ASSERT_TRUE(WriteGameFile(game, path_, error)) << error;
+    ASSERT_TRUE(Succeeded(WriteGameFile(game, path_)));
     firstPasserAtSave = FirstPasserOf(game.State);
     shell_.Reseed(99);
     saved = recording_ = true;
@@ -550,7 +555,7 @@ TEST_F(SavedGameTest, SavedMidGameContinuesIdentically) {
       Game b(shellB);
       b.Lexicon = words.Lexicon;
       std::string error;
-      ASSERT_TRUE(LoadGameFile(b, path, error)) << error;
+      ASSERT_TRUE(Succeeded(LoadGameFile(b, path)));
       shellB.Reseed(99);
       Recorder recordB(shellB, nullptr, "");
       recordB.StartRecording();
@@ -593,7 +598,7 @@ TEST_F(SavedGameTest, AResumedRunOfPassesEndsWhereItWould) {
   Game other(otherShell);
   other.Lexicon = game.Lexicon;
   std::string error;
-  ASSERT_TRUE(LoadGameFile(other, path, error)) << error;
+  ASSERT_TRUE(Succeeded(LoadGameFile(other, path)));
   RunGame(other);
   EXPECT_EQ(other.State.ScoreSheets[1].Lines, game.State.ScoreSheets[1].Lines);
   EXPECT_EQ(other.State.ScoreSheets[2].Lines, game.State.ScoreSheets[2].Lines);

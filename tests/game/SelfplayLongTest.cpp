@@ -13,7 +13,7 @@ TEST(SelfplayLong, ThousandOspdGames) {
   HeadlessShell shell(2024);
   Game game(shell);
   shell.onTimer = [&game] { BoardTimerTick(game); };
-  ASSERT_TRUE(game.Lexicon.LoadLexicon(path).ok);
+  ASSERT_TRUE(game.Lexicon.LoadLexicon(path).ok());
   SelfplayChecker checker(game.Lexicon);
   int abandoned = 0;
   for (int g = 0; g < 1000; ++g) {

@@ -32,7 +32,7 @@ TEST(Selfplay, OspdGamesStayLegalAndEnd) {
   HeadlessShell shell(5);
   Game game(shell);
   shell.onTimer = [&game] { BoardTimerTick(game); };
-  ASSERT_TRUE(game.Lexicon.LoadLexicon(path).ok);
+  ASSERT_TRUE(game.Lexicon.LoadLexicon(path).ok());
   PlayCheckedGames(game, 2, 3, 2);
 }
 

@@ -134,7 +134,7 @@ TEST(BuiltLexicons, DumpHoldsExactlyTheKeptWordsAndCheckAgrees) {
     EXPECT_TRUE(std::is_sorted(dumped.begin(), dumped.end()));
 
     // Every kept word is found, and a changed word only when it is itself kept.
-    ASSERT_TRUE(store->LoadLexicon(path).ok);
+    ASSERT_TRUE(store->LoadLexicon(path).ok());
     const std::set<std::string> known(expected.begin(), expected.end());
     std::vector<std::string> sampleIn;
     std::vector<std::string> sampleOut;

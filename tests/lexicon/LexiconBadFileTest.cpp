@@ -91,14 +91,14 @@ struct Snapshot {
 
 TEST(LexiconBadFiles, RefusedWithReasonAndStoreUnchanged) {
   auto store = std::make_unique<LexiconStore>();
-  ASSERT_TRUE(store->LoadLexiconBytes(LexiconBytes({"D", "DO", "DOG", "DOGS", "E", "EGG"}), "good.vr1").ok);
+  ASSERT_TRUE(store->LoadLexiconBytes(LexiconBytes({"D", "DO", "DOG", "DOGS", "E", "EGG"}), "good.vr1").ok());
   const Snapshot before(*store);
   for (const BadFile &bad : BadFiles()) {
     SCOPED_TRACE(bad.name);
-    const LexiconLoadResult result = store->LoadLexiconBytes(bad.bytes, "bad.vr1");
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.message.find("bad.vr1"), std::string::npos) << result.message;
-    EXPECT_NE(result.message.find(bad.reason), std::string::npos) << result.message;
+    const Result<> result = store->LoadLexiconBytes(bad.bytes, "bad.vr1");
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.message().find("bad.vr1"), std::string::npos) << result.message();
+    EXPECT_NE(result.message().find(bad.reason), std::string::npos) << result.message();
     EXPECT_TRUE(Snapshot(*store) == before);
     EXPECT_TRUE(IsWord(*store, "DOGS"));
     EXPECT_EQ(LexiconProblem(bad.bytes).empty(), false);
@@ -108,13 +108,13 @@ TEST(LexiconBadFiles, RefusedWithReasonAndStoreUnchanged) {
 TEST(LexiconBadFiles, MissingFileIsRefusedByName) {
   TempFolder dir;
   auto store = std::make_unique<LexiconStore>();
-  ASSERT_TRUE(store->LoadLexiconBytes(LexiconBytes({"D", "DO"}), "good.vr1").ok);
+  ASSERT_TRUE(store->LoadLexiconBytes(LexiconBytes({"D", "DO"}), "good.vr1").ok());
   const Snapshot before(*store);
   const std::string path = dir.file("Nowhere.vr1");
-  const LexiconLoadResult result = store->LoadLexicon(path);
-  EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.message.find(path), std::string::npos);
-  EXPECT_NE(result.message.find("missing"), std::string::npos);
+  const Result<> result = store->LoadLexicon(path);
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(result.message().find(path), std::string::npos);
+  EXPECT_NE(result.message().find("missing"), std::string::npos);
   EXPECT_TRUE(Snapshot(*store) == before);
 }
 
@@ -122,14 +122,14 @@ TEST(LexiconBadFiles, MissingFileIsRefusedByName) {
 TEST(LexiconBadFiles, FolderIsRefusedByName) {
   TempFolder dir;
   auto store = std::make_unique<LexiconStore>();
-  ASSERT_TRUE(store->LoadLexiconBytes(LexiconBytes({"D", "DO"}), "good.vr1").ok);
+  ASSERT_TRUE(store->LoadLexiconBytes(LexiconBytes({"D", "DO"}), "good.vr1").ok());
   const Snapshot before(*store);
   const std::string path = dir.file("Folder.vr1");
   std::filesystem::create_directory(path);
-  const LexiconLoadResult result = store->LoadLexicon(path);
-  EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.message.find(path), std::string::npos);
-  EXPECT_NE(result.message.find("unreadable"), std::string::npos);
+  const Result<> result = store->LoadLexicon(path);
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(result.message().find(path), std::string::npos);
+  EXPECT_NE(result.message().find("unreadable"), std::string::npos);
   EXPECT_TRUE(Snapshot(*store) == before);
   EXPECT_NE(LexiconFileProblem(path), "");
 }
@@ -137,8 +137,8 @@ TEST(LexiconBadFiles, FolderIsRefusedByName) {
 TEST(LexiconBadFiles, FileFillingTheStoreExactlyLoads) {
   auto store = std::make_unique<LexiconStore>();
   std::string last;
-  const LexiconLoadResult result = store->LoadLexiconBytes(FileOfCharacters(LexiconCapacity, &last), "full.vr1");
-  ASSERT_TRUE(result.ok) << result.message;
+  const Result<> result = store->LoadLexiconBytes(FileOfCharacters(LexiconCapacity, &last), "full.vr1");
+  ASSERT_TRUE(result.ok()) << result.message();
   EXPECT_EQ(store->Count(), LexiconCapacity);
   EXPECT_EQ(store->LexiconNext[LexiconCapacity], 0);
   EXPECT_TRUE(IsWord(*store, "AAAAAAAAAA"));
@@ -158,9 +158,9 @@ TEST(LexiconBadFiles, MutatedFilesNeverBreakTheStore) {
     const int flips = 1 + static_cast<int>(random() % 3);
     for (int f = 0; f < flips; ++f)
       bytes[random() % bytes.size()] = static_cast<char>(random() % 256);
-    const LexiconLoadResult result = store->LoadLexiconBytes(bytes, "mutated.vr1");
-    EXPECT_EQ(result.ok, LexiconProblem(bytes).empty());
-    if (!result.ok) continue;
+    const Result<> result = store->LoadLexiconBytes(bytes, "mutated.vr1");
+    EXPECT_EQ(result.ok(), LexiconProblem(bytes).empty());
+    if (!result.ok()) continue;
     const int n = store->Count();
     for (int k = 1; k < n; ++k) {
       ASSERT_GT(store->LexiconNext[k], k);
@@ -181,16 +181,16 @@ TEST(LexiconBadFiles, MutatedFilesNeverBreakTheStore) {
 TEST(LexiconBadFiles, FileRefusedAsItsBytesAre) {
   TempFolder dir;
   auto store = std::make_unique<LexiconStore>();
-  ASSERT_TRUE(store->LoadLexiconBytes(LexiconBytes({"D", "DO", "DOG", "DOGS", "E", "EGG"}), "good.vr1").ok);
+  ASSERT_TRUE(store->LoadLexiconBytes(LexiconBytes({"D", "DO", "DOG", "DOGS", "E", "EGG"}), "good.vr1").ok());
   const Snapshot before(*store);
   auto fromBytes = std::make_unique<LexiconStore>();
   const std::string path = dir.file("bad.vr1");
   for (const BadFile &bad : BadFiles()) {
     SCOPED_TRACE(bad.name);
     WriteFile(path, bad.bytes);
-    const LexiconLoadResult result = store->LoadLexicon(path);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, fromBytes->LoadLexiconBytes(bad.bytes, path).message);
+    const Result<> result = store->LoadLexicon(path);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.message(), fromBytes->LoadLexiconBytes(bad.bytes, path).message);
     EXPECT_TRUE(Snapshot(*store) == before);
   }
 }
@@ -203,8 +203,8 @@ TEST(LexiconBadFiles, FullStoreFromAFileFindsItsLastWords) {
   std::string last;
   WriteFile(path, FileOfCharacters(LexiconCapacity, &last));
   auto store = std::make_unique<LexiconStore>();
-  const LexiconLoadResult result = store->LoadLexicon(path);
-  ASSERT_TRUE(result.ok) << result.message;
+  const Result<> result = store->LoadLexicon(path);
+  ASSERT_TRUE(result.ok()) << result.message();
   ASSERT_EQ(store->Count(), LexiconCapacity);
   std::string missing = last;
   missing.back() = 'C';

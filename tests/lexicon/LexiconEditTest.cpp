@@ -23,22 +23,22 @@ struct EditFixture : ::testing::Test {
 
   void Start(const Words &words) {
     WriteFile(path, LexiconBytes(words));
-    const LexiconLoadResult result = store->LoadLexicon(path);
-    ASSERT_TRUE(result.ok) << result.message;
+    const Result<> result = store->LoadLexicon(path);
+    ASSERT_TRUE(result.ok()) << result.message();
   }
   void Add(const std::string &word) {
-    const LexiconEditResult result = AddLexiconWord(*store, path, word);
-    ASSERT_TRUE(result.ok) << result.message;
+    const Result<> result = AddLexiconWord(*store, path, word);
+    ASSERT_TRUE(result.ok()) << result.message();
   }
   void Delete(const std::string &word) {
-    const LexiconEditResult result = DeleteLexiconWord(*store, path, word);
-    ASSERT_TRUE(result.ok) << result.message;
+    const Result<> result = DeleteLexiconWord(*store, path, word);
+    ASSERT_TRUE(result.ok()) << result.message();
   }
   // The words of the file on disk, read by a fresh store.
   Words FileWords() {
     auto fresh = std::make_unique<LexiconStore>();
-    const LexiconLoadResult result = fresh->LoadLexicon(path);
-    EXPECT_TRUE(result.ok) << result.message;
+    const Result<> result = fresh->LoadLexicon(path);
+    EXPECT_TRUE(result.ok()) << result.message();
     return RebuildWords(*fresh);
   }
 };
@@ -115,9 +115,9 @@ TEST_F(EditFixture, BadWordIsRefusedAndNothingChanges) {
   const std::string before = ReadFile(path);
   for (const char *word : {"", "cat", "ABCDEFGHIJK", "CA T", "C@T"}) {
     SCOPED_TRACE(word);
-    const LexiconEditResult result = AddLexiconWord(*store, path, word);
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.message.empty());
+    const Result<> result = AddLexiconWord(*store, path, word);
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.message().empty());
     EXPECT_EQ(ReadFile(path), before);
   }
   EXPECT_EQ(RebuildWords(*store), kStart);
@@ -126,8 +126,8 @@ TEST_F(EditFixture, BadWordIsRefusedAndNothingChanges) {
 TEST_F(EditFixture, FailedRenameChangesNothing) {
   Start(kStart);
   fs::remove(path);  // the file went away under the program
-  const LexiconEditResult result = AddLexiconWord(*store, path, "BA");
-  EXPECT_FALSE(result.ok);
+  const Result<> result = AddLexiconWord(*store, path, "BA");
+  EXPECT_FALSE(result.ok());
   EXPECT_FALSE(fs::exists(path));
   EXPECT_FALSE(fs::exists(temp));
   EXPECT_EQ(RebuildWords(*store), kStart);
@@ -159,11 +159,11 @@ TEST_F(EditFixture, NewFileThatDoesNotLoadPutsTheOldBack) {
   }();
   const std::string bytes = LexiconBytes(words);
   WriteFile(path, bytes);
-  ASSERT_TRUE(store->LoadLexicon(path).ok);
+  ASSERT_TRUE(store->LoadLexicon(path).ok());
   ASSERT_GT(store->Count() + 11, LexiconCapacity);
-  const LexiconEditResult result = AddLexiconWord(*store, path, "ZZZZZZZZZZ");
-  EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.message.find("more than 700000"), std::string::npos) << result.message;
+  const Result<> result = AddLexiconWord(*store, path, "ZZZZZZZZZZ");
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(result.message().find("more than 700000"), std::string::npos) << result.message();
   EXPECT_TRUE(ReadFile(path) == bytes);
   EXPECT_FALSE(fs::exists(temp));
   EXPECT_EQ(store->Count(), characters);

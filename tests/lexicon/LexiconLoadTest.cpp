@@ -15,8 +15,8 @@ struct LoadFixture : ::testing::Test {
   std::unique_ptr<LexiconStore> store = std::make_unique<LexiconStore>();
 
   void Load(const std::vector<std::string> &words) {
-    const LexiconLoadResult result = store->LoadLexiconBytes(LexiconBytes(words), "test.vr1");
-    ASSERT_TRUE(result.ok) << result.message;
+    const Result<> result = store->LoadLexiconBytes(LexiconBytes(words), "test.vr1");
+    ASSERT_TRUE(result.ok()) << result.message();
   }
 };
 
@@ -105,8 +105,8 @@ TEST_F(LoadFixture, ReloadForgetsTheBlocksOfThePreviousFile) {
 TEST_F(LoadFixture, LoadsFromAFile) {
   TempFolder dir;
   WriteFile(dir.path() / "words.vr1", LexiconBytes({"D", "DO", "DOG"}));
-  const LexiconLoadResult result = store->LoadLexicon(dir.file("words.vr1"));
-  ASSERT_TRUE(result.ok) << result.message;
+  const Result<> result = store->LoadLexicon(dir.file("words.vr1"));
+  ASSERT_TRUE(result.ok()) << result.message();
   EXPECT_TRUE(IsWord(*store, "DOG"));
   EXPECT_EQ(store->LexiconWordCount, 3);
 }

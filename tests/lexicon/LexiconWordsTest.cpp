@@ -29,7 +29,7 @@ TEST(IsWord, SmallLexicon) {
   ASSERT_TRUE(store->LoadLexiconBytes(
                   LexiconBytes({"A", "AB", "ABE", "ABED", "AX", "B", "BA", "BAD", "BE", "Q", "QI", "Z", "ZA"}),
                   "small.vr1")
-                  .ok);
+                  .ok());
   struct Case {
     const char *word;
     bool expected;
@@ -64,7 +64,7 @@ TEST(IsWord, AgreesWithASetOnEveryShortWord) {
     for (const std::string &word : all)
       if (word.size() == 1 || random() % 4 == 0) chosen.insert(word);
     const std::vector<std::string> words(chosen.begin(), chosen.end());
-    ASSERT_TRUE(store->LoadLexiconBytes(LexiconBytes(words), "random.vr1").ok);
+    ASSERT_TRUE(store->LoadLexiconBytes(LexiconBytes(words), "random.vr1").ok());
     for (const std::string &word : all) ASSERT_EQ(IsWord(*store, word), chosen.count(word) == 1) << word;
     EXPECT_EQ(RebuildWords(*store), words);
   }
@@ -92,9 +92,9 @@ TEST(IsWord, IndexAndWalkAgreeWithASet) {
     const std::vector<std::string> words(chosen.begin(), chosen.end());
     const std::string path = dir.file("random.vr1");
     WriteFile(path, LexiconBytes(words));
-    ASSERT_TRUE(indexed->LoadLexicon(path).ok);
-    ASSERT_TRUE(walked->LoadLexicon(path, WordIndexing::WalkOnly).ok);
-    ASSERT_TRUE(rebuilt->LoadLexicon(path, WordIndexing::WalkOnly).ok);
+    ASSERT_TRUE(indexed->LoadLexicon(path).ok());
+    ASSERT_TRUE(walked->LoadLexicon(path, WordIndexing::WalkOnly).ok());
+    ASSERT_TRUE(rebuilt->LoadLexicon(path, WordIndexing::WalkOnly).ok());
     rebuilt->RebuildWordIndex();
 
     std::vector<std::string> probes = {"", "[", "[KZQ07", "@", "A@", "AB[", "abc", "ABCDEFGHIJK"};
@@ -172,7 +172,7 @@ TEST(Builder, ListParsingAndEntries) {
   EXPECT_EQ(build.words, 5);
   EXPECT_EQ(build.heads, 4);
   auto store = std::make_unique<LexiconStore>();
-  ASSERT_TRUE(store->LoadLexiconBytes(build.bytes, "built.vr1").ok);
+  ASSERT_TRUE(store->LoadLexiconBytes(build.bytes, "built.vr1").ok());
   EXPECT_EQ(store->Count(), build.characters);
   EXPECT_EQ(store->LexiconFirstLetters, "BCQZ[");
   EXPECT_EQ(RebuildWords(*store), LexiconEntries(listed));
@@ -216,8 +216,8 @@ TEST(IsWord, RebuiltIndexAnswersAsTheWalk) {
     SCOPED_TRACE(e.name);
     auto indexed = std::make_unique<LexiconStore>();
     auto walked = std::make_unique<LexiconStore>();
-    ASSERT_TRUE(indexed->LoadLexicon(path).ok);
-    ASSERT_TRUE(walked->LoadLexicon(path, WordIndexing::WalkOnly).ok);
+    ASSERT_TRUE(indexed->LoadLexicon(path).ok());
+    ASSERT_TRUE(walked->LoadLexicon(path, WordIndexing::WalkOnly).ok());
     e.edit(*indexed);
     e.edit(*walked);
     indexed->RebuildWordIndex();
@@ -232,7 +232,7 @@ TEST(IsWord, ShortWordsAtTheAlphabetsEnds) {
   ASSERT_TRUE(store->LoadLexiconBytes(
                   LexiconBytes({"A", "AA", "AAA", "AAAAA", "AZ", "AZZ", "AZZZ", "Z", "ZA", "ZAZ", "ZZZZ", "ZZZZZ"}),
                   "short.vr1")
-                  .ok);
+                  .ok());
   const struct {
     const char *word;
     bool stored;

@@ -84,7 +84,7 @@ struct SmallLexicon : ::testing::Test {
   void SetUp() override {
     const std::string path = dir.file("small.vr1");
     WriteFile(path, LexiconBytes(kSmall));
-    ASSERT_TRUE(store->LoadLexicon(path).ok);
+    ASSERT_TRUE(store->LoadLexicon(path).ok());
   }
 };
 
@@ -154,7 +154,7 @@ TEST(WordSearch, EmptyLexiconFindsNothing) {
   auto store = std::make_unique<LexiconStore>();
   const std::string path = dir.file("empty.vr1");
   WriteFile(path, LexiconBytes({}));
-  ASSERT_TRUE(store->LoadLexicon(path).ok);
+  ASSERT_TRUE(store->LoadLexicon(path).ok());
   EXPECT_TRUE(Anagram(*store, "KZQ", 2, 0).empty());
   EXPECT_TRUE(Pattern(*store, "#####").empty());
   EXPECT_TRUE(Pattern(*store, "[###").empty());
@@ -171,7 +171,7 @@ TEST(WordSearch, ShippedLexiconsMatchTheFilter) {
   for (const char *file : {"English(UK).vr1", "OSPD.vr1"}) {
     SCOPED_TRACE(file);
     const std::string path = (fs::path(VORPANE_LEXICON_DIR) / file).string();
-    ASSERT_TRUE(store->LoadLexicon(path).ok) << path;
+    ASSERT_TRUE(store->LoadLexicon(path).ok()) << path;
     const Words all = RebuildWords(*store);
     for (int round = 0; round < 40; ++round) {
       std::string letters;

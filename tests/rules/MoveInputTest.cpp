@@ -12,25 +12,24 @@ using rules_test::SplitMoves;
 namespace {
 
 TEST(TilePlacementText, ParsesLettersAndBlanks) {
-  TilePlacement p;
-  std::string error;
-  ASSERT_TRUE(ParseTilePlacement("10,1,Q", p, error)) << error;
-  EXPECT_EQ(p.Row, 10);
-  EXPECT_EQ(p.Col, 1);
-  EXPECT_EQ(p.Tile, 'Q');
-  EXPECT_EQ(p.BlankLetter, 0);
-  ASSERT_TRUE(ParseTilePlacement("5,6,@X", p, error)) << error;
-  EXPECT_EQ(p.Tile, '@');
-  EXPECT_EQ(p.BlankLetter, 'x');
+  const Result<TilePlacement> q = ParseTilePlacement("10,1,Q");
+  ASSERT_TRUE(q.ok()) << q.message();
+  EXPECT_EQ(q->Row, 10);
+  EXPECT_EQ(q->Col, 1);
+  EXPECT_EQ(q->Tile, 'Q');
+  EXPECT_EQ(q->BlankLetter, 0);
+  const Result<TilePlacement> blank = ParseTilePlacement("5,6,@X");
+  ASSERT_TRUE(blank.ok()) << blank.message();
+  EXPECT_EQ(blank->Tile, '@');
+  EXPECT_EQ(blank->BlankLetter, 'x');
 }
 
 TEST(TilePlacementText, RefusesMalformedText) {
   for (const char *text : {"", "5,5", "0,5,A", "11,5,A", "5,0,A", "5,5,a", "5,5,AB", "5,5,@", "5,5,@1",
                            "x,5,A", "5,5,", "-1,5,A", "5,5,A,"}) {
-    TilePlacement p;
-    std::string error;
-    EXPECT_FALSE(ParseTilePlacement(text, p, error)) << text;
-    EXPECT_FALSE(error.empty()) << text;
+    const Result<TilePlacement> p = ParseTilePlacement(text);
+    EXPECT_FALSE(p.ok()) << text;
+    EXPECT_FALSE(p.message().empty()) << text;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "RulesFixture.h"
 
+#include "ResultAssert.h"
 #include "engine/MoveCheck.h"
 #include "engine/MoveInput.h"
 #include "TypedMove.h"
@@ -62,8 +63,8 @@ const std::vector<std::string> &TestWords() {
 
 RulesFixture::RulesFixture() {
   const LexiconBuild build = BuildLexicon(TestWords());
-  const LexiconLoadResult loaded = game.Lexicon.LoadLexiconBytes(build.bytes, "test words");
-  EXPECT_TRUE(loaded.ok) << loaded.message;
+  const Result<> loaded = game.Lexicon.LoadLexiconBytes(build.bytes, "test words");
+  EXPECT_TRUE(loaded.ok()) << loaded.message();
   game.State.CurrentPlayer = 1;
   game.State.PlayerRacks[1] = std::string(RackSize, ' ');
 }
@@ -85,24 +86,25 @@ void RulesFixture::StartTurn() {
 }
 
 void RulesFixture::Lay(const std::string &moves) {
-  std::vector<TilePlacement> placements;
-  std::string error;
-  ASSERT_TRUE(ParseTilePlacements(SplitMoves(moves), placements, error)) << error;
-  ASSERT_TRUE(LayPendingTiles(game, placements, error)) << error;
+  const Result<std::vector<TilePlacement>> parsed = ParseTilePlacements(SplitMoves(moves));
+  ASSERT_TRUE(Succeeded(parsed));
+  const std::vector<TilePlacement> &placements = parsed.value();
+  ASSERT_TRUE(Succeeded(LayPendingTiles(game, placements)));
   for (char letter : BlankLettersInAskOrder(placements))
     shell.blankLetters.push_back(static_cast<unsigned char>(letter));
 }
 
 int RulesFixture::Play(const std::string &moves, bool ctrlHeld, const std::string &extraRack) {
-  std::vector<TilePlacement> placements;
-  std::string error;
-  EXPECT_TRUE(ParseTilePlacements(SplitMoves(moves), placements, error)) << error;
+  const Result<std::vector<TilePlacement>> parsed = ParseTilePlacements(SplitMoves(moves));
+  EXPECT_TRUE(Succeeded(parsed));
+  const std::vector<TilePlacement> placements = parsed.ok() ? parsed.value() : std::vector<TilePlacement>();
   std::string rack;
   for (const TilePlacement &p : placements) rack += static_cast<char>(p.Tile);
   rack += extraRack;
   rack.resize(RackSize, ' ');
   game.State.PlayerRacks[game.State.CurrentPlayer] = rack;
   StartTurn();
+  std::string error;
   const int code = CheckTypedMove(game, shell, SplitMoves(moves), error, ctrlHeld);
   EXPECT_GE(code, 0) << error;
   return code;

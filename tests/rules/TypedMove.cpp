@@ -11,9 +11,13 @@ namespace rules_test {
 
 int CheckTypedMove(Game &game, HeadlessShell &shell, const std::vector<std::string> &items, std::string &error,
                    bool ctrlHeld) {
-  std::vector<TilePlacement> placements;
-  if (!ParseTilePlacements(items, placements, error)) return -1;
-  if (!LayPendingTiles(game, placements, error)) return -1;
+  const Result<std::vector<TilePlacement>> parsed = ParseTilePlacements(items);
+  error = parsed.message();
+  if (!parsed.ok()) return -1;
+  const std::vector<TilePlacement> &placements = parsed.value();
+  const Result<> laid = LayPendingTiles(game, placements);
+  error = laid.message();
+  if (!laid.ok()) return -1;
   for (char letter : BlankLettersInAskOrder(placements)) shell.blankLetters.push_back(static_cast<unsigned char>(letter));
   CheckMove(game, ctrlHeld);
   return game.State.MoveErrorCode;

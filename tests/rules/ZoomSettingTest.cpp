@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "ResultAssert.h"
 #include "engine/Game.h"
 #include "engine/Settings.h"
 #include "shell/HeadlessShell.h"
@@ -78,7 +79,7 @@ TEST_F(ZoomFile, NoFileOpensAtOneHundred) { EXPECT_EQ(ReadZoom(game.Paths.DataFo
 TEST_F(ZoomFile, SavingTheZoomKeepsEveryOtherKey) {
   WriteIni("[Player1]\nName=Ada\n[Options]\nSoundEffects=0\nFullScreen=1\n[Mine]\nKept=yes\n");
   std::string error;
-  ASSERT_TRUE(SaveZoom(game.Paths.DataFolder, 150, error)) << error;
+  ASSERT_TRUE(Succeeded(SaveZoom(game.Paths.DataFolder, 150)));
   EXPECT_EQ(ReadZoom(game.Paths.DataFolder), 150);
   WindowPreferences window;
   LoadSettings(game, window);
@@ -93,14 +94,14 @@ TEST_F(ZoomFile, SaveSettingsWritesTheZoomItHolds) {
   WindowPreferences window;
   window.Zoom = 125;
   std::string error;
-  ASSERT_TRUE(SaveSettings(game, window, error)) << error;
+  ASSERT_TRUE(Succeeded(SaveSettings(game, window)));
   EXPECT_EQ(ReadZoom(game.Paths.DataFolder), 125);
 }
 
 TEST_F(ZoomFile, AZoomThatCannotBeSavedSaysWhy) {
   fs::create_directories(folder / "Vorpane.ini");  // a folder where the file should be
   std::string error;
-  EXPECT_FALSE(SaveZoom(game.Paths.DataFolder, 150, error));
+  EXPECT_FALSE(Kept(SaveZoom(game.Paths.DataFolder, 150), error));
   EXPECT_NE(error.find("Vorpane.ini"), std::string::npos);
 }
 

@@ -72,7 +72,7 @@ void Write(const std::string &path, const std::string &bytes) {
 
 std::vector<std::string> FileWords(const std::string &path) {
   auto store = std::make_unique<LexiconStore>();
-  if (!store->LoadLexicon(path).ok) return {};
+  if (!store->LoadLexicon(path).ok()) return {};
   return RebuildWords(*store);
 }
 

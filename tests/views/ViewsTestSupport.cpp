@@ -89,7 +89,7 @@ const vorpane::TableArt &Art() {
 
 Table::Table(std::vector<vorpane::NotebookParts *> parts) {
   const vorpane::LexiconBuild build = vorpane::BuildLexicon(Words());
-  if (!game.Lexicon.LoadLexiconBytes(build.bytes, "test words").ok) qFatal("the test words do not load");
+  if (!game.Lexicon.LoadLexiconBytes(build.bytes, "test words").ok()) qFatal("the test words do not load");
 
   window.resize(695, 529);
   background = new vorpane::TKzImage(&window);

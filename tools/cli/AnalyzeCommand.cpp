@@ -120,8 +120,9 @@ void PrintGame(long long game, const std::vector<long long> &numbers, const std:
 int AnalyzeSavedGame(TurnAnalyser &analyser, const AnalyzeOptions &options) {
   HeadlessShell shell;
   Game game(shell);
-  std::string error;
-  if (!LoadGameFile(game, options.gameFile, error, false)) {
+  const Result<> loaded = LoadGameFile(game, options.gameFile, false);
+  if (!loaded.ok()) {
+    std::string error = loaded.message();
     for (char &ch : error)
       if (ch == '\r' || ch == '\n') ch = ' ';
     return BadInput("analyze: " + (error.empty() ? "cannot load saved game \"" + options.gameFile + "\"" : error));
@@ -152,10 +153,10 @@ int AnalyzeCommand(const Args &args) {
     return BadInput("analyze: " + error);
   }
   TurnAnalyser analyser;
-  const LexiconLoadResult loaded = analyser.Lexicon().LoadLexicon(options.lexicon);
-  if (!loaded.ok)
-    return BadInput("analyze: " + (loaded.message.empty() ? "cannot load lexicon \"" + options.lexicon + "\""
-                                                          : loaded.message));
+  const Result<> loaded = analyser.Lexicon().LoadLexicon(options.lexicon);
+  if (!loaded.ok())
+    return BadInput("analyze: " + (loaded.message().empty() ? "cannot load lexicon \"" + options.lexicon + "\""
+                                                          : loaded.message()));
   if (!options.gameFile.empty()) return AnalyzeSavedGame(analyser, options);
 
   std::ifstream in(options.transcript, std::ios::binary);

@@ -24,21 +24,22 @@ int CheckCommand(const Args &args) {
                  "  R and C 1..10; X a letter A-Z, or @x for a blank standing for x\n";
     return BadInput("check: " + error);
   }
-  std::vector<TilePlacement> placements;
-  if (!ParseTilePlacements(position.rest, placements, error)) return BadInput("check: " + error);
+  const Result<std::vector<TilePlacement>> parsedTiles = ParseTilePlacements(position.rest);
+  if (!parsedTiles.ok()) return BadInput("check: " + parsedTiles.message());
+  const std::vector<TilePlacement> &placements = parsedTiles.value();
 
   HeadlessShell shell;
   Game game(shell);
   if (!LoadPosition(game, position, error)) return BadInput("check: " + error);
-  if (!LayPendingTiles(game, placements, error)) return BadInput("check: " + error);
+  const Result<> laid = LayPendingTiles(game, placements);
+  if (!laid.ok()) return BadInput("check: " + laid.message());
   for (const char letter : BlankLettersInAskOrder(placements))
     shell.blankLetters.push_back(static_cast<unsigned char>(letter));
 
   GameState &s = game.State;
   s.BestMove.Reset();
   s.TimeOut = false;
-  CheckMove(game);
-  const int code = s.MoveErrorCode;
+  const int code = MoveErrorCodeOf(CheckMove(game));
   const TBestMove &move = s.BestMove;
   std::cout << "{\"code\":" << code << ",\"score\":" << (code == 0 ? move.Score : 0)
             << ",\"word\":" << JsonString(code == 0 ? move.Word : game.Check.LineWord)

@@ -46,8 +46,8 @@ int LeavesCommand(const Args &args) {
   if (out.empty()) return BadInput("leaves: --out FILE is required");
 
   LexiconStore lexicon;
-  const LexiconLoadResult loaded = lexicon.LoadLexicon(lexiconPath);
-  if (!loaded.ok) return BadInput("leaves: " + loaded.message);
+  const Result<> loaded = lexicon.LoadLexicon(lexiconPath);
+  if (!loaded.ok()) return BadInput("leaves: " + loaded.message());
   const LeaveValues values =
       FitLeaves(lexicon, setup, [](const std::string &line) { std::cerr << "leaves: " << line << "\n"; });
 

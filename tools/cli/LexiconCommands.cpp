@@ -44,9 +44,9 @@ int Build(const std::string &listPath, const std::string &outPath) {
 // Loads a lexicon file into a store owned by the caller, or prints why not.
 bool Load(LexiconStore &store, const std::string &path, int &exitCode,
           WordIndexing indexing = WordIndexing::Build) {
-  const LexiconLoadResult result = store.LoadLexicon(path, indexing);
-  if (!result.ok) exitCode = BadInput(result.message);
-  return result.ok;
+  const Result<> result = store.LoadLexicon(path, indexing);
+  if (!result.ok()) exitCode = BadInput(result.message());
+  return result.ok();
 }
 
 int Dump(const std::string &path) {

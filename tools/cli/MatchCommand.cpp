@@ -194,8 +194,8 @@ int MatchCommand(const Args &args) {
   if (const int bad = ParseOptions(args, options)) return bad;
 
   LexiconStore lexicon;
-  const LexiconLoadResult loaded = lexicon.LoadLexicon(options.lexicon);
-  if (!loaded.ok) return BadInput("match: " + loaded.message);
+  const Result<> loaded = lexicon.LoadLexicon(options.lexicon);
+  if (!loaded.ok()) return BadInput("match: " + loaded.message());
   const auto &players = options.setup.Players;
   if (std::any_of(players.begin(), players.end(), [](const ComputerPlayer &p) { return p.Expert; })) {
     std::string path = options.leaves;
@@ -204,8 +204,8 @@ int MatchCommand(const Args &args) {
       path = (slash == std::string::npos ? std::string() : options.lexicon.substr(0, slash + 1)) + LeaveFileName;
     }
     auto values = std::make_shared<LeaveValues>();
-    const LeaveLoadResult read = LoadLeaveValues(path, *values);
-    if (!read.ok) return BadInput("match: the expert needs its leave values: " + read.message);
+    const Result<> read = LoadLeaveValues(path, *values);
+    if (!read.ok()) return BadInput("match: the expert needs its leave values: " + read.message());
     options.setup.Leaves = std::move(values);
   }
   std::ofstream transcript;

@@ -38,12 +38,14 @@ bool ParsePositionArgs(const Args &args, PositionArgs &out, std::string &error) 
 }
 
 bool LoadPosition(Game &game, const PositionArgs &args, std::string &error) {
-  const LexiconLoadResult loaded = game.Lexicon.LoadLexicon(args.lexicon);
-  if (!loaded.ok) {
-    error = loaded.message.empty() ? "cannot load lexicon \"" + args.lexicon + "\"" : loaded.message;
+  const Result<> loaded = game.Lexicon.LoadLexicon(args.lexicon);
+  if (!loaded.ok()) {
+    error = loaded.message().empty() ? "cannot load lexicon \"" + args.lexicon + "\"" : loaded.message();
     return false;
   }
-  if (!LoadGameFile(game, args.gameFile, error, false)) {
+  const Result<> position = LoadGameFile(game, args.gameFile, false);
+  if (!position.ok()) {
+    error = position.message();
     if (error.empty()) error = "cannot load saved game \"" + args.gameFile + "\"";
     // One line: the game's own message may hold line breaks for a message box.
     for (char &ch : error)

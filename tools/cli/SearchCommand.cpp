@@ -73,8 +73,8 @@ int SearchCommand(const Args &args) {
   }
 
   auto store = std::make_unique<LexiconStore>();
-  const LexiconLoadResult loaded = store->LoadLexicon(lexicon);
-  if (!loaded.ok) return BadInput(loaded.message);
+  const Result<> loaded = store->LoadLexicon(lexicon);
+  if (!loaded.ok()) return BadInput(loaded.message());
   std::string out;
   for (const std::string &line : ListMatches(*store, pattern, minLength, key).lines) {
     out += line;

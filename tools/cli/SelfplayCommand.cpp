@@ -139,8 +139,8 @@ int SelfplayCommand(const Args &args) {
   HeadlessShell shell(options.seed);
   Game game(shell);
   shell.onTimer = [&game] { BoardTimerTick(game); };
-  const LexiconLoadResult loaded = game.Lexicon.LoadLexicon(options.lexicon);
-  if (!loaded.ok) return BadInput("selfplay: " + loaded.message);
+  const Result<> loaded = game.Lexicon.LoadLexicon(options.lexicon);
+  if (!loaded.ok()) return BadInput("selfplay: " + loaded.message());
 
   std::ofstream transcriptFile;
   if (!options.transcript.empty()) {
