@@ -15,7 +15,7 @@
 #include "app/GameButtons.h"
 #include "app/TableKeys.h"
 #include "controls/KzImage.h"
-#include "controls/KzStatusPanel.h"
+#include "views/KzStatusPanel.h"
 #include "controls/SharedResources.h"
 #include "engine/DisplayAdapter.h"
 #include "imaging/TileMaker.h"

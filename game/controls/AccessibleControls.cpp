@@ -6,7 +6,6 @@
 #include "controls/AccessibleItems.h"
 #include "controls/KzImage.h"
 #include "controls/KzPanel.h"
-#include "controls/KzStatusPanel.h"
 #include "controls/KzTabPage.h"
 #include "controls/NbButtons.h"
 #include "controls/ScrollUpDown.h"
@@ -145,33 +144,6 @@ class AccessibleByPurpose : public QAccessibleWidget {
   }
 };
 
-// A field of the status panel reads as its name and its value together.
-class AccessibleStatusField : public QAccessibleWidget {
- public:
-  AccessibleStatusField(QLabel *field, QString fieldName)
-      : QAccessibleWidget(field, QAccessible::StaticText), fieldName_(std::move(fieldName)) {}
-
-  QString text(QAccessible::Text t) const override {
-    const QString value = static_cast<const QLabel *>(object())->text().trimmed();
-    if (t == QAccessible::Name) return value.isEmpty() ? fieldName_ : fieldName_ + QStringLiteral(": ") + value;
-    if (t == QAccessible::Value) return value;
-    return QAccessibleWidget::text(t);
-  }
-
- private:
-  QString fieldName_;
-};
-
-QAccessibleInterface *StatusFieldInterface(QLabel *label) {
-  const auto *panel = qobject_cast<const TKzStatusPanel *>(label->parentWidget());
-  if (!panel) return nullptr;
-  if (label == panel->TilesLeftField) return new AccessibleStatusField(label, QStringLiteral("Tiles left"));
-  if (label == panel->ElapsedField) return new AccessibleStatusField(label, QStringLiteral("Elapsed time"));
-  if (label == panel->BestMoveField) return new AccessibleStatusField(label, QStringLiteral("Best word"));
-  if (label == panel->StatusLine) return new AccessibleStatusField(label, QStringLiteral("Status"));
-  return nullptr;
-}
-
 }  // namespace
 
 QAccessibleInterface *AccessibleControl(QObject *object) {
@@ -179,10 +151,7 @@ QAccessibleInterface *AccessibleControl(QObject *object) {
   if (auto *arrow = qobject_cast<TNUpDown *>(object)) return new AccessibleArrow(arrow);
   if (auto *tabs = qobject_cast<TkzTabPage *>(object)) return new AccessibleTabColumn(tabs);
   if (auto *panel = qobject_cast<TKzPanel *>(object)) return new AccessiblePanel(panel);
-  if (auto *status = qobject_cast<TKzStatusPanel *>(object))
-    return new AccessibleByPurpose(status, QAccessible::StatusBar);
   if (auto *view = qobject_cast<TKzImage *>(object)) return new AccessibleByPurpose(view, QAccessible::Pane);
-  if (auto *label = qobject_cast<QLabel *>(object)) return StatusFieldInterface(label);
   return nullptr;
 }
 

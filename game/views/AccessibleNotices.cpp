@@ -1,7 +1,7 @@
 #include "views/AccessibleNotices.h"
 
 #include "controls/AccessibleNotice.h"
-#include "controls/KzStatusPanel.h"
+#include "views/KzStatusPanel.h"
 #include "engine/GameState.h"
 #include "views/BoardBack.h"
 #include "views/NoteTileBag.h"

@@ -6,6 +6,7 @@
 #include "controls/AccessibleItems.h"
 #include "engine/Game.h"
 #include "engine/TableSetup.h"
+#include "views/AccessibleStatus.h"
 #include "views/AccessibleTiles.h"
 #include "views/BagGeometry.h"
 #include "views/BoardBack.h"
@@ -186,6 +187,7 @@ QAccessibleInterface *AccessibleView(QObject *object) {
   if (auto *line = qobject_cast<ClickLabel *>(object)) return new AccessibleTypedLine(line);
   if (auto *frame = qobject_cast<TFrameBevel *>(object)) return AccessibleNamedByPurpose(frame, QAccessible::Grouping);
   if (auto *picture = qobject_cast<BufferImage *>(object)) return AccessibleNamedByPurpose(picture, QAccessible::Graphic);
+  if (QAccessibleInterface *status = AccessibleStatus(object)) return status;
   if (QAccessibleInterface *control = AccessibleControl(object)) return control;
   // The game's own windows (the main window among them) read as windows, named by title.
   auto *window = qobject_cast<QWidget *>(object);

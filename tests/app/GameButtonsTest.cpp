@@ -6,7 +6,7 @@
 
 #include "AppTestSupport.h"
 #include "app/BoardForm.h"
-#include "controls/KzStatusPanel.h"
+#include "views/KzStatusPanel.h"
 #include "engine/Game.h"
 #include "engine/TurnLoop.h"
 

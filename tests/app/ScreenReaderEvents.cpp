@@ -11,7 +11,7 @@
 
 #include "AppTestSupport.h"
 #include "app/BoardForm.h"
-#include "controls/KzStatusPanel.h"
+#include "views/KzStatusPanel.h"
 #include "engine/Game.h"
 #include "views/OptionsPage.h"
 #include "views/ViewGeometry.h"

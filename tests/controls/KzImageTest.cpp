@@ -7,7 +7,7 @@
 #include "TestSupport.h"
 #include "controls/Canvas.h"
 #include "controls/KzImage.h"
-#include "controls/KzStatusPanel.h"
+#include "views/KzStatusPanel.h"
 #include "controls/SharedResources.h"
 #include "imaging/WinColor.h"
 

@@ -1,4 +1,4 @@
-#include "controls/KzStatusPanel.h"
+#include "views/KzStatusPanel.h"
 
 #include <QEvent>
 #include <algorithm>
