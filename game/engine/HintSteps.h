@@ -1,7 +1,6 @@
-// HINT pressed again in the same turn, with the board and rack as the last hint left
-// them, steps through the ten best moves of the search the first press ran (then round
-// again), without searching again. Anything else that changes the board or the rack
-// sends the next press back to a fresh search.
+// What HINT keeps between presses in one turn: the ten best moves of the search the
+// first press ran and the position the last hint left (engine/HintStepping steps
+// through them).
 #pragma once
 
 #include <cstddef>
@@ -11,8 +10,6 @@
 #include "engine/GameState.h"
 
 namespace vorpane {
-
-class Game;
 
 constexpr std::size_t HintStepCount = 10;
 
@@ -30,14 +27,5 @@ struct HintSteps {
     Seat = 0;
   }
 };
-
-// Keeps moves (best first, moves[0] laid now) for stepping from the position as it stands.
-void KeepHintSteps(Game &game, std::vector<TBestMove> moves);
-// Whether the next HINT steps: a kept list and the position its last move left.
-bool HintStepReady(const Game &game);
-// Takes back the laid hint and lays the next kept move, with its rank in the message.
-void StepHint(Game &game);
-// The message of a hinted move: its rank ("2/10"), then the score, the word and crosses.
-std::string HintMessageText(const TBestMove &move, std::size_t rank, std::size_t count);
 
 }  // namespace vorpane

@@ -1,6 +1,7 @@
 // A person's turn: the wait for a move and the DONE, PASS and HINT buttons that end it.
 #include "engine/Game.h"
 #include "engine/GameMessage.h"
+#include "engine/HintStepping.h"
 #include "engine/MoveCheck.h"
 #include "engine/OperationGuard.h"
 #include "engine/TurnLoop.h"

@@ -8,6 +8,7 @@
 
 #include "engine/ExpertPlay.h"
 #include "engine/Game.h"
+#include "engine/HintStepping.h"
 #include "engine/OperationGuard.h"
 #include "engine/RankedMoves.h"
 #include "engine/GameMessage.h"

@@ -11,6 +11,7 @@
 #include "ResultAssert.h"
 #include "GameTestSupport.h"
 #include "engine/GameScratch.h"
+#include "engine/HintStepping.h"
 #include "engine/MoveCheck.h"
 #include "engine/RankedMoves.h"
 #include "engine/SavedGame.h"

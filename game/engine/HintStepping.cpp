@@ -1,5 +1,5 @@
 // HINT's steps through the best moves of one search.
-#include "engine/HintSteps.h"
+#include "engine/HintStepping.h"
 
 #include <utility>
 
