@@ -15,7 +15,7 @@
 #include "engine/GameState.h"
 #include "engine/HintSteps.h"
 #include "engine/LeaveValues.h"
-#include "engine/OperationGuard.h"
+#include "engine/RunningOperations.h"
 #include "engine/TurnHistory.h"
 #include "lexicon/LexiconStore.h"
 #include "shell/Shell.h"
@@ -50,7 +50,7 @@ class Game {
   // The moves HINT steps through in this turn.
   HintSteps Hints;
   Folders Paths;
-  // The long operations running now (see OperationGuard).
+  // The long operations running now (see engine/OperationGuard).
   RunningOperations Running;
   // The expert's leave values; null when none are loaded (the expert then plays as
   // level 4), with the reason in LeavesProblem.

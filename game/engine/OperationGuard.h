@@ -13,17 +13,11 @@
 // not hold the same guard around the call. ABORT and closing are never refused.
 #pragma once
 
+#include "engine/RunningOperations.h"
+
 namespace vorpane {
 
 class Game;
-
-enum class Operation { Start, Load, Solve, Done, Pass, Hint, Save };
-
-// What runs now; one per Game.
-struct RunningOperations {
-  bool GameRunning = false;    // Start or Load, until the game loop has returned
-  bool ActionRunning = false;  // Done, Pass, Hint, Save or Solve
-};
 
 // Whether operation would begin now (for views that grey a control or beep).
 bool OperationAllowed(const Game &game, Operation operation);
