@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "lexicon/LexiconStore.h"
+#include "base/Text.h"
 #include "lexicon/EntryScan.h"
 
 namespace vorpane {

@@ -7,6 +7,9 @@
 
 namespace vorpane {
 
+// The most characters a store holds; a file that needs more is refused.
+constexpr int LexiconCapacity = 700000;
+
 struct LexiconShape {
   int characters = 0;  // n: the places the file fills in the store
   int entries = 0;     // entries before the terminator: an upper bound of the words

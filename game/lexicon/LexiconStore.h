@@ -12,11 +12,11 @@
 #include "base/FileBytes.h"
 #include "base/Result.h"
 #include "base/Text.h"
+#include "lexicon/LexiconCheck.h"
 #include "lexicon/WordIndex.h"
 
 namespace vorpane {
 
-constexpr int LexiconCapacity = 700000;
 extern const char *const TerminatorWord;  // "[KZQ07"
 
 // Why bytes are not a valid lexicon file, or empty when they are. Checks exactly what
