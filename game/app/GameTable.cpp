@@ -168,7 +168,7 @@ void GameTable::WireKeys(QWidget &window) {
 }
 
 void GameTable::ShowToScreenReaders() {
-  NameTableParts(*this, game_);
+  NameTableParts({*background_, *statusPanel_, *blankPicker_, *notebook_, pages_}, game_.State);
   notices_ = std::make_unique<AccessibleNotices>(*boardView_, *rackView_, notebook_->TileBag(), *statusPanel_);
   adapter_.AddPart(notices_.get());
 }

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "app/GameTable.h"
-#include "engine/Game.h"
+#include "engine/GameState.h"
+#include "views/BlankPicker.h"
 #include "views/BagGeometry.h"
 #include "views/DictionaryPage.h"
 #include "views/FrameBevel.h"
@@ -89,16 +89,16 @@ void NameToolsPage(ToolsPage &page) {
 
 }  // namespace
 
-void NameTableParts(GameTable &table, const Game &game) {
-  Name(table.Background(), "Game table");
-  Name(table.StatusPanel(), "Status");
-  Name(*table.StatusPanel().MessageStrip, "Message");
-  Name(table.BlankPicker(), "Letter of the blank");
-  NameNotebook(table.Notebook());
-  NotebookPages &pages = table.Pages();
+void NameTableParts(const NamedTableParts &table, const GameState &state) {
+  Name(table.background, "Game table");
+  Name(table.status, "Status");
+  Name(*table.status.MessageStrip, "Message");
+  Name(table.blankPicker, "Letter of the blank");
+  NameNotebook(table.notebook);
+  NotebookPages &pages = table.pages;
   if (pages.Summary()) NameSummary(*pages.Summary());
   if (pages.Players()) NamePlayerPage(*pages.Players());
-  if (pages.Dictionary()) NameDictionaryPage(*pages.Dictionary(), game.State);
+  if (pages.Dictionary()) NameDictionaryPage(*pages.Dictionary(), state);
   if (pages.Tools()) NameToolsPage(*pages.Tools());
 }
 

@@ -2,11 +2,25 @@
 // (pictures, frames, empty panels, switches drawn as marks) are named by their purpose.
 #pragma once
 
+class QWidget;
+
 namespace vorpane {
 
-class Game;
-class GameTable;
+struct GameState;
+class NotebookPages;
+class TBlankPicker;
+class TKzStatusPanel;
+class TNoteBook;
 
-void NameTableParts(GameTable &table, const Game &game);
+// The parts of the table it names; GameTable hands them over once they are built.
+struct NamedTableParts {
+  QWidget &background;
+  TKzStatusPanel &status;
+  TBlankPicker &blankPicker;
+  TNoteBook &notebook;
+  NotebookPages &pages;
+};
+
+void NameTableParts(const NamedTableParts &table, const GameState &state);
 
 }  // namespace vorpane
