@@ -64,10 +64,12 @@ void DrawStackHeight(QImage &image, const TableArt &art, int row, int col, int h
 void TBoardBack::DrawSquare(int row, int col, unsigned char code, int height) {
   const GameState &s = game_.State;
   const unsigned char typed = s.BoardLetters[row][col] == code ? s.BlankChoices[row][col] : 0;
-  if (code == BlankTile + PendingOffset && typed != 0)
-    DrawTypedBlank(BackBuffer(), art_, row, col, typed, height);
-  else
+  if (code == BlankTile + PendingOffset && typed != 0) {
+    DrawTypedBlank(BackBuffer(), art_, row, col, typed);
+    DrawStackHeight(BackBuffer(), art_, row, col, height);
+  } else {
     DrawBoardSquare(BackBuffer(), art_, row, col, code, height);
+  }
   if (cursorFrame_ && cursorFrame_->Row == row && cursorFrame_->Col == col) DrawCursorFrame(BackBuffer(), *cursorFrame_);
 }
 

@@ -4,14 +4,13 @@
 
 #include "controls/Canvas.h"
 #include "imaging/StripGeometry.h"
-#include "views/BoardBack.h"
 #include "views/ViewGeometry.h"
 
 namespace vorpane {
 
 using namespace geometry;
 
-void DrawTypedBlank(QImage &image, const TableArt &art, int row, int col, unsigned char letter, int height) {
+void DrawTypedBlank(QImage &image, const TableArt &art, int row, int col, unsigned char letter) {
   const QImage &strip = art.BoardStrip;
   const int top = StripRowTop(BoardRowBlank);
   // Each face's top-left in the strip's own pixels: the strip is drawn at the screen's ratio.
@@ -38,7 +37,6 @@ void DrawTypedBlank(QImage &image, const TableArt &art, int row, int col, unsign
                               channel(qBlue(hot), qBlue(shown), qBlue(plain))));
     }
   }
-  DrawStackHeight(image, art, row, col, height);
 }
 
 }  // namespace vorpane

@@ -9,7 +9,8 @@
 
 namespace vorpane {
 
-// Into image at square (row, col): letter 'a'..'z', with the stack height's numeral.
-void DrawTypedBlank(QImage &image, const TableArt &art, int row, int col, unsigned char letter, int height);
+// Into image at square (row, col): the face of letter 'a'..'z'; the board draws the stack
+// height's numeral over it.
+void DrawTypedBlank(QImage &image, const TableArt &art, int row, int col, unsigned char letter);
 
 }  // namespace vorpane

@@ -52,7 +52,7 @@ class ScaledBoardTest : public QObject {
     const int size = ScaledCellSize(BoardCellSize, 1.5);
     QImage image = MakeBuffer(QSize(470, 470), 1.5, QImage::Format_RGB32);
     image.fill(Qt::magenta);
-    DrawTypedBlank(image, *t->art, 3, 8, 'e', 1);
+    DrawTypedBlank(image, *t->art, 3, 8, 'e');
     const QPoint square(486, 148);
     const QPoint letter(('e' - 'a' + 1) * (size - 1), BoardRowBlank * (size - 1));
     const QPoint plain(0, BoardRowBlank * (size - 1));
