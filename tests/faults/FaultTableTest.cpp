@@ -497,7 +497,6 @@ TEST(SavedGameDictionaryTable, AGameOfAnotherDictionarySwitchesToIt) {
   WriteFile(t.folder / "English(US).vr1", LexiconBytes(kOtherWords));
   t.game.State.SelectedDictionary = 1;
   const std::string path = (t.folder / "us.vr2").string();
-  std::string error;
   ASSERT_TRUE(Succeeded(WriteGameFile(t.game, path)));
   t.game.State.SelectedDictionary = 0;
   ASSERT_TRUE(Succeeded(LoadGameFile(t.game, path, true)));
@@ -536,7 +535,6 @@ TEST(SavedGameDictionaryTable, AGameWithAWordTheDictionaryHasSinceLostLoadsAndKe
   s.TurnStartLetters = s.BoardLetters;
   s.FirstMove = false;
   const std::string path = (t.folder / "cat.vr2").string();
-  std::string error;
   ASSERT_TRUE(Succeeded(WriteGameFile(t.game, path)));
   ASSERT_TRUE(DeleteLexiconWord(t.game.Lexicon, t.Lexicon(), "CAT").ok());
   s.BoardLetters[5][4] = ' ';

@@ -164,7 +164,6 @@ TEST(Expert, TheSwitchLivesInTheSettingsAndASavedGameStoresLevelFour) {
   EXPECT_FALSE(fg.game.State.Expert[1]) << "older files lack the key";
   EXPECT_FALSE(fg.game.State.Expert[3]) << "out of range takes the default";
   fg.game.Paths.DataFolder = ::testing::TempDir();
-  std::string error;
   ASSERT_TRUE(Succeeded(SaveSettings(fg.game, window)));
   const std::string written = ReadText(fg.game.Paths.DataFolder + "Vorpane.ini");
   EXPECT_NE(written.find("Expert = 1"), std::string::npos) << written;

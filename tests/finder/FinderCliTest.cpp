@@ -59,7 +59,6 @@ class FinderCli : public ::testing::Test {
     for (int seat = 1; seat <= MaxPlayers; ++seat)
       for (char t : s.PlayerRacks[seat]) tiles += t != ' ';
     s.TotalTiles = tiles;
-    std::string error;
     const std::string path = Path(name);
     EXPECT_TRUE(Succeeded(WriteGameFile(fg.game, path)));
     return path;

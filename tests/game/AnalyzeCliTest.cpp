@@ -53,7 +53,6 @@ class AnalyzeCli : public CliFixture {
     for (char t : played.Turn.RackBefore) tiles += t != ' ';
     s.TotalTiles = tiles;
     s.FirstMove = empty;
-    std::string error;
     EXPECT_TRUE(Succeeded(WriteGameFile(game, Path(name))));
     return Path(name);
   }

@@ -265,7 +265,6 @@ TEST_F(TurnHistoryTest, ANewGameOrALoadedOneStartsTheRecordAgain) {
   game.State.GameInProgress = false;
 
   const std::string path = ::testing::TempDir() + "history.vr2";
-  std::string error;
   ASSERT_TRUE(Succeeded(WriteGameFile(game, path)));
   game.History.Turns.push_back({});
   ASSERT_TRUE(Succeeded(LoadGameFile(game, path)));

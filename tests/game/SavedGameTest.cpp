@@ -178,7 +178,6 @@ TEST_F(SavedGameTest, FileHoldsOneValuePerLineWithCrLf) {
 TEST_F(SavedGameTest, LoadingBringsBackEveryValue) {
   SetUpMidGame();
   const std::string path = Path("mid.vr2");
-  std::string error;
   ASSERT_TRUE(Succeeded(WriteGameFile(game, path)));
   const std::string saved = SavedGameText(game);
 
@@ -243,7 +242,6 @@ TEST_F(SavedGameTest, SavingTakesLaidTilesBackToTheRack) {
 TEST_F(SavedGameTest, LoadGameAsksForTheFileAndResumesWithTheSeatToMove) {
   SetUpMidGame();
   const std::string path = Path("resume.vr2");
-  std::string error;
   ASSERT_TRUE(Succeeded(WriteGameFile(game, path)));
 
   HeadlessShell otherShell(5);
@@ -330,7 +328,6 @@ TEST_F(SavedGameTest, WithoutLoadingTheLexiconTheStoreStays) {
   SetUpMidGame();
   game.State.SelectedDictionary = 1;
   const std::string path = Path("keep.vr2");
-  std::string error;
   ASSERT_TRUE(Succeeded(WriteGameFile(game, path)));
   game.State.SelectedDictionary = 0;
   ASSERT_TRUE(Succeeded(LoadGameFile(game, path)));
@@ -463,7 +460,6 @@ TEST_F(SavedGameTest, LongNameIsCutToTen) {
   const int seat1Name = kFirstSeatLine + 2 + 1;
   ASSERT_EQ(lines[seat1Name - 1], "Ann");
   lines[seat1Name - 1] = "Maximilian the Great";
-  std::string error;
   ASSERT_TRUE(Succeeded(LoadGameFile(game, WriteText("long-name.vr2", JoinLines(lines)))));
   EXPECT_EQ(game.State.PlayerNames[1], "Maximilian");
 }
@@ -497,7 +493,6 @@ class Recorder : public TurnObserver {
   void TurnStarting(Game &game) override {
     ++turn_;
     if (saved || !saveWhen_ || !saveWhen_(game.State, turn_)) return;
-    std::string error;
     ASSERT_TRUE(Succeeded(WriteGameFile(game, path_)));
     firstPasserAtSave = FirstPasserOf(game.State);
     shell_.Reseed(99);
@@ -554,7 +549,6 @@ TEST_F(SavedGameTest, SavedMidGameContinuesIdentically) {
       shellB.Sleep(98765);
       Game b(shellB);
       b.Lexicon = words.Lexicon;
-      std::string error;
       ASSERT_TRUE(Succeeded(LoadGameFile(b, path)));
       shellB.Reseed(99);
       Recorder recordB(shellB, nullptr, "");
@@ -597,7 +591,6 @@ TEST_F(SavedGameTest, AResumedRunOfPassesEndsWhereItWould) {
   HeadlessShell otherShell(8);
   Game other(otherShell);
   other.Lexicon = game.Lexicon;
-  std::string error;
   ASSERT_TRUE(Succeeded(LoadGameFile(other, path)));
   RunGame(other);
   EXPECT_EQ(other.State.ScoreSheets[1].Lines, game.State.ScoreSheets[1].Lines);

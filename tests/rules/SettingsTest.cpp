@@ -132,7 +132,6 @@ TEST_F(SettingsFile, SaveThenLoadGivesTheSameState) {
 
 TEST_F(SettingsFile, SavingKeepsKeysItDoesNotKnow) {
   WriteIni("[Extra]\nKeep=yes\n[Player1]\nName=Old\n");
-  std::string error;
   ASSERT_TRUE(Succeeded(SaveSettings(game, WindowPreferences{})));
   const std::string text = ReadIni();
   EXPECT_NE(text.find("Keep = yes"), std::string::npos);
@@ -154,7 +153,6 @@ TEST_F(SettingsFile, MissingBackgroundPictureFallsBackToDefaultAndIsSavedSo) {
   WindowPreferences window;
   LoadSettings(game, window);
   EXPECT_EQ(window.Background, "Default");
-  std::string error;
   ASSERT_TRUE(Succeeded(SaveSettings(game, window)));
   EXPECT_NE(ReadIni().find("Background = Default"), std::string::npos);
 }
@@ -295,7 +293,6 @@ TEST_F(SettingsFile, NamesWithBlanksOrQuotesReadBackAsSaved) {
   GameState &s = game.State;
   for (const PerSeat<std::string> &names : rounds) {
     s.PlayerNames = names;
-    std::string error;
     ASSERT_TRUE(Succeeded(SaveSettings(game, WindowPreferences{})));
     Scramble();
     WindowPreferences window;
@@ -303,7 +300,6 @@ TEST_F(SettingsFile, NamesWithBlanksOrQuotesReadBackAsSaved) {
     EXPECT_EQ(s.PlayerNames, names);
   }
   s.PlayerNames[1] = "Plain Name";
-  std::string error;
   ASSERT_TRUE(Succeeded(SaveSettings(game, WindowPreferences{})));
   EXPECT_NE(ReadIni().find("Name = Plain Name\n"), std::string::npos);
 }

@@ -78,7 +78,6 @@ TEST_F(ZoomFile, NoFileOpensAtOneHundred) { EXPECT_EQ(ReadZoom(game.Paths.DataFo
 
 TEST_F(ZoomFile, SavingTheZoomKeepsEveryOtherKey) {
   WriteIni("[Player1]\nName=Ada\n[Options]\nSoundEffects=0\nFullScreen=1\n[Mine]\nKept=yes\n");
-  std::string error;
   ASSERT_TRUE(Succeeded(SaveZoom(game.Paths.DataFolder, 150)));
   EXPECT_EQ(ReadZoom(game.Paths.DataFolder), 150);
   WindowPreferences window;
@@ -93,7 +92,6 @@ TEST_F(ZoomFile, SavingTheZoomKeepsEveryOtherKey) {
 TEST_F(ZoomFile, SaveSettingsWritesTheZoomItHolds) {
   WindowPreferences window;
   window.Zoom = 125;
-  std::string error;
   ASSERT_TRUE(Succeeded(SaveSettings(game, window)));
   EXPECT_EQ(ReadZoom(game.Paths.DataFolder), 125);
 }
