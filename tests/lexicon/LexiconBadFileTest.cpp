@@ -190,7 +190,7 @@ TEST(LexiconBadFiles, FileRefusedAsItsBytesAre) {
     WriteFile(path, bad.bytes);
     const Result<> result = store->LoadLexicon(path);
     EXPECT_FALSE(result.ok());
-    EXPECT_EQ(result.message(), fromBytes->LoadLexiconBytes(bad.bytes, path).message);
+    EXPECT_EQ(result.message(), fromBytes->LoadLexiconBytes(bad.bytes, path).message());
     EXPECT_TRUE(Snapshot(*store) == before);
   }
 }
