@@ -119,7 +119,7 @@ TEST_F(FaultFixture, FailedEditSaysWhyAndChangesNothing) {
     SCOPED_TRACE(c.name);
     const Result<> result = c.edit();
     EXPECT_FALSE(result.ok());
-    EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
+    EXPECT_NE(result.message().find(c.reason), std::string::npos) << result.message();
     EXPECT_NE(result.message().find(path), std::string::npos) << result.message();
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_FALSE(fs::exists(EditTempPath(path)));
