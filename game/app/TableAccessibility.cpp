@@ -2,11 +2,15 @@
 
 #include <QLabel>
 
+#include "controls/KzPanel.h"
 #include "engine/GameState.h"
 #include "views/BlankPicker.h"
 #include "views/BagGeometry.h"
 #include "views/DictionaryPage.h"
 #include "views/FrameBevel.h"
+#include "views/KzStatusPanel.h"
+#include "views/Notebook.h"
+#include "views/NotebookPages.h"
 #include "views/PageContext.h"
 #include "views/PlayerPage.h"
 #include "views/SummarySeatRows.h"
