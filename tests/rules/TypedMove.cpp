@@ -1,5 +1,7 @@
 #include "TypedMove.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 
 #include "engine/MoveCheck.h"
@@ -19,7 +21,9 @@ int CheckTypedMove(Game &game, HeadlessShell &shell, const std::vector<std::stri
   error = laid.message();
   if (!laid.ok()) return -1;
   for (char letter : BlankLettersInAskOrder(placements)) shell.blankLetters.push_back(static_cast<unsigned char>(letter));
-  CheckMove(game, ctrlHeld);
+  const MoveOutcome outcome = CheckMove(game, ctrlHeld);
+  // What the check returns and the code the display shows say the same.
+  EXPECT_EQ(MoveErrorCodeOf(outcome), game.State.MoveErrorCode);
   return game.State.MoveErrorCode;
 }
 
