@@ -134,8 +134,8 @@ TEST_F(SettingsFile, SavingKeepsKeysItDoesNotKnow) {
   std::string error;
   ASSERT_TRUE(SaveSettings(game, WindowPreferences{}, error)) << error;
   const std::string text = ReadIni();
-  EXPECT_NE(text.find("Keep = yes"), std::string::npos);
-  EXPECT_NE(text.find("Name = Player 1"), std::string::npos);
+  EXPECT_NE(text.find("Keep=yes"), std::string::npos);
+  EXPECT_NE(text.find("\nName=Player 1\n"), std::string::npos);
   EXPECT_EQ(text.find("Old"), std::string::npos);
 }
 
@@ -146,6 +146,34 @@ TEST_F(SettingsFile, LongNamesAreCutToTenCharacters) {
   EXPECT_EQ(game.State.PlayerNames[1], "Maximilian");
   EXPECT_EQ(game.State.PlayerNames[2], "Player 2");
   EXPECT_EQ(game.State.PlayerNames[3], "Short");
+}
+
+// An empty name, bare or in quotes, is no name: the seat keeps its own, as the name
+// editor does.
+TEST_F(SettingsFile, EmptyNamesAreTheSeatsOwn) {
+  WriteIni("[Player1]\nName=\n[Player2]\nName=\"\"\n[Player3]\nName =  \n[Player4]\nName=Dee\n");
+  WindowPreferences window;
+  LoadSettings(game, window);
+  EXPECT_EQ(game.State.PlayerNames, (PerSeat<std::string>{"", "Player 1", "Player 2", "Player 3", "Dee"}));
+}
+
+// Every line is Key=Value, as the file is read and written by hand: no blanks around
+// the equals sign, whichever save wrote it.
+TEST_F(SettingsFile, SavesWriteKeyEqualsValue) {
+  WriteIni("[Extra]\nKeep = yes\n");
+  std::string error;
+  ASSERT_TRUE(SaveSettings(game, WindowPreferences{}, error)) << error;
+  ASSERT_TRUE(SaveZoom(folder.string() + "/", 150, error)) << error;
+  std::istringstream lines(ReadIni());
+  int pairs = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '[' || line[0] == ';') continue;
+    EXPECT_EQ(line.find(" ="), std::string::npos) << line;
+    EXPECT_EQ(line.find("= "), std::string::npos) << line;
+    ++pairs;
+  }
+  EXPECT_GT(pairs, 30);
+  EXPECT_NE(ReadIni().find("\nZoom=150\n"), std::string::npos);
 }
 
 TEST_F(SettingsFile, MissingBackgroundPictureFallsBackToDefaultAndIsSavedSo) {
@@ -272,7 +300,7 @@ TEST_F(SettingsFile, SaveReplacesTheFileInsteadOfRewritingIt) {
   game.State.PlayerNames[1] = "New";
   std::string error;
   ASSERT_TRUE(SaveSettings(game, WindowPreferences{}, error)) << error;
-  EXPECT_NE(ReadIni().find("Name = New"), std::string::npos);
+  EXPECT_NE(ReadIni().find("Name=New\n"), std::string::npos);
   std::ifstream old(witness, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "[Player1]\nName=Old\n");
   EXPECT_FALSE(fs::exists(folder / "Vorpane.ini.tmp"));
@@ -281,7 +309,7 @@ TEST_F(SettingsFile, SaveReplacesTheFileInsteadOfRewritingIt) {
   game.State.PlayerNames[1] = "Newer";
   EXPECT_FALSE(SaveSettings(game, WindowPreferences{}, error));
   EXPECT_NE(error.find("Vorpane.ini"), std::string::npos);
-  EXPECT_NE(ReadIni().find("Name = New\n"), std::string::npos);
+  EXPECT_NE(ReadIni().find("Name=New\n"), std::string::npos);
 }
 
 // Names read back exactly as saved, blanks at either end and quotes included; plain
@@ -304,7 +332,7 @@ TEST_F(SettingsFile, NamesWithBlanksOrQuotesReadBackAsSaved) {
   s.PlayerNames[1] = "Plain Name";
   std::string error;
   ASSERT_TRUE(SaveSettings(game, WindowPreferences{}, error)) << error;
-  EXPECT_NE(ReadIni().find("Name = Plain Name\n"), std::string::npos);
+  EXPECT_NE(ReadIni().find("Name=Plain Name\n"), std::string::npos);
 }
 
 }  // namespace
