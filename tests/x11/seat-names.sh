@@ -55,7 +55,8 @@ tab 3
 settled from-settings-page "$notebook_area"
 # A loaded game's names ("Player 1" to "Player 4") replace them on the tabs.
 load_game "$named"
-tab 1
+# The loaded game opens on the Summary; the click makes sure of it.
+x_click "$wid" 678 37
 settled loaded-tabs "$tabs_area"
 kill "${X_PID[first]}"
 x_wait_exit first 10 || x_fail "the first game did not end"
@@ -67,8 +68,15 @@ wid=$(x_wait_window "$title" 30) || x_fail "the game window did not appear again
 settled default-tabs "$tabs_area"
 same loaded-tabs default-tabs || x_fail "the loaded game's names did not reach the tabs"
 tab 3
+x_wait_active "$wid" 10 || x_fail "the game window did not take the focus"
+# A click on the page's title opens its name editor.
+x_shot before-edit >/dev/null
+crop before-edit title-before 112 25 517 19 >/dev/null
 x_click "$wid" 573 31
-sleep 0.5
+x_until 10 "x_shot editing >/dev/null; ! x_same \$(crop editing title-editing 112 25 517 19) \$X_TMP/title-before.png" ||
+  x_fail "a click on the title did not open the name editor"
+# The editor holds the name shown: replaced with the typed one.
+x_key ctrl+a BackSpace
 xdotool type --delay 40 alpha
 x_key Return
 settled typed-page "$notebook_area"
