@@ -61,7 +61,7 @@ QPixmap LetterIcon(QChar letter, const QColor &top, const QColor &bottom) {
 
 }  // namespace
 
-TForm1::TForm1(const QString &folder, QWidget *parent) : QWidget(parent) {
+TForm1::TForm1(const QString &folder, const QString &userFolder, QWidget *parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
@@ -89,7 +89,7 @@ TForm1::TForm1(const QString &folder, QWidget *parent) : QWidget(parent) {
   BuildSaveRestorePage(pages[pgSaveRestore]);
   BuildAboutPage(pages[pgAbout]);
 
-  renderer_ = std::make_unique<TKzTileMaker>(vorpane::imaging::TTileMakerVariant::Editor, folder);
+  renderer_ = std::make_unique<TKzTileMaker>(vorpane::imaging::TTileMakerVariant::Editor, folder, userFolder);
   renderer_->OnInformation = [this](const QString &text) {
     QMessageBox::information(this, QStringLiteral("Gildry"), text);
   };

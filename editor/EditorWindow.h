@@ -29,7 +29,8 @@ class TForm1 : public QWidget {
   Q_OBJECT
  public:
   // folder: where the style files are read and written (the program's own folder).
-  explicit TForm1(const QString &folder, QWidget *parent = nullptr);
+  // folder holds the shipped style file; userFolder, when not empty, the user's copy.
+  explicit TForm1(const QString &folder, const QString &userFolder = {}, QWidget *parent = nullptr);
   ~TForm1() override;
 
   // Shows the window in the middle of the screen.

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
@@ -10,14 +11,40 @@
 
 namespace gildry {
 
+namespace {
+
+// Fontconfig's generic names, which Qt lists beside the installed families: each stands
+// for whichever face the system prefers, so a style naming one still draws, but the
+// list offers the faces themselves.
+bool GenericName(const QString &family) {
+  static const QStringList generic{
+      QStringLiteral("Sans Serif"), QStringLiteral("Sans"), QStringLiteral("Serif"),
+      QStringLiteral("Monospace"),  QStringLiteral("Mono"), QStringLiteral("System-ui"),
+      QStringLiteral("Cursive"),    QStringLiteral("Fantasy"), QStringLiteral("Emoji"),
+      QStringLiteral("Math")};
+  return generic.contains(family, Qt::CaseInsensitive);
+}
+
+// A face made for formulas carries the OpenType MATH table; its letters are the
+// formulas' italic variables, not a face for tile letters.
+bool MathFace(const QString &family) {
+  QFont font(family);
+  font.setPixelSize(32);
+  return !QRawFont::fromFont(font).fontTable("MATH").isEmpty();
+}
+
+}  // namespace
+
 QStringList TextFaceFamilies() {
   // Fontconfig names a family offered by two foundries "Family [Foundry]".
   static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
   QStringList result;
   for (const QString &family : QFontDatabase::families(QFontDatabase::Latin)) {
     if (!QFontDatabase::isScalable(family) || QFontDatabase::isPrivateFamily(family)) continue;
+    if (GenericName(family)) continue;
     // Symbol and dingbat faces map their pictures onto the letters' codes.
     if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol)) continue;
+    if (MathFace(family)) continue;
     QString name = family;
     name.remove(foundry);
     if (!result.contains(name)) result << name;

@@ -1,5 +1,6 @@
 // TFontBox: the editor's font box. It lists the installed scalable faces that write
-// Latin text, without symbol and dingbat faces, each family once; a name too long for
+// Latin text, each family once, without fontconfig's generic names ("Sans Serif") and
+// without symbol, dingbat and formula faces; a name too long for
 // the closed box ends in an ellipsis there and shows whole in the list and the hint.
 #pragma once
 

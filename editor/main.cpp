@@ -1,4 +1,5 @@
-// Gildry: edits the tile style of Vorpane or Tessalin in the program's own folder.
+// Gildry: edits the tile style of Vorpane or Tessalin: the file beside the game, or the
+// user's own copy of it when the game is installed.
 #include <QApplication>
 
 #include "editor/EditorWindow.h"
@@ -11,8 +12,10 @@ int main(int argc, char *argv[]) {
     return *answered;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Gildry"));
-  // The style file lives with the game's shipped files, where the game reads it.
-  gildry::TForm1 form(vorpane::ShippedFilesFolder(QCoreApplication::applicationDirPath()));
+  // The style file lives with the game's shipped files, where the game reads it; an
+  // installed editor saves the user's own copy, which the game reads first.
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  gildry::TForm1 form(vorpane::ShippedFilesFolder(programFolder), vorpane::UserCopiesFolder(programFolder));
   form.ShowCentred();
   return QApplication::exec();
 }

@@ -244,8 +244,8 @@ QImage Shrink(QImage &face, int width, int height) {
 
 // ---- The renderer ----------------------------------------------------------------
 
-TKzTileMaker::TKzTileMaker(TTileMakerVariant variant, QString programFolder)
-    : variant_(variant), programFolder_(std::move(programFolder)) {
+TKzTileMaker::TKzTileMaker(TTileMakerVariant variant, QString programFolder, QString userFolder)
+    : variant_(variant), programFolder_(std::move(programFolder)), userFolder_(std::move(userFolder)) {
   if (variant_ == TTileMakerVariant::Game) {
     Style = TTileStyle::GameDefaults();
     ForVorpane = true;
@@ -353,7 +353,9 @@ bool TKzTileMaker::DetectVorpane() const {
   auto present = [&](const QString &name) {
     return QFileInfo::exists(dir.filePath(name)) || QFileInfo::exists(dir.filePath(name + ".exe"));
   };
-  return !present(QStringLiteral("Tessalin")) && present(QStringLiteral("Vorpane"));
+  if (present(QStringLiteral("Tessalin"))) return false;
+  return present(QStringLiteral("Vorpane")) || (QFileInfo::exists(StyleFilePath(programFolder_, true)) &&
+                                                !QFileInfo::exists(StyleFilePath(programFolder_, false)));
 }
 
 const QImage &TKzTileMaker::RenderTile() {
@@ -416,23 +418,45 @@ const QImage &TKzTileMaker::RenderTile() {
 
 // ---- Style file ------------------------------------------------------------------
 
-QString TKzTileMaker::StylePath() const { return StyleFilePath(programFolder_, ForVorpane); }
+namespace {
+
+bool PathTaken(const QString &path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
+
+// The user's folder may not exist yet when the first copy is written.
+void MakeFolderFor(const QString &path) { QDir().mkpath(QFileInfo(path).absolutePath()); }
+
+}  // namespace
+
+QString TKzTileMaker::StylePath() const {
+  const QString own = SavePath();
+  return PathTaken(own) ? own : StyleFilePath(programFolder_, ForVorpane);
+}
+
+QString TKzTileMaker::SavePath() const {
+  return StyleFilePath(userFolder_.isEmpty() ? programFolder_ : userFolder_, ForVorpane);
+}
 
 void TKzTileMaker::LoadStyle(bool resetToDefaults) {
-  const QString path = StylePath();
-  const QString shown = QDir::toNativeSeparators(path);
   warned_.clear();
   const std::optional<QByteArray> defaultText = DefaultStyleText(ForVorpane);
   if (resetToDefaults) {
+    const QString target = SavePath();
+    MakeFolderFor(target);
     // The default text takes the file's place in one step: a full disk keeps the old file.
-    const QString error = defaultText ? ReplaceStyleFile(path, *defaultText) : QStringLiteral("no default style");
-    if (!error.isEmpty()) Warn(shown + QStringLiteral(" - defaults not saved: ") + error, false);
+    const QString error = defaultText ? ReplaceStyleFile(target, *defaultText) : QStringLiteral("no default style");
+    if (!error.isEmpty())
+      Warn(QDir::toNativeSeparators(target) + QStringLiteral(" - defaults not saved: ") + error, false);
     if (defaultText) ReadStyleText(*defaultText, Style);
     return;
   }
   // Extraction failures (read-only folder, full disk, no resource) leave the fields as
   // they are; the program goes on with them.
-  if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) ExtractDefaultStyle(path, ForVorpane);
+  if (!PathTaken(StylePath())) {
+    MakeFolderFor(SavePath());
+    ExtractDefaultStyle(SavePath(), ForVorpane);
+  }
+  const QString path = StylePath();
+  const QString shown = QDir::toNativeSeparators(path);
   const QFileInfo info(path);
   if (info.exists() && !info.isFile())
     Warn(shown + QStringLiteral(" is not a file; the built-in style is used"));
@@ -447,7 +471,8 @@ void TKzTileMaker::LoadStyle(bool resetToDefaults) {
 }
 
 bool TKzTileMaker::SaveStyle() {
-  const QString path = StylePath();
+  const QString path = SavePath();
+  MakeFolderFor(path);
   // Built from the default text, so comments and key order are the default's.
   const QString error =
       ReplaceStyleFile(path, StyleTextWithValues(DefaultStyleText(ForVorpane).value_or(QByteArray()), Style, ForVorpane));

@@ -90,12 +90,15 @@ enum class TTileState : std::uint8_t { tsNormal = 0, tsHot = 1, tsBlank = 2 };
 
 class TKzTileMaker {
  public:
-  // programFolder holds the style file (the game passes its own folder). The game
-  // variant reads "ConfigVorpane.ini"; the editor picks its file with DetectVorpane.
-  TKzTileMaker(TTileMakerVariant variant, QString programFolder);
+  // programFolder holds the shipped style file (the game passes its own folder). The
+  // game variant reads "ConfigVorpane.ini"; the editor picks its file with DetectVorpane.
+  // A userFolder (an installed program's, whose shipped file is not the user's to
+  // change) holds the user's own copy: read when it is there, and the one saved.
+  TKzTileMaker(TTileMakerVariant variant, QString programFolder, QString userFolder = {});
 
   TTileMakerVariant Variant() const { return variant_; }
   const QString &ProgramFolder() const { return programFolder_; }
+  const QString &UserFolder() const { return userFolder_; }
 
   // The sixteen settings; the editor writes them directly.
   TTileStyle Style;
@@ -134,15 +137,19 @@ class TKzTileMaker {
   QImage PreviewBitmap;
   void SetForVorpane(bool value);
   // True when "Tessalin" is absent from the program folder and "Vorpane" is there
-  // (with or without ".exe").
+  // (with or without ".exe"), or, as in an installed game's shared folder, only the
+  // game's style file "ConfigVorpane.ini" is.
   bool DetectVorpane() const;
   // Draws one tile from the current fields into PreviewBitmap and returns it.
   const QImage &RenderTile();
 
   // ---- Style file ----
+  // The file read: the user's copy when there is one, else the shipped file.
   QString StylePath() const;
-  // Extracts the default when the file is missing (errors ignored), then reads it.
-  // resetToDefaults deletes the file first.
+  // The file written: the user's copy when there is a user folder, else the shipped file.
+  QString SavePath() const;
+  // Extracts the default to SavePath when no file is there to read (errors ignored),
+  // then reads it. resetToDefaults writes the default over SavePath first.
   void LoadStyle(bool resetToDefaults = false);
   // Rebuilds the file from the default text and writes the sixteen values into it, then
   // tells OnInformation "<path> - saved". A failed write goes to OnWarning; false.
@@ -158,6 +165,7 @@ class TKzTileMaker {
 
   TTileMakerVariant variant_;
   QString programFolder_;
+  QString userFolder_;
   QImage boardStrip_;
   QImage smallStrip_;
   QStringList warned_;

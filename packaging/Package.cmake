@@ -20,10 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VORPANE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VORPANE_HOMEPAGE}")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-# The libraries from dpkg-shlibdeps; the fonts by name: the tile style asks for Arial,
-# which fontconfig maps to Liberation Sans.
+# The libraries from dpkg-shlibdeps; by name what no library names: the fonts (the tile
+# style asks for Arial, which fontconfig maps to Liberation Sans) and Qt's X11 platform
+# plugin, without which no window opens (Qt's GUI library only recommends it).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
 # The long description; CPack puts the summary above it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Vorpane is a word game for up to four players, each a person or the
 computer. Players draw seven letter tiles and take turns laying words of

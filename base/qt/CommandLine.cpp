@@ -55,7 +55,8 @@ std::optional<int> AnswerCommandLine(int argc, char *argv[], const QString &name
     return 2;
   }
   if (parser.isSet(version)) {
-    Print(stdout, QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion()));
+    Print(stdout, QStringLiteral("%1 %2\n%3\n")
+                      .arg(name, QCoreApplication::applicationVersion(), QStringLiteral(VORPANE_LICENSE_LINE)));
     return 0;
   }
   if (parser.isSet(help)) {

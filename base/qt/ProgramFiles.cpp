@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace vorpane {
 
@@ -14,6 +15,19 @@ QString ShippedFilesFolder(const QString &programFolder) {
   const bool installed = bin.dirName() == QLatin1String("bin") || bin.dirName() == QLatin1String("games");
   if (installed && QFileInfo(shared).isDir()) return shared;
   return QDir::cleanPath(bin.absolutePath());
+}
+
+QString UserDataFolder() {
+  // Without a home the platform would name a folder under "/", no place for one user's data.
+  if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) return {};
+  const QString common = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (common.isEmpty()) return {};
+  return QDir::cleanPath(common + QStringLiteral("/Plenfor Software/Vorpane"));
+}
+
+QString UserCopiesFolder(const QString &programFolder) {
+  if (ShippedFilesFolder(programFolder) == QDir::cleanPath(QDir(programFolder).absolutePath())) return {};
+  return UserDataFolder();
 }
 
 }  // namespace vorpane

@@ -22,6 +22,7 @@
 #include "engine/ExpertPlay.h"
 #include "engine/GameMessage.h"
 #include "engine/GameTables.h"
+#include "base/qt/ProgramFiles.h"
 #include "shell/qt/AboutBox.h"
 #include "shell/qt/HelpViewer.h"
 
@@ -65,6 +66,7 @@ void TBoardForm::BuildTable() {
   TableHost host;
   host.window = this;
   host.styleFolder = QString::fromStdString(game_.Paths.ProgramFolder);
+  host.userStyleFolder = UserCopiesFolder(QCoreApplication::applicationDirPath());
   host.preferences = &preferences_;
   host.buttonsBusy = &commands_.Busy();
   host.runCommand = [this](const std::function<void()> &work) { commands_.RunCommand(work); };

@@ -83,7 +83,8 @@ void GameTable::EndDrags() {
 
 void GameTable::LoadArt(const TableHost &host) {
   shared_ = LoadSharedResources();
-  renderer_ = std::make_unique<imaging::TKzTileMaker>(imaging::TTileMakerVariant::Game, host.styleFolder);
+  renderer_ = std::make_unique<imaging::TKzTileMaker>(imaging::TTileMakerVariant::Game, host.styleFolder,
+                                                       host.userStyleFolder);
   // The strips are drawn at the size the screen shows them: crisp, never stretched.
   const qreal ratio = host.window->devicePixelRatioF();
   boardStrip_ = renderer_->SetBoardTileSize(ScaledCellSize(BoardCellSize, ratio));

@@ -39,8 +39,10 @@ struct WindowPreferences;
 // What the table needs from the window that holds it.
 struct TableHost {
   QWidget *window = nullptr;
-  // Where the tile style file is (the program's folder).
+  // Where the tile style file is (the program's folder), and the folder of the user's
+  // own copy, read first (empty: there is none, as when running from the build folder).
   QString styleFolder;
+  QString userStyleFolder;
   // The background picture's name is read from and written back here.
   WindowPreferences *preferences = nullptr;
   // The window's switch that stills every button while a command runs.

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 
 #include "engine/Dictionaries.h"
 #include "engine/Game.h"
@@ -21,11 +20,8 @@ std::string WithSeparator(const QString &folder) {
 }  // namespace
 
 std::string DataFolderFor(const std::string &programFolder) {
-  // Without a home the platform would name a folder under "/", no place for one user's data.
-  if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) return programFolder;
-  const QString common = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (common.isEmpty()) return programFolder;
-  return WithSeparator(common + QStringLiteral("/Plenfor Software/Vorpane"));
+  const QString user = UserDataFolder();
+  return user.isEmpty() ? programFolder : WithSeparator(user);
 }
 
 StartupResult PrepareStartup(Game &game, const QString &programFolder) {

@@ -139,11 +139,21 @@ void TkzTabPage::SelectTab(int index) {
   }
 }
 
-void TkzTabPage::SetTabCaption(const QString &text) {
-  if (text.isEmpty()) return;
-  tabs_[static_cast<std::size_t>(currentTab_)].SetCaption(text);
-  NotifyAccessible(this, QAccessible::NameChanged, currentTab_ - 1);
-  DrawTab(currentTab_);
+void TkzTabPage::SetTabCaption(const QString &text) { SetTabCaption(currentTab_, text); }
+
+void TkzTabPage::SetTabCaption(int index, const QString &text) {
+  if (text.isEmpty() || index < 1 || index > TabCount) return;
+  TabRow &tab = tabs_[static_cast<std::size_t>(index)];
+  const QString was = tab.Caption();
+  tab.SetCaption(text);
+  if (tab.Caption() == was) return;
+  NotifyAccessible(this, QAccessible::NameChanged, index - 1);
+  // A tab behind others is drawn again with those in front of it.
+  if (index == currentTab_) {
+    DrawTab(index);
+  } else {
+    DrawAllTabs();
+  }
 }
 
 int TkzTabPage::HitTest(int y) const {

@@ -57,8 +57,10 @@ class TkzTabPage : public BackBufferWidget {
   void SetCurrentTab(int index);
   // A click chose the tab: only the tabs between the old and new front tab are redrawn.
   void SelectTab(int index);
-  // Shows text (cut to 10 characters) on the current tab; empty text changes nothing.
+  // Shows text (cut to 10 characters) on the current tab, or on tab index; empty text
+  // changes nothing.
   void SetTabCaption(const QString &text);
+  void SetTabCaption(int index, const QString &text);
 
   void DrawTab(int index);
   void DrawAllTabs();

@@ -174,8 +174,9 @@ std::vector<std::string> LoadSettingsText(Game &game, WindowPreferences &window,
   static const TPlayerKind kDefaultKinds[MaxPlayers + 1] = {pkOff, pkHuman, pkComputer, pkOff, pkOff};
   for (int seat = 1; seat <= MaxPlayers; ++seat) {
     const std::string section = SeatSection(seat);
-    const char *name = ini.GetValue(section.c_str(), "Name", nullptr);
-    s.PlayerNames[seat] = name ? CutPlayerName(Unquoted(name)) : "Player " + std::to_string(seat);
+    // An empty name is no name, as in the name editor: the seat's own one stands.
+    const std::string name = CutPlayerName(Unquoted(ini.GetValue(section.c_str(), "Name", "")));
+    s.PlayerNames[seat] = name.empty() ? "Player " + std::to_string(seat) : name;
     s.PlayerKinds[seat] = static_cast<TPlayerKind>(in.Integer(section, "Sort", kDefaultKinds[seat], pkOff, pkHuman));
     s.LongWeight[seat] = in.Integer(section, "Long", 0, -2, 2);
     s.OpenWeight[seat] = in.Integer(section, "Open", 0, -2, 2);
@@ -251,6 +252,7 @@ Result<> SaveZoom(const std::string &folder, int percent) {
   if (ReadSettingsFile(path, old).empty()) ini.LoadData(old);
   WriteInteger(ini, kOptions, "Zoom", percent);
   std::string text;
+  ini.SetSpaces(false);
   ini.Save(text);
   const Result<> written = ReplaceFileContents(path, text);
   if (!written.ok()) return Fail("Could not save the zoom to " + path + ": " + written.message());
@@ -290,6 +292,8 @@ Result<> SaveSettings(const Game &game, const WindowPreferences &window) {
   WriteBool(ini, "FullScreen", window.FullScreen);
   WriteInteger(ini, kOptions, "Zoom", window.Zoom);
 
+  // Key=Value, as the file is read and as people write it by hand.
+  ini.SetSpaces(false);
   std::string text;
   if (ini.Save(text) < 0) return Fail("Could not prepare the preferences for " + path);
   const Result<> written = ReplaceFileContents(path, text);

@@ -71,6 +71,8 @@ void TNoteBook::Build() {
   options_ = new TOptionsPage(game_, *host_.smallStrip, *host_.buttonsBusy, *this);
   connect(options_, &TOptionsPage::fileButtonReleased, this, &TNoteBook::FileButtonReleased);
   BuildButtons();
+  // The names read from the settings before the notebook was built.
+  for (int seat = 1; seat <= MaxPlayers; ++seat) SeatNameChanged(seat);
   RefreshBackdrop();
   ShowPage(SummaryPageNumber);
 }
@@ -216,6 +218,8 @@ void TNoteBook::DictionaryChanged() {
 }
 
 void TNoteBook::SeatNameChanged(int seat) {
+  if (seat < 1 || seat > MaxPlayers) return;
+  tabs_->SetTabCaption(seat + 1, QString::fromStdString(game_.State.PlayerNames[seat]));
   if (page_ == seat + 1) SetTitle(page_);
 }
 

@@ -200,12 +200,16 @@ void StartupTest::aboutBoxFromTheWindowMenu() {
 
   QString caption;
   QSize size;
+  QString licence;
+  QImage foot;
   bool closed = false;
   QTimer::singleShot(100, [&] {
     auto *box = qobject_cast<TfrmAbout *>(QApplication::activeModalWidget());
     if (!box) return;
     caption = box->windowTitle();
     size = box->size();
+    licence = box->accessibleDescription();
+    foot = box->grab().toImage().copy(0, box->height() - 18, box->width(), 18);
     if (byKey) QTest::keyClick(box, Qt::Key_Space);
     else QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(100, 100));
     closed = !box->isVisible();
@@ -223,6 +227,13 @@ void StartupTest::aboutBoxFromTheWindowMenu() {
   QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$"))
               .match(FileVersionText(QCoreApplication::applicationFilePath())).hasMatch());
   QCOMPARE(size, QSize(294, 349));
+  // The licence in one line along the foot: white letters on the shaded band, and the
+  // same words for a screen reader.
+  QCOMPARE(licence, QStringLiteral("Licence: GNU GPL version 3 or later (GPL-3.0-or-later)"));
+  int white = 0;
+  for (int y = 0; y < foot.height(); ++y)
+    for (int x = 0; x < foot.width(); ++x) white += qGray(foot.pixel(x, y)) > 200;
+  QVERIFY2(white > 100, qPrintable(QString::number(white)));
 }
 
 // Every control with a hint shows it in the status line while the mouse is over it and

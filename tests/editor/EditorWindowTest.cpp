@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QAbstractItemView>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
@@ -209,6 +212,37 @@ class EditorWindowTest : public QObject {
     QCOMPARE(int(f.Renderer().Style.LetterFontStyle), 3);  // showing changed nothing
     f.cbFontBold->setChecked(true);
     QCOMPARE(int(f.Renderer().Style.ValueFontStyle), 1);
+  }
+
+  // The list offers the installed faces themselves: every name in it is a family that
+  // resolves to itself, with no generic name ("Sans Serif") and no formula face; a style
+  // that names a generic name still draws, shown as the face it stands for.
+  void fontListOffersInstalledFacesOnly() {
+    TForm1 &f = Open();
+    QByteArray text = ReadAll(Path(false));
+    text.replace("LetterFontName=Arial", "LetterFontName=Sans Serif");
+    WriteAll(Path(false), text);
+    f.pcDesigner->setCurrentIndex(TForm1::pgSaveRestore);
+    QTest::mouseClick(f.btnReset, Qt::LeftButton);
+    f.pcDesigner->setCurrentIndex(TForm1::pgFont);
+    QCOMPARE(f.Renderer().Style.LetterFontName, QStringLiteral("Sans Serif"));
+    QCOMPARE(f.cmbFont->currentText(), QFontInfo(QFont(QStringLiteral("Sans Serif"))).family());
+
+    QTest::mouseClick(f.cmbFont, Qt::LeftButton);
+    QTRY_VERIFY(f.cmbFont->view()->isVisible());
+    QStringList listed;
+    for (int row = 0; row < f.cmbFont->view()->model()->rowCount(); ++row)
+      listed << f.cmbFont->view()->model()->index(row, 0).data().toString();
+    QTest::keyClick(f.cmbFont->view(), Qt::Key_Escape);
+    QVERIFY(listed.contains(QStringLiteral("Liberation Sans")));
+    for (const QString &generic : {QStringLiteral("Sans Serif"), QStringLiteral("Serif"), QStringLiteral("Monospace")})
+      QVERIFY2(!listed.contains(generic), qPrintable(generic));
+    for (const QString &family : listed)
+      QVERIFY2(QFontInfo(QFont(family)).family() == family, qPrintable(family));
+    const QString formulas = QStringLiteral("DejaVu Math TeX Gyre");
+    if (QFontDatabase::families().contains(formulas)) QVERIFY(!listed.contains(formulas));
+    for (const QString &family : listed)
+      QVERIFY2(!QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol), qPrintable(family));
   }
 
   void showingARecordKeepsUnderline() {

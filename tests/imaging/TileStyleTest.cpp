@@ -238,6 +238,43 @@ TEST_F(StyleFolder, SaveIntoAnUnwritablePlaceIsReported) {
   EXPECT_EQ(editor.Warnings.size(), 2);  // every failed save is told
 }
 
+// An installed game's style file is root's: the editor opens the user's own copy when
+// there is one, else the shipped file, and saves (or resets) only the user's copy, making
+// its folder; the game reads the user's copy first.
+TEST_F(StyleFolder, InstalledEditorSavesTheUsersOwnCopy) {
+  const QString shipped = Path("share/ConfigVorpane.ini");
+  const QString own = Path("home/data/ConfigVorpane.ini");
+  QDir().mkpath(Path("share"));
+  QByteArray text = *DefaultStyleText(true);
+  text.replace("LetterFontColor=921813", "LetterFontColor=255");
+  WriteAll(shipped, text);
+
+  TKzTileMaker editor(TTileMakerVariant::Editor, Path("share"), Path("home/data"));
+  ASSERT_TRUE(editor.ForVorpane);  // the game's shared folder holds only the game's style
+  EXPECT_EQ(editor.StylePath(), shipped);
+  EXPECT_EQ(editor.Style.LetterFontColor, 255);
+  EXPECT_FALSE(QFileInfo::exists(own));
+  editor.Style.LetterFontColor = 0xFF0000;
+  ASSERT_TRUE(editor.SaveStyle());
+  EXPECT_EQ(ReadAll(shipped), text);
+  EXPECT_EQ(editor.StylePath(), own);
+
+  const TKzTileMaker game(TTileMakerVariant::Game, Path("share"), Path("home/data"));
+  EXPECT_EQ(game.Style.LetterFontColor, 0xFF0000);
+  TKzTileMaker again(TTileMakerVariant::Editor, Path("share"), Path("home/data"));
+  EXPECT_EQ(again.Style.LetterFontColor, 0xFF0000);
+  again.ResetStyle();
+  EXPECT_EQ(ReadAll(own), *DefaultStyleText(true));
+  EXPECT_EQ(ReadAll(shipped), text);
+
+  // Without a user folder (the build folder) the file beside the program is the one.
+  TKzTileMaker build(TTileMakerVariant::Editor, Path("share"));
+  EXPECT_EQ(build.Style.LetterFontColor, 255);
+  build.Style.LetterFontColor = 7;
+  ASSERT_TRUE(build.SaveStyle());
+  EXPECT_NE(ReadAll(shipped), text);
+}
+
 TEST(DetectVorpane, GameProgramsInTheFolder) {
   struct Case {
     std::vector<const char *> files;
@@ -250,6 +287,9 @@ TEST(DetectVorpane, GameProgramsInTheFolder) {
       {{"Vorpane", "Tessalin"}, false},
       {{"Vorpane.exe", "Tessalin.exe"}, false},
       {{"Tessalin"}, false},
+      {{"ConfigVorpane.ini"}, true},
+      {{"ConfigVorpane.ini", "ConfigTessalin.ini"}, false},
+      {{"ConfigVorpane.ini", "Tessalin"}, false},
   };
   for (const Case &c : cases) {
     QTemporaryDir dir;

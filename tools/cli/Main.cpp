@@ -53,7 +53,7 @@ int main(int argc, char **argv) {
   if (command == "match") return MatchCommand(args);
   if (command == "analyze") return AnalyzeCommand(args);
   if (command == "--version") {
-    std::cout << "vorpane-cli " VORPANE_VERSION "\n";
+    std::cout << "vorpane-cli " VORPANE_VERSION "\n" VORPANE_LICENSE_LINE "\n";
     return 0;
   }
   if (command == "leaves") return LeavesCommand(args);

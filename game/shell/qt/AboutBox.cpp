@@ -13,6 +13,9 @@
 #ifndef VORPANE_VERSION
 #define VORPANE_VERSION "0.0.0.0"
 #endif
+#ifndef VORPANE_LICENSE_LINE
+#define VORPANE_LICENSE_LINE ""
+#endif
 
 namespace vorpane {
 
@@ -29,6 +32,8 @@ QString FileVersionText(const QString &path) {
   return parts.mid(0, 4).join(QLatin1Char('.'));
 }
 
+QString LicenceLine() { return QStringLiteral(VORPANE_LICENSE_LINE); }
+
 TfrmAbout::TfrmAbout(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint) {
@@ -39,6 +44,7 @@ TfrmAbout::TfrmAbout(QWidget *owner)
   setFont(boxFont);
   setAttribute(Qt::WA_OpaquePaintEvent);
   picture_ = imaging::LoadJpegResource(QStringLiteral("About")).Image;
+  setAccessibleDescription(LicenceLine());
   if (owner) {
     const QRect o = owner->frameGeometry();
     move(o.left() + (o.width() - AboutWidth) / 2, o.top() + (o.height() - AboutHeight) / 2);
@@ -67,6 +73,14 @@ void TfrmAbout::paintEvent(QPaintEvent *) {
   QPainter painter(this);
   if (picture_.isNull()) painter.fillRect(rect(), Qt::black);
   else painter.drawImage(rect(), picture_);
+  // The licence along the foot, on a shaded band so any picture leaves it readable.
+  const QRect band(0, height() - 18, width(), 18);
+  painter.fillRect(band, QColor(0, 0, 0, 160));
+  QFont small = font();
+  small.setPixelSize(10);
+  painter.setFont(small);
+  painter.setPen(Qt::white);
+  painter.drawText(band, Qt::AlignCenter, LicenceLine());
 }
 
 void TfrmAbout::keyPressEvent(QKeyEvent *event) {

@@ -12,6 +12,9 @@ namespace vorpane {
 // but the running program, which carries the build's project version.
 QString FileVersionText(const QString &path);
 
+// The licence in one line, as the about box's foot and --version show it.
+QString LicenceLine();
+
 class TfrmAbout : public QDialog {
   Q_OBJECT
  public:

@@ -135,8 +135,10 @@ void QtShell::Inform(const std::string &text) {
   MessageBox(QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+// An error box: what was asked was refused or failed ("Saved Game Not Loaded", a
+// dictionary missing, a file not saved), with the error icon.
 void QtShell::ShowError(const std::string &text) {
-  MessageBox(QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
+  MessageBox(QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 std::string QtShell::OpenFileDialog(const std::string &title, const std::string &fileName,
