@@ -15,6 +15,7 @@
 #include "engine/SavedGame.h"
 #include "engine/TurnAnalysis.h"
 #include "engine/WordFinder.h"
+#include "lexicon/LexiconTestSupport.h"
 #include "lexicon/Text.h"
 
 namespace vorpane::testing {
@@ -262,7 +263,8 @@ TEST_F(TurnHistoryTest, ANewGameOrALoadedOneStartsTheRecordAgain) {
   EXPECT_NE(game.History.Generation, generation);
   game.State.GameInProgress = false;
 
-  const std::string path = ::testing::TempDir() + "history.vr2";
+  const lexicon_test::TempFolder folder;
+  const std::string path = folder.file("history.vr2");
   std::string error;
   ASSERT_TRUE(WriteGameFile(game, path, error)) << error;
   game.History.Turns.push_back({});
