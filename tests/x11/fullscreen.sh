@@ -57,7 +57,7 @@ centre=$(convert "$shot" -format '%[pixel:p{'$((x + 20))','$((y + 500))'}]' info
 x_check "[ \"$centre\" != 'srgb(0,0,128)' ] && [ \"$centre\" != 'srgb(0,0,0)' ]" "the backdrop covers the game ($centre)"
 
 # The notebook's area, which a tab changes.
-notebook() { x_crop "$wid" "$1" "$1-notebook" "$(z 221)" "$(z 370)" "$(z 469)" 0; }
+notebook() { x_shot "$1" >/dev/null; x_crop "$wid" "$1" "$1-notebook" "$(z 221)" "$(z 370)" "$(z 469)" 0; }
 # "Full Screen" (the window menu's second item) switches to MODE; Save preferences on
 # the Options page keeps the mode now shown.
 switch_and_save() {  # full|windowed
