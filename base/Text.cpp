@@ -45,4 +45,9 @@ bool ParseInteger(std::string_view text, long long &value) {
   return true;
 }
 
+std::string Excerpt(const std::string &text) {
+  constexpr std::size_t kLimit = 80;
+  return text.size() <= kLimit ? text : text.substr(0, kLimit) + "...";
+}
+
 }  // namespace vorpane

@@ -24,4 +24,8 @@ std::string IntToText(int n);
 // digits. False (value untouched) for anything else, including a number too big.
 bool ParseInteger(std::string_view text, long long &value);
 
+// Text from a file or a command line as a message quotes it: at most its first 80
+// characters, then "..." when there was more.
+std::string Excerpt(const std::string &text);
+
 }  // namespace vorpane

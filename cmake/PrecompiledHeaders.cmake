@@ -9,10 +9,9 @@
 # with -fPIC). A program of many QtTest classes makes its own (vorpane_precompile):
 # QtTest's headers read the program's own build folder macro.
 #
-# Measured in CPU seconds (scripts/build-times): making the Qt header costs about 17 s
-# and saves 1 to 3 s in each source that uses it; the GoogleTest headers saved a few
-# tenths of a second a source, less than their header cost to make, so the GoogleTest
-# programs have none, and neither has the QtGui-only code.
+# The Qt header costs more to make than one source saves but pays back over many
+# (scripts/build-times measures it); the GoogleTest headers save less than they cost to
+# make, so the GoogleTest programs have none, and neither has the QtGui-only code.
 
 set(VORPANE_PCH_std <algorithm> <array> <cstdint> <cstdio> <functional> <map> <memory>
   <set> <string> <utility> <vector>)

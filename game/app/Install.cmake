@@ -74,10 +74,9 @@ set(copyright_parts ${vorpane_packaging}/copyright)
 if(EXISTS "${VORPANE_SCOWL_NOTICE}")
   list(APPEND copyright_parts ${VORPANE_SCOWL_NOTICE})
 endif()
-string(REPLACE ";" "|" joined_parts "${copyright_parts}")
 add_custom_command(OUTPUT ${copyright}
-  COMMAND ${CMAKE_COMMAND} -DIN=${joined_parts} -DOUT=${copyright} -P ${vorpane_packaging}/Concat.cmake
-  DEPENDS ${copyright_parts} ${vorpane_packaging}/Concat.cmake
+  COMMAND ${CMAKE_COMMAND} -E cat ${copyright_parts} > ${copyright}
+  DEPENDS ${copyright_parts}
   COMMENT "Writing the copyright file"
   VERBATIM)
 list(APPEND generated_files ${copyright})

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/GameState.h"
+#include "base/Text.h"
 
 namespace vorpane {
 
@@ -86,7 +87,7 @@ Result<> ParseLeaveValues(const std::string &text, const std::string &name, Leav
       std::string tile;
       in >> tile;
       const int kind = tile.size() == 1 ? LeaveKindOf(static_cast<unsigned char>(tile[0])) : -1;
-      if (kind < 0) return Refused(name, number, "'" + tile + "' is not a tile (A..Z or @)");
+      if (kind < 0) return Refused(name, number, "'" + Excerpt(tile) + "' is not a tile (A..Z or @)");
       auto &seen = entry == "first" ? haveFirst : haveExtra;
       if (seen[static_cast<std::size_t>(kind)]) return Refused(name, number, entry + " " + tile + " given twice");
       if (!ReadInt(in, -kLimit, kLimit, value)) return Refused(name, number, "expected a whole number of tenths");
@@ -102,10 +103,10 @@ Result<> ParseLeaveValues(const std::string &text, const std::string &name, Leav
       seen = true;
       read.Mix[static_cast<std::size_t>(kept)][static_cast<std::size_t>(vowels)] = static_cast<std::int32_t>(value);
     } else {
-      return Refused(name, number, "unknown entry '" + entry + "'");
+      return Refused(name, number, "unknown entry '" + Excerpt(entry) + "'");
     }
     std::string rest;
-    if (in >> rest) return Refused(name, number, "unexpected '" + rest + "' at the end");
+    if (in >> rest) return Refused(name, number, "unexpected '" + Excerpt(rest) + "' at the end");
   }
   for (int kind = 0; kind < LeaveKinds; ++kind) {
     if (!haveFirst[static_cast<std::size_t>(kind)])

@@ -89,7 +89,7 @@ class LineReader {
   long long Int(const std::string &what, long long low, long long high) {
     const std::string &raw = Next(what);
     long long value = 0;
-    if (!ParseInteger(raw, value)) Fail(LineNumber(), "'" + raw + "' is not a number (" + what + ")");
+    if (!ParseInteger(raw, value)) Fail(LineNumber(), "'" + Excerpt(raw) + "' is not a number (" + what + ")");
     if (value < low || value > high)
       Fail(LineNumber(), what + " " + std::to_string(value) + " is outside " + std::to_string(low) + ".." +
                              std::to_string(high));
@@ -104,7 +104,7 @@ class LineReader {
     double value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
-      Fail(LineNumber(), "'" + raw + "' is not a number (" + what + ")");
+      Fail(LineNumber(), "'" + Excerpt(raw) + "' is not a number (" + what + ")");
     if (value < 0) Fail(LineNumber(), what + " is negative");
     return value;
   }

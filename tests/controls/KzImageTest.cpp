@@ -1,6 +1,5 @@
 // Textured views: frames, the backdrop copy, tiled backgrounds with their fallback, and
 // the status panel laid out under the game's notebook.
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -9,7 +8,6 @@
 #include "controls/KzImage.h"
 #include "views/KzStatusPanel.h"
 #include "controls/SharedResources.h"
-#include "imaging/WinColor.h"
 
 using vorpane::TKzImage;
 using vorpane::TKzStatusPanel;
@@ -204,47 +202,6 @@ class KzImageTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     panel.StatusLine->setText(QStringLiteral(" Player time remaining - 01:59"));
     QTRY_VERIFY(panel.StatusLine->width() > 75);
-  }
-
-  void lookByEye() {
-    TKzImage back(window_.get());
-    back.SetBounds(0, 0, 695, 529);
-    back.LoadBackground(QStringLiteral("Default"));
-    const QImage &shared = back.BackBuffer();
-    TKzImage board(window_.get());
-    board.SetBounds(0, 0, 469, 469);
-    board.SetBackdrop(&shared);
-    board.SetFrameStyle(2);
-    board.RefreshBackdrop();
-    const vorpane::SharedResources res = vorpane::LoadSharedResources();
-    for (int r = 0; r < 10; ++r)
-      for (int c = 0; c < 10; ++c) {
-        const bool centre = (r == 4 || r == 5) && (c == 4 || c == 5);
-        QPainter p(&board.BackBuffer());
-        p.drawImage(QPoint(9 + 45 * c, 9 + 45 * r), res.BoardSquares, QRect(0, centre ? 45 : 0, 46, 46));
-      }
-    TKzImage notebook(window_.get());
-    notebook.SetBounds(469, 0, 226, 379);
-    notebook.SetBackdrop(&shared);
-    notebook.SetFrameStyle(2);
-    notebook.RefreshBackdrop();
-    TKzStatusPanel panel(*window_, notebook, board);
-    panel.TilesLeftField->setText(QStringLiteral("88"));
-    panel.ElapsedField->setText(QStringLiteral("00:03:17"));
-    panel.BestMoveField->setText(QStringLiteral("24 QUIZ"));
-    panel.MessageStrip->SetColour(vorpane::imaging::ToQColor(0x025058B0));
-    panel.MessageStrip->SetFontColour(Qt::white);
-    panel.MessageStrip->SetCaption(QStringLiteral(" Player 1 pick a tile"));
-    panel.MessageStrip->show();
-    TKzImage picker(window_.get());
-    picker.SetBounds(495, 341, 156, 77);
-    picker.SetBackdrop(&shared);
-    picker.SetFrameStyle(1);
-    picker.RefreshBackdrop();
-    picker.raise();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    SaveGrab(Grab(*window_), QStringLiteral("textured-window"));
   }
 };
 

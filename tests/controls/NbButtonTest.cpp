@@ -326,35 +326,6 @@ class NbButtonTest : public QObject {
     QVERIFY(button_->Hover());
     QVERIFY(ShowsRow(*button_, Pressed));
   }
-
-  void lookByEye() {
-    // Mouse moves go to the window under the cursor: only this one may be showing.
-    host_->hide();
-    QWidget panel;
-    panel.resize(300, 120);
-    panel.setStyleSheet(QStringLiteral("background: #405060"));
-    bool busy = false;
-    TNbButton normal(SmallStrip(), busy, &panel), hot(SmallStrip(), busy, &panel),
-        pressed(SmallStrip(), busy, &panel), plain(SmallStrip(), busy, &panel), tick(SmallStrip(), busy, &panel);
-    normal.SetCaption(QStringLiteral("DONE"));
-    normal.move(10, 10);
-    hot.SetCaption(QStringLiteral("HINT"));
-    hot.move(100, 10);
-    pressed.SetCaption(QStringLiteral("PASS"));
-    pressed.move(190, 10);
-    plain.SetFramed(false);
-    plain.SetCaption(QStringLiteral("ABCXYZ"));
-    plain.move(10, 50);
-    tick.SetFramed(false);
-    tick.SetCaption(QStringLiteral("\\@[]^"));
-    tick.move(10, 80);
-    panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    pressed.SetUp(false);
-    MoveOnto(&hot, QPoint(5, 5));
-    QVERIFY(hot.Hover());
-    SaveGrab(Grab(panel), QStringLiteral("word-buttons"));
-  }
 };
 
 #include "QtTestMain.h"

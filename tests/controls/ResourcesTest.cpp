@@ -1,16 +1,9 @@
 // Every embedded resource of the game and the editor loads by its name and has the
 // form its users expect.
-#include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QSlider>
-#include <QTabWidget>
 #include <QDialog>
 #include <QFile>
 #include <QPushButton>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QtTest>
@@ -171,41 +164,6 @@ class ResourcesTest : public QObject {
     QVERIFY(button->isVisible() && combo->isVisible());
   }
 
-  void skinLookByEye() {
-    // A dialog and an editor-like page control with the standard controls, skinned.
-    QDialog window;
-    window.resize(420, 230);
-    window.setStyleSheet(QString::fromUtf8(LoadResourceBytes(QStringLiteral("Skin1"))));
-    auto *tabs = new QTabWidget(&window);
-    tabs->setGeometry(8, 8, 404, 170);
-    auto *page = new QWidget;
-    tabs->addTab(page, QStringLiteral("Game"));
-    tabs->addTab(new QWidget, QStringLiteral("Gradient"));
-    tabs->addTab(new QWidget, QStringLiteral("Font"));
-    auto *radio = new QRadioButton(QStringLiteral(" Vorpane"), page);
-    radio->setGeometry(10, 10, 120, 20);
-    radio->setChecked(true);
-    (new QRadioButton(QStringLiteral(" Tessalin"), page))->setGeometry(10, 34, 120, 20);
-    auto *check = new QCheckBox(QStringLiteral("Skinned"), page);
-    check->setGeometry(150, 10, 100, 20);
-    check->setChecked(true);
-    auto *combo = new QComboBox(page);
-    combo->addItems({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    combo->setGeometry(150, 40, 150, 24);
-    auto *edit = new QLineEdit(QStringLiteral("Player 1"), page);
-    edit->setGeometry(10, 64, 120, 22);
-    auto *slider = new QSlider(Qt::Horizontal, page);
-    slider->setGeometry(150, 74, 150, 20);
-    slider->setValue(40);
-    auto *label = new QLabel(QStringLiteral("Face letter"), page);
-    label->setGeometry(10, 100, 100, 20);
-    (new QPushButton(QStringLiteral("Save"), &window))->setGeometry(230, 190, 80, 28);
-    (new QPushButton(QStringLiteral("Default"), &window))->setGeometry(320, 190, 80, 28);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    SaveGrab(QImage(window.grab().toImage()), QStringLiteral("skin"));
-  }
-
   void helpPages() {
     for (const char *page : {"index.html", "playing.html", "rules.html", "options.html", "dictionary.html", "keys.html"}) {
       QFile file(QStringLiteral(":/help/") + QString::fromLatin1(page));
@@ -234,21 +192,6 @@ class ResourcesTest : public QObject {
     QVERIFY(!ResourceExists(QStringLiteral("WAVE7")));
     QVERIFY(LoadResourceBytes(QStringLiteral("WAVE7")).isEmpty());
     QVERIFY(LoadBitmapResource(QStringLiteral("FLAG3")).isNull());
-  }
-
-  void lookByEye() {
-    QImage sheet(700, 360, QImage::Format_RGB32);
-    sheet.fill(QColor(128, 128, 128));
-    QPainter p(&sheet);
-    p.drawImage(0, 0, imaging::LoadJpegResource(QStringLiteral("Splash")).Image);
-    p.drawImage(330, 0, imaging::LoadJpegResource(QStringLiteral("About")).Image);
-    p.drawImage(QRect(630, 0, 46 * 1, 92), LoadBitmapResource(QStringLiteral("BOARDTILES")));
-    for (int i = 0; i < 3; ++i)
-      p.drawImage(QRect(630, 100 + 30 * i, 40, 26), LoadBitmapResource(QStringLiteral("FLAG%1").arg(i)));
-    const char *cursors[] = {"C1", "C2", "C3", "PICKER"};
-    for (int i = 0; i < 4; ++i) p.drawImage(QPoint(630 + (i % 2) * 34, 200 + (i / 2) * 34), LoadBitmapResource(QString::fromLatin1(cursors[i])));
-    p.end();
-    SaveGrab(sheet, QStringLiteral("artwork"));
   }
 };
 

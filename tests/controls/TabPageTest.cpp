@@ -160,17 +160,6 @@ class TabPageTest : public QObject {
     QCOMPARE(downs.count(), 1);
     QCOMPARE(tabs_->CurrentTab(), 1);
   }
-
-  void lookByEye() {
-    host_->setStyleSheet(QStringLiteral("background: #2a3a4a"));
-    tabs_->SetCurrentTab(5);
-    tabs_->SetTabCaption(QStringLiteral("Alice"));
-    QImage shot = Grab(*tabs_);
-    SaveGrab(shot.scaled(shot.width() * 3, shot.height() * 3), QStringLiteral("tabs-5-current"));
-    tabs_->SetCurrentTab(8);
-    shot = Grab(*tabs_);
-    SaveGrab(shot.scaled(shot.width() * 3, shot.height() * 3), QStringLiteral("tabs-8-current"));
-  }
 };
 
 #include "QtTestMain.h"

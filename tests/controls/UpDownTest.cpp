@@ -107,13 +107,6 @@ class UpDownTest : public QObject {
     QCOMPARE(ups.count(), 0);
     QVERIFY(Shows(*down_, 480, 32));
   }
-
-  void lookByEye() {
-    host_->setStyleSheet(QStringLiteral("background: #405060"));
-    up_->SetPressed(true);
-    const QImage shot = Grab(*host_);
-    SaveGrab(shot.scaled(shot.width() * 4, shot.height() * 4), QStringLiteral("arrows"));
-  }
 };
 
 #include "QtTestMain.h"

@@ -18,6 +18,7 @@
 #include "engine/SelfPlayMatch.h"
 #include "engine/Settings.h"
 #include "engine/WordFinder.h"
+#include "lexicon/LexiconTestSupport.h"
 
 namespace {
 
@@ -163,11 +164,11 @@ TEST(Expert, TheSwitchLivesInTheSettingsAndASavedGameStoresLevelFour) {
   EXPECT_TRUE(fg.game.State.Expert[2]);
   EXPECT_FALSE(fg.game.State.Expert[1]) << "older files lack the key";
   EXPECT_FALSE(fg.game.State.Expert[3]) << "out of range takes the default";
-  fg.game.Paths.DataFolder = ::testing::TempDir();
+  const lexicon_test::TempFolder folder;
+  fg.game.Paths.DataFolder = folder.folder();
   ASSERT_TRUE(Succeeded(SaveSettings(fg.game, window)));
   const std::string written = ReadText(fg.game.Paths.DataFolder + "Vorpane.ini");
   EXPECT_NE(written.find("Expert = 1"), std::string::npos) << written;
-  std::remove((fg.game.Paths.DataFolder + "Vorpane.ini").c_str());
 
   // The saved game knows the seat as level 4 and nothing more.
   fg.game.State.EasyLevel[2] = 4;

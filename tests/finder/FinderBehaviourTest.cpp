@@ -11,6 +11,7 @@
 #include "finder/FinderSupport.h"
 #include "lexicon/LexiconBuilder.h"
 #include "lexicon/LexiconWords.h"
+#include "engine/Sounds.h"
 
 namespace finder_test {
 namespace {
@@ -315,7 +316,7 @@ TEST(FinderHint, NoWordsAndEmptyRack) {
   empty.game.State.GameOptions.SoundEffects = true;
   empty.shell.sounds.clear();
   EXPECT_EQ(HintSearch(empty.game).Score, 0);
-  EXPECT_NE(std::find(empty.shell.sounds.begin(), empty.shell.sounds.end(), "WAVE5"), empty.shell.sounds.end());
+  EXPECT_NE(std::find(empty.shell.sounds.begin(), empty.shell.sounds.end(), SoundResource(Sound::Refusal)), empty.shell.sounds.end());
 }
 
 // SOLVE ranks by score even for a computer seat, puts the seat back afterwards, and
@@ -361,7 +362,7 @@ TEST(FinderAnimate, SkipsBoardTilesAndTakesBlanksFromTheRack) {
     EXPECT_EQ(s.BoardLetters[8][5], BlankTile + PendingOffset);
     EXPECT_EQ(s.PlayerRacks[1], "  X    ");
     // PlayFast hides a computer's tile-by-tile laying.
-    const auto laid = std::count(fg.shell.sounds.begin(), fg.shell.sounds.end(), "WAVE1");
+    const auto laid = std::count(fg.shell.sounds.begin(), fg.shell.sounds.end(), SoundResource(Sound::TileLaid));
     EXPECT_EQ(laid, kind == pkComputer ? 0 : 2);
   }
 }

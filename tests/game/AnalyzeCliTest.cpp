@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -17,6 +18,8 @@
 #include "engine/SavedGame.h"
 #include "engine/SelfPlay.h"
 #include "lexicon/LexiconBuilder.h"
+#include "lexicon/LexiconWords.h"
+#include "base/Text.h"
 
 namespace vorpane::testing {
 namespace {
@@ -162,6 +165,109 @@ TEST_F(AnalyzeCli, ReadableTableSavedGameAndRefusals) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.err, c.error);
   }
+}
+
+// One selfplay-transcript line of a game's first turn, the board empty before it: rows
+// maps a row to its ten squares, each tile one high (or height where given).
+std::string FirstTurnLine(const std::string &rack, const std::string &kind, const std::string &word, int row, int col,
+                          int score, const std::map<int, std::string> &rows, int height = 1) {
+  std::string board, heights;
+  for (int r = 1; r <= 10; ++r) {
+    const auto it = rows.find(r);
+    const std::string squares = it == rows.end() ? std::string(10, ' ') : it->second;
+    board += (r > 1 ? ",\"" : "\"") + squares + "\"";
+    heights += r > 1 ? ",[" : "[";
+    for (int c = 0; c < 10; ++c) heights += (c ? "," : "") + std::to_string(squares[c] == ' ' ? 0 : height);
+    heights += "]";
+  }
+  return "{\"game\":1,\"turn\":1,\"seat\":1,\"rack\":\"" + rack + "\",\"kind\":\"" + kind + "\",\"word\":\"" + word +
+         "\",\"row\":" + std::to_string(row) + ",\"col\":" + std::to_string(col) + ",\"direction\":0,\"score\":" +
+         std::to_string(score) + ",\"cross\":[],\"exchanged\":\"\",\"board\":[" + board + "],\"heights\":[" + heights +
+         "],\"bag\":80,\"scores\":[0,0]}\n";
+}
+
+TEST_F(AnalyzeCli, RefusesATranscriptThatCouldNotHaveBeenPlayed) {
+  ASSERT_EQ(Run("selfplay " + Lexicon() + " --games 1 --seats 2 --level 2 --seed 5 --transcript '" +
+                Path("game.jsonl") + "'")
+                .exitCode,
+            0);
+  std::vector<std::string> lines;
+  {
+    std::istringstream in(ReadFile("game.jsonl"));
+    for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
+  }
+  ASSERT_GE(lines.size(), 4u);
+  ASSERT_NE(lines[0].find("\"kind\":\"move\""), std::string::npos) << lines[0];
+  // The first turn with one field changed.
+  auto changed = [&](const std::string &pattern, const std::string &replacement) {
+    return std::regex_replace(lines[0], std::regex(pattern), replacement, std::regex_constants::format_first_only);
+  };
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search(lines[0], found, std::regex("\"score\":([0-9]+)")));
+  const std::string score = found[1];
+  ASSERT_TRUE(std::regex_search(lines[0], found, std::regex("\"word\":\"([A-Za-z]+)\",\"row\":([0-9]+),\"col\":([0-9]+),\"direction\":([01])")));
+  const std::string played = ExpandQu(UpperWord(found[1])) + " at " + std::string(found[2]) + "," + std::string(found[3]) +
+                             (found[4] == "1" ? " down" : " across");
+  const std::string rowFive = "   CAT    ";
+
+  struct Case {
+    const char *what;
+    std::string text;
+    std::string error;  // after "vorpane-cli: analyze: FILE: "
+  };
+  const std::vector<Case> cases = {
+      {"a score the move check does not give", changed("\"score\":[0-9]+", "\"score\":999") + lines[1],
+       "line 1: turn 1: the score is 999; the move check scores " + score},
+      {"another word than the tiles make", changed("\"word\":\"[A-Za-z]+\"", "\"word\":\"ZZZ\""),
+       "line 1: turn 1: the tiles laid make " + played + ", not ZZZ at " + played.substr(played.find(" at ") + 4)},
+      {"a turn left out: the next board does not follow", lines[0] + lines[2], "line 2: turn 3: "},
+      {"a word not in the lexicon", FirstTurnLine("TACSEEN", "move", "TCA", 5, 4, 5, {{5, "   TCA    "}}),
+       "line 1: turn 1: the move check refuses the tiles laid: TCA - Not in dictionary"},
+      {"a rack of seven Z", FirstTurnLine("ZZZZZZZ", "move", "CAT", 5, 4, 5, {{5, rowFive}}),
+       "line 1: turn 1: the rack \"ZZZZZZZ\": 5,4,C: the rack holds no such tile"},
+      {"letters from nowhere on a pass", FirstTurnLine("CATSEEN", "pass", "", 0, 0, 0, {{5, rowFive}}),
+       "line 1: turn 1: the board does not follow: a pass lays no tile"},
+      {"a stack grown by two", FirstTurnLine("CATSEEN", "move", "CAT", 5, 4, 5, {{5, rowFive}}, 2),
+       "line 1: turn 1: the board does not follow: square 5,4 goes from height 0 to 2"},
+      {"an exchange of tiles not on the rack",
+       std::regex_replace(FirstTurnLine("CATSEEN", "exchange", "", 0, 0, 0, {}), std::regex("\"exchanged\":\"\""),
+                          "\"exchanged\":\"QQ\""),
+       "line 1: turn 1: the rack \"CATSEEN\" holds no Q to exchange"},
+      {"an overlong value, quoted in part", changed("\"kind\":\"move\"", "\"kind\":\"" + std::string(200, 'x') + "\""),
+       "line 1: kind \"" + std::string(80, 'x') + "...\" is not move, exchange or pass"},
+      {"an empty file", "", "the file is empty"},
+      {"no turn at all", "\n{\"game\":1,\"end\":true,\"scores\":[0,0],\"charges\":[0,0]}\n", "no turn in it"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(Path("case.jsonl"), std::ios::binary | std::ios::trunc) << c.text;
+    const CliResult r = Run("analyze " + Lexicon() + " --transcript '" + Path("case.jsonl") + "'");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    const std::string prefix = "vorpane-cli: analyze: " + Path("case.jsonl") + ": " + c.error;
+    EXPECT_EQ(r.err.substr(0, prefix.size()), prefix) << r.err;
+  }
+  const CliResult folder = Run("analyze " + Lexicon() + " --transcript '" + folder_.string() + "'");
+  EXPECT_EQ(folder.exitCode, 2);
+  EXPECT_EQ(folder.err, "vorpane-cli: analyze: " + folder_.string() + " is a folder, not a transcript\n");
+  // The game itself, whole, is taken.
+  std::ofstream(Path("whole.jsonl"), std::ios::binary | std::ios::trunc) << ReadFile("game.jsonl");
+  EXPECT_EQ(Run("analyze " + Lexicon() + " --transcript '" + Path("whole.jsonl") + "'").exitCode, 0);
+}
+
+TEST_F(AnalyzeCli, EveryCommandAnswersHelp) {
+  for (const char *command : {"lexicon", "check", "solve", "selfplay", "search", "match", "analyze", "leaves"})
+    for (const char *ask : {"--help", "-h"}) {
+      SCOPED_TRACE(std::string(command) + " " + ask);
+      const CliResult r = Run(std::string(command) + " " + ask);
+      EXPECT_EQ(r.exitCode, 0);
+      EXPECT_EQ(r.err, "");
+      EXPECT_EQ(r.out.rfind("usage: vorpane-cli\n  " + std::string(command) + " ", 0), 0u) << r.out;
+    }
+  const CliResult all = Run("--help");
+  EXPECT_EQ(all.exitCode, 0);
+  for (const char *command : {"lexicon", "check", "solve", "selfplay", "search", "match", "analyze", "leaves"})
+    EXPECT_NE(all.out.find(std::string("\n  ") + command + " "), std::string::npos) << command;
 }
 
 }  // namespace

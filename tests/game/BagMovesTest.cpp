@@ -8,6 +8,7 @@
 #include "engine/GameTables.h"
 #include "engine/TableMoves.h"
 #include "engine/TileBag.h"
+#include "engine/Sounds.h"
 
 using namespace vorpane;
 using namespace vorpane::testing;
@@ -91,7 +92,7 @@ TEST_F(BagMoves, DrawingByHandPlaysRackSound) {
   s.GameOptions.AutoTile = false;
   ASSERT_EQ(TakeFromBagSlot(game, 1), BagPress::DrawnToRack);
   EXPECT_EQ(Rack(), "@      ");
-  EXPECT_EQ(shell.sounds.back(), "WAVE3");
+  EXPECT_EQ(shell.sounds.back(), SoundResource(Sound::TileToRack));
   EXPECT_FALSE(display.Enabled(GameControl::Rack));
 }
 
@@ -147,7 +148,7 @@ TEST_F(BagMoves, FillLeavesCompleteOrderedBagAlone) {
   EXPECT_EQ(s.TileBag.substr(0, 102), TileDistributions[0]);
   EXPECT_EQ(s.BagCount, 102);
   EXPECT_EQ(s.BoardLetters[5][5], ' ');
-  EXPECT_EQ(shell.sounds.back(), "WAVE4");
+  EXPECT_EQ(shell.sounds.back(), SoundResource(Sound::TileToBag));
 }
 
 TEST_F(BagMoves, SolveCommitsSetUpTilesAndFindsWord) {

@@ -6,6 +6,7 @@
 #include "GameTestSupport.h"
 #include "engine/TileBag.h"
 #include "base/Text.h"
+#include "engine/Sounds.h"
 
 namespace vorpane::testing {
 namespace {
@@ -181,7 +182,7 @@ TEST_F(GameFlowTest, ComputerBlankExchangeSwapsRealTilesForBlanks) {
   EXPECT_EQ(s.BoardLetters[5][6], 'a') << "no A on the rack";
   EXPECT_EQ(s.PlayerRacks[1], "X@YZ   ");
   const std::vector<std::string> sounds(shell.sounds.end() - 2, shell.sounds.end());
-  EXPECT_EQ(sounds, (std::vector<std::string>{"WAVE1", "WAVE3"}));
+  EXPECT_EQ(sounds, (std::vector<std::string>{SoundResource(Sound::TileLaid), SoundResource(Sound::TileToRack)}));
 }
 
 TEST_F(GameFlowTest, ChargingCostsFivePerTileAndNothingForABlank) {
@@ -213,7 +214,7 @@ TEST_F(GameFlowTest, StartWithNoPlayersOnlyComplains) {
   EXPECT_FALSE(game.State.GameInProgress);
   ASSERT_EQ(display.gameMessages, std::vector<std::string>{"No players selected"});
   EXPECT_TRUE(display.alerts.back());
-  EXPECT_EQ(shell.sounds, (std::vector<std::string>{"WAVE6", "WAVE5"}));
+  EXPECT_EQ(shell.sounds, (std::vector<std::string>{SoundResource(Sound::ButtonUp), SoundResource(Sound::Refusal)}));
 }
 
 TEST_F(GameFlowTest, StartButtonPlaysAComputerGameToItsEnd) {
@@ -224,7 +225,7 @@ TEST_F(GameFlowTest, StartButtonPlaysAComputerGameToItsEnd) {
   EXPECT_FALSE(s.GameInProgress);
   EXPECT_TRUE(display.SawMessage("Game finished"));
   EXPECT_EQ(display.startCaption, "START");
-  EXPECT_EQ(shell.sounds.back(), "WAVE6") << "START shown again";
+  EXPECT_EQ(shell.sounds.back(), SoundResource(Sound::ButtonUp)) << "START shown again";
   EXPECT_EQ(s.BagCount + TilesInRacks(s) + TilesOnBoard(s), 102);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/TurnAnalysis.h"
 #include "engine/WordFinder.h"
 #include "base/Text.h"
+#include "lexicon/LexiconTestSupport.h"
 
 namespace vorpane::testing {
 namespace {
@@ -264,7 +265,8 @@ TEST_F(TurnHistoryTest, ANewGameOrALoadedOneStartsTheRecordAgain) {
   EXPECT_NE(game.History.Generation, generation);
   game.State.GameInProgress = false;
 
-  const std::string path = ::testing::TempDir() + "history.vr2";
+  const lexicon_test::TempFolder folder;
+  const std::string path = folder.file("history.vr2");
   ASSERT_TRUE(Succeeded(WriteGameFile(game, path)));
   game.History.Turns.push_back({});
   ASSERT_TRUE(Succeeded(LoadGameFile(game, path)));

@@ -6,6 +6,7 @@
 
 #include "GameTestSupport.h"
 #include "engine/TileBag.h"
+#include "engine/Sounds.h"
 
 namespace vorpane::testing {
 namespace {
@@ -133,7 +134,7 @@ TEST_F(HumanTurnTest, EmptyBagPassEndsTheTurnAtOnceAndOnePassEachEndsTheGame) {
 
   const GameState &s = game.State;
   EXPECT_FALSE(person.ranOut);
-  EXPECT_TRUE(Played("WAVE6"));
+  EXPECT_TRUE(Played(SoundResource(Sound::ButtonUp)));
   EXPECT_TRUE(display.SawMessage("Game finished"));
   EXPECT_FALSE(display.SawMessage("Game abandoned"));
   // The blank is free, the Q costs 5.

@@ -237,6 +237,10 @@ TEST_F(SmallLexicon, CommandLinePrintsTheMatchList) {
       {"TSAE --key s", ListMatches(*store, "TSAE", 2, 'S').lines},
       {"'#A#'", {" 3\tEAT", " 3\tQuAT", " 3\tSAT", " 3\tTAE", " 3\tTAS"}},
       {"QATS", {" 2\tAQu", " 2\tAS", " 2\tAT", " 3\tQuAT", " 3\tSAT", " 3\tTAS", " 4\tQuATS"}},
+      // As a person writes it: QU is the one Qu tile.
+      {"QUATS", {" 2\tAQu", " 2\tAS", " 2\tAT", " 3\tQuAT", " 3\tSAT", " 3\tTAS", " 4\tQuATS"}},
+      {"'qu##'", {" 3\tQuAT"}},
+      {"QUATS --key qu --min 4", {" 4\tQuATS"}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -249,4 +253,10 @@ TEST_F(SmallLexicon, CommandLinePrintsTheMatchList) {
     EXPECT_EQ(RunCli(lexicon + bad).exitCode, 2);
   }
   EXPECT_EQ(RunCli("search --lexicon '" + dir.file("missing.vr1") + "' AB").exitCode, 2);
+}
+
+TEST_F(SmallLexicon, LexiconCheckTakesWordsAsWrittenAndAsStored) {
+  const CliRun run = RunCli("lexicon check '" + dir.file("small.vr1") + "' QUAT quat QAT QUATS aqu TEAZ QUUAT");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "QUAT 1\nquat 1\nQAT 1\nQUATS 1\naqu 1\nTEAZ 0\nQUUAT 0\n");
 }

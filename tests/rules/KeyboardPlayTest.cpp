@@ -10,6 +10,7 @@
 #include "engine/KeyboardPlay.h"
 #include "engine/MoveCheck.h"
 #include "engine/TableMoves.h"
+#include "engine/Sounds.h"
 
 using namespace vorpane;
 using rules_test::RulesFixture;
@@ -82,7 +83,7 @@ TEST_F(KeyboardPlayTest, LettersLayFromTheirSlotsAndTheCursorMovesOn) {
   EXPECT_EQ(Rack(), "   @SAE") << "the first A went, the second stays";
   EXPECT_EQ(play.Cursor().Row, 5);
   EXPECT_EQ(play.Cursor().Col, 7);
-  EXPECT_EQ(shell.sounds, std::vector<std::string>(3, "WAVE1"));
+  EXPECT_EQ(shell.sounds, std::vector<std::string>(3, SoundResource(Sound::TileLaid)));
 }
 
 TEST_F(KeyboardPlayTest, DownTypingRunsDownTheColumnAndSkipsSquaresLaidThisTurn) {
@@ -146,7 +147,7 @@ TEST_F(KeyboardPlayTest, ARefusedLetterStaysInItsRackSlot) {
 TEST_F(KeyboardPlayTest, ALetterTheRackLacksLaysNothing) {
   EXPECT_EQ(play.TypeLetter(game, 'Z'), TypedTile::NotInRack);
   EXPECT_EQ(At(5, 5), ' ');
-  EXPECT_EQ(shell.sounds, std::vector<std::string>{"WAVE5"});
+  EXPECT_EQ(shell.sounds, std::vector<std::string>{SoundResource(Sound::Refusal)});
   play.AwaitBlank(true);
   Rack() = "CATESAE";
   EXPECT_EQ(play.TypeLetter(game, 'C'), TypedTile::NotInRack) << "no blank in the rack";

@@ -8,6 +8,7 @@
 #include "engine/GameScratch.h"
 #include "engine/GameTables.h"
 #include "engine/MoveCheck.h"
+#include "engine/Sounds.h"
 
 using namespace vorpane;
 using rules_test::RulesFixture;
@@ -44,7 +45,7 @@ TEST_F(MoveCheckFlow, EachMessageIsShownOnTheErrorLineWithAnAlert) {
     ASSERT_EQ(view.errorLines.size(), static_cast<size_t>(code));
     EXPECT_EQ(view.errorLines.back(), expected[code]) << "code " << code;
     EXPECT_EQ(game.State.MessageTicks, 5);
-    EXPECT_EQ(shell.sounds, std::vector<std::string>{"WAVE5"});
+    EXPECT_EQ(shell.sounds, std::vector<std::string>{SoundResource(Sound::Refusal)});
   }
 }
 
@@ -68,7 +69,7 @@ TEST_F(MoveCheckFlow, BlankLetterIsAskedWithTheGameLockedAndReleasedAfter) {
       "enable rack", "enable done", "enable pass", "enable hint", "enable save game", "status \"\"",
       "picker hidden", "cursor 0"};
   EXPECT_EQ(Between(view.log, "disable board", "cursor 0"), expected);
-  EXPECT_NE(std::find(shell.sounds.begin(), shell.sounds.end(), "WAVE4"), shell.sounds.end());
+  EXPECT_NE(std::find(shell.sounds.begin(), shell.sounds.end(), SoundResource(Sound::TileToBag)), shell.sounds.end());
 }
 
 TEST_F(MoveCheckFlow, ClosingWhileChoosingAbandonsTheCheckOnAnUprightBoard) {

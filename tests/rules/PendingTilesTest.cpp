@@ -4,6 +4,7 @@
 
 #include "RulesFixture.h"
 #include "engine/MoveCheck.h"
+#include "engine/Sounds.h"
 
 using namespace vorpane;
 using rules_test::RulesFixture;
@@ -39,7 +40,7 @@ TEST_F(PendingTiles, ComputerCommitPausesOrSounds) {
   const auto start = shell.TickCount();
   CommitPendingTiles(game);
   EXPECT_GE(shell.TickCount() - start, 500);
-  EXPECT_EQ(std::count(shell.sounds.begin(), shell.sounds.end(), "WAVE1"), 0);
+  EXPECT_EQ(std::count(shell.sounds.begin(), shell.sounds.end(), SoundResource(Sound::TileLaid)), 0);
 
   game.State.FirstMove = true;
   game.State.GameOptions.PlayFast = true;
@@ -48,7 +49,7 @@ TEST_F(PendingTiles, ComputerCommitPausesOrSounds) {
   EXPECT_EQ(Play("5,5,A 5,6,T"), 0);
   shell.sounds.clear();
   CommitPendingTiles(game);
-  EXPECT_EQ(shell.sounds, std::vector<std::string>{"WAVE1"});
+  EXPECT_EQ(shell.sounds, std::vector<std::string>{SoundResource(Sound::TileLaid)});
 }
 
 TEST_F(PendingTiles, TakeBackRestoresSquaresAndFillsTheRackThenTheBag) {
@@ -74,7 +75,7 @@ TEST_F(PendingTiles, TakeBackRestoresSquaresAndFillsTheRackThenTheBag) {
   bag.erase(std::remove(bag.begin(), bag.end(), ' '), bag.end());
   std::sort(bag.begin(), bag.end());
   EXPECT_EQ(bag, "TZ");
-  EXPECT_EQ(shell.sounds, (std::vector<std::string>{"WAVE3", "WAVE4", "WAVE4"}));
+  EXPECT_EQ(shell.sounds, (std::vector<std::string>{SoundResource(Sound::TileToRack), SoundResource(Sound::TileToBag), SoundResource(Sound::TileToBag)}));
   EXPECT_EQ(takingBack, std::vector<bool>(3, true));
   EXPECT_FALSE(game.State.TakingBack);
 }

@@ -5,6 +5,7 @@
 #include "engine/Game.h"
 #include "engine/RackOps.h"
 #include "shell/HeadlessShell.h"
+#include "engine/Sounds.h"
 
 using namespace vorpane;
 
@@ -81,7 +82,7 @@ TEST_F(RackOps, RefillFillsEmptySlotsFromTheBag) {
   EXPECT_EQ(Rack()[2], 'C');
   EXPECT_EQ(game.State.BagCount, 2);
   // One sound per tile, then the closing one.
-  EXPECT_EQ(std::count(shell.sounds.begin(), shell.sounds.end(), "WAVE3"), 6);
+  EXPECT_EQ(std::count(shell.sounds.begin(), shell.sounds.end(), SoundResource(Sound::TileToRack)), 6);
 }
 
 TEST_F(RackOps, RefillWithAnEmptyBagDrawsNothing) {
@@ -190,7 +191,7 @@ TEST_F(RackOps, ExchangeKeepsBlanksAndSAndDrawsBeforeReturning) {
   EXPECT_EQ(Rack().substr(5), "DE");
   EXPECT_EQ(game.State.BagCount, 3);
   EXPECT_EQ(Sorted(game.State.TileBag), "ABC");
-  EXPECT_EQ(shell.sounds.back(), "WAVE4");
+  EXPECT_EQ(shell.sounds.back(), SoundResource(Sound::TileToBag));
 }
 
 TEST_F(RackOps, ExchangeWithAnEmptyBagChangesNothing) {

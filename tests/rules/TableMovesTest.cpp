@@ -6,6 +6,7 @@
 
 #include "RulesFixture.h"
 #include "engine/TableMoves.h"
+#include "engine/Sounds.h"
 
 using namespace vorpane;
 using rules_test::RulesFixture;
@@ -191,7 +192,7 @@ TEST_F(TableMoves, ATileFromTheBagGoesBackToItsSlot) {
   ReturnToSource(game);
   EXPECT_EQ(s.TileBag.substr(0, 5), "QRSTU");
   EXPECT_EQ(s.BagCount, 5);
-  EXPECT_EQ(SoundCount("WAVE4"), 1);
+  EXPECT_EQ(SoundCount(SoundResource(Sound::TileToBag)), 1);
 }
 
 TEST_F(TableMoves, ExchangeDiscardsStopAtWhatTheBagCanReplace) {
@@ -206,8 +207,8 @@ TEST_F(TableMoves, ExchangeDiscardsStopAtWhatTheBagCanReplace) {
   EXPECT_EQ(Rack(), "A CD FG");
   EXPECT_EQ(s.ExchangeTiles, "BE");
   EXPECT_FALSE(s.DragActive);
-  EXPECT_EQ(SoundCount("WAVE2"), 2);
-  EXPECT_EQ(SoundCount("WAVE5"), 1);
+  EXPECT_EQ(SoundCount(SoundResource(Sound::TileAside)), 2);
+  EXPECT_EQ(SoundCount(SoundResource(Sound::Refusal)), 1);
 }
 
 TEST_F(TableMoves, RightClicksTakeBackOneOrAll) {
@@ -236,7 +237,7 @@ TEST_F(TableMoves, TakingBackIntoAFullRackFillsTheBag) {
   TakeBackAtSquare(game, 3, 3);
   EXPECT_EQ(s.BagCount, 6);
   EXPECT_NE(s.TileBag.find('K'), std::string::npos);
-  EXPECT_EQ(SoundCount("WAVE4"), 1);
+  EXPECT_EQ(SoundCount(SoundResource(Sound::TileToBag)), 1);
 }
 
 }  // namespace

@@ -26,8 +26,11 @@ struct ZoomFile : ::testing::Test {
 
   ZoomFile() {
     const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::temp_directory_path() /
-             ("vorpane-zoom-" + std::to_string(::getpid()) + "-" + std::string(info->name()));
+    // One folder, not a folder in a folder: a case's name ("Name/3") holds a '/'.
+    std::string name = "vorpane-zoom-" + std::to_string(::getpid()) + "-" + info->name();
+    for (char &ch : name)
+      if (ch == '/') ch = '_';
+    folder = fs::temp_directory_path() / name;
     fs::remove_all(folder);
     fs::create_directories(folder);
     game.Paths.DataFolder = folder.string() + "/";

@@ -113,7 +113,7 @@ class NotebookTest : public QObject {
     QVERIFY(!table_->state.GameInProgress);
     QVERIFY(start.Up());
     QCOMPARE(start.Caption(), QStringLiteral("START"));
-    QCOMPARE(table_->shell.sounds, (std::vector<std::string>{"WAVE6", "WAVE5"}));
+    QCOMPARE(table_->shell.sounds, (std::vector<std::string>{SoundResource(Sound::ButtonUp), SoundResource(Sound::Refusal)}));
   }
 
   // Two computer seats play a whole game on "Play fast"; the button reads ABORT while
@@ -200,7 +200,7 @@ class NotebookTest : public QObject {
     table_->Click(start);
     Table::Settle();
     QVERIFY(pressedDuringSound);
-    QCOMPARE(Count(table_->shell.sounds, "WAVE6"), 1);
+    QCOMPARE(Count(table_->shell.sounds, SoundResource(Sound::ButtonUp)), 1);
     QCOMPARE(Count(table_->shell.messages, AbandonQuestion), 0);
     QCOMPARE(start.Caption(), QStringLiteral("START"));
     QVERIFY(!start.Locked);
@@ -305,7 +305,7 @@ class NotebookTest : public QObject {
     QVERIFY(PendingTiles(s) > 0);
     QVERIFY(solve.Up());
     QVERIFY(!solve.Locked);
-    QCOMPARE(table_->shell.sounds.back(), std::string("WAVE6"));
+    QCOMPARE(table_->shell.sounds.back(), std::string(SoundResource(Sound::ButtonUp)));
     testsupport::SaveGrab(testsupport::Grab(table_->window), "notebook-solved");
   }
 
@@ -314,7 +314,7 @@ class NotebookTest : public QObject {
     table_->state.TakingBack = true;
     table_->state.PlayerRacks[1] = "DOG    ";
     table_->Click(table_->notebook->SolveButton());
-    QCOMPARE(table_->shell.sounds, std::vector<std::string>{"WAVE5"});
+    QCOMPARE(table_->shell.sounds, std::vector<std::string>{SoundResource(Sound::Refusal)});
     QCOMPARE(PendingTiles(table_->state), 0);
     QVERIFY(table_->notebook->SolveButton().Up());
   }
@@ -384,3 +384,4 @@ class NotebookTest : public QObject {
 #include "QtTestMain.h"
 VORPANE_QTEST_MAIN(NotebookTest)
 #include "NotebookTest.moc"
+#include "engine/Sounds.h"

@@ -163,8 +163,8 @@ class RackViewTest : public QObject {
     QVERIFY(ShowsEmpty(2));
     QVERIFY(ShowsEmpty(5));
     QVERIFY(ShowsFaceUp(7, 'G'));
-    QCOMPARE(Sounds("WAVE2"), 2);
-    QCOMPARE(Sounds("WAVE5"), 1);
+    QCOMPARE(Sounds(SoundResource(Sound::TileAside)), 2);
+    QCOMPARE(Sounds(SoundResource(Sound::Refusal)), 1);
   }
 
   void timeOutDuringADragLandsTheTileThenTakesItBack() {
@@ -201,3 +201,4 @@ class RackViewTest : public QObject {
 #include "QtTestMain.h"
 VORPANE_QTEST_MAIN(RackViewTest)
 #include "RackViewTest.moc"
+#include "engine/Sounds.h"

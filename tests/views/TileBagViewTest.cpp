@@ -167,7 +167,7 @@ class TileBagViewTest : public QObject {
     QCOMPARE(QString::fromStdString(s.PlayerRacks[1]), QString(after).replace('x', QChar(letter)));
     QCOMPARE(s.BagCount, drawn ? count - 1 : count);
     QCOMPARE(s.TileBag[static_cast<size_t>(slot - 1)], drawn ? ' ' : letter);
-    QCOMPARE(table_->shell.sounds, drawn ? std::vector<std::string>{"WAVE3"} : std::vector<std::string>{});
+    QCOMPARE(table_->shell.sounds, drawn ? std::vector<std::string>{SoundResource(Sound::TileToRack)} : std::vector<std::string>{});
     QVERIFY(!s.DragActive);
   }
 
@@ -188,3 +188,4 @@ class TileBagViewTest : public QObject {
 #include "QtTestMain.h"
 VORPANE_QTEST_MAIN(TileBagViewTest)
 #include "TileBagViewTest.moc"
+#include "engine/Sounds.h"

@@ -17,6 +17,11 @@
 #   x_click WID X Y [BUTTON] clicks at (X, Y) in WID's client coordinates.
 #   x_drag WID X1 Y1 X2 Y2   presses at (X1, Y1), moves in steps with short pauses, releases.
 #   x_key KEY...             sends keys (xdotool names: Return, alt+F4, a) to the focused window.
+#   x_wait_menu [SECONDS]    waits until a pop-up menu is shown (default 10 s).
+#   x_wait_no_menu [SECONDS] waits until no pop-up menu is shown (default 10 s).
+#   x_wait_still WID [SECS]  waits until WID's place and size stay the same over half a
+#                            second (default 10 s): a window the manager is still moving
+#                            takes clicks at its old place.
 #   x_active                 prints the id of the active window.
 #   x_wait_active WID [SECS] waits until WID is the active window (default 10 s): a loaded
 #                            window manager takes a moment to move the focus.
@@ -197,6 +202,33 @@ x_drag() {
 x_key() {
   xdotool key --delay 60 "$@"
   sleep 0.1
+}
+
+# The pop-up menus shown now: windows of a program that the window manager leaves alone.
+_x_menus() {
+  local w
+  for w in $(xdotool search --onlyvisible --class '.' 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && echo "$w"
+  done
+}
+
+x_wait_menu() {
+  x_until "${1:-10}" '[ -n "$(_x_menus)" ]'
+}
+
+x_wait_no_menu() {
+  x_until "${1:-10}" '[ -z "$(_x_menus)" ]'
+}
+
+x_wait_still() {
+  local wid="$1" seconds="${2:-10}" last="" now deadline=$((SECONDS + ${2:-10}))
+  while [ $SECONDS -le $deadline ]; do
+    now="$(x_geometry "$wid" 2>/dev/null)"
+    [ -n "$now" ] && [ "$now" = "$last" ] && return 0
+    last="$now"
+    sleep 0.5
+  done
+  return 1
 }
 
 x_active() {

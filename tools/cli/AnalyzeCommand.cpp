@@ -1,6 +1,7 @@
 // analyze: every turn of a self-play transcript, or the turn a saved game stands at, with
 // the best move the finder finds for that rack and board and the points given away.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "CliCommands.h"
 #include "CliInput.h"
 #include "Json.h"
+#include "TranscriptCheck.h"
 #include "TranscriptRead.h"
 #include "engine/Game.h"
 #include "engine/SavedGame.h"
@@ -42,12 +44,12 @@ bool ParseOptions(const Args &args, AnalyzeOptions &options, std::string &error)
       }
       (arg == "--lexicon" ? options.lexicon : options.transcript) = args[++i];
     } else if (arg.rfind("--", 0) == 0) {
-      error = "unknown option '" + arg + "'";
+      error = "unknown option '" + Excerpt(arg) + "'";
       return false;
     } else if (options.gameFile.empty()) {
       options.gameFile = arg;
     } else {
-      error = "unexpected argument '" + arg + "'";
+      error = "unexpected argument '" + Excerpt(arg) + "'";
       return false;
     }
   }
@@ -159,10 +161,16 @@ int AnalyzeCommand(const Args &args) {
                                                           : loaded.message()));
   if (!options.gameFile.empty()) return AnalyzeSavedGame(analyser, options);
 
+  std::error_code ec;
+  if (std::filesystem::is_directory(options.transcript, ec))
+    return BadInput("analyze: " + options.transcript + " is a folder, not a transcript");
   std::ifstream in(options.transcript, std::ios::binary);
   if (!in) return BadInput("analyze: cannot read " + options.transcript);
+  TurnChecker checker;
+  if (!checker.Lexicon().LoadLexicon(options.lexicon).ok)
+    return BadInput("analyze: cannot load lexicon \"" + options.lexicon + "\"");
   std::vector<TranscriptGame> games;
-  if (!ReadTranscript(in, games, error)) return BadInput("analyze: " + options.transcript + ": " + error);
+  if (!ReadTranscript(in, checker, games, error)) return BadInput("analyze: " + options.transcript + ": " + error);
   for (const TranscriptGame &game : games) PrintGame(game.Number, game.TurnNumbers, analyser.Review(game.Turns), options.json);
   return 0;
 }

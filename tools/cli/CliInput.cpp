@@ -18,4 +18,14 @@ bool ParseNumber(const std::string &text, long long low, long long high, long lo
   return true;
 }
 
+std::string StoredForm(const std::string &written) {
+  const std::string upper = UpperWord(written);
+  std::string stored;
+  for (std::size_t i = 0; i < upper.size(); ++i) {
+    stored += upper[i];
+    if (upper[i] == 'Q' && i + 1 < upper.size() && upper[i + 1] == 'U') ++i;
+  }
+  return stored;
+}
+
 }  // namespace vorpane::cli

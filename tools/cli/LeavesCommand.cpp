@@ -9,6 +9,7 @@
 #include "CliInput.h"
 #include "engine/LeaveFit.h"
 #include "lexicon/LexiconStore.h"
+#include "base/Text.h"
 
 namespace vorpane::cli {
 
@@ -17,7 +18,7 @@ int LeavesCommand(const Args &args) {
   LeaveFitSetup setup;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string &name = args[i];
-    if (name.rfind("--", 0) != 0) return BadInput("leaves: unexpected argument '" + name + "'");
+    if (name.rfind("--", 0) != 0) return BadInput("leaves: unexpected argument '" + Excerpt(name) + "'");
     if (i + 1 >= args.size()) return BadInput("leaves: " + name + " needs a value");
     const std::string &value = args[++i];
     long long number = 0;

@@ -8,6 +8,7 @@
 #include "lexicon/LexiconBuilder.h"
 #include "lexicon/LexiconStore.h"
 #include "lexicon/LexiconWords.h"
+#include "base/Text.h"
 
 namespace vorpane::cli {
 
@@ -68,7 +69,7 @@ int Check(const std::string &path, const Args &words) {
   // A few words asked once: walking the tree for each costs less than building the index.
   if (!Load(*store, path, code, WordIndexing::WalkOnly)) return code;
   for (const std::string &word : words)
-    std::cout << word << ' ' << (IsWord(*store, UpperWord(word)) ? 1 : 0) << '\n';
+    std::cout << word << ' ' << (IsWord(*store, StoredForm(word)) ? 1 : 0) << '\n';
   return 0;
 }
 
@@ -90,7 +91,7 @@ int LexiconCommand(const Args &args) {
     return Check(args[1], Args(args.begin() + 2, args.end()));
   }
   std::cout << kLexiconUsage;
-  return BadInput("lexicon: unknown sub-command '" + sub + "'");
+  return BadInput("lexicon: unknown sub-command '" + Excerpt(sub) + "'");
 }
 
 }  // namespace vorpane::cli

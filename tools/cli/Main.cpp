@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "CliCommands.h"
 #include "CliInput.h"
@@ -10,29 +12,54 @@
 
 namespace {
 
-const char *const kUsage =
-    "usage: vorpane-cli COMMAND ...\n"
-    "  --version                          print the version\n"
-    "  lexicon build WORDLIST OUT.vr1     build a lexicon file from a plain word list\n"
-    "  lexicon dump FILE.vr1              print the stored words in file order\n"
-    "  lexicon check FILE.vr1 WORD...     print WORD 1 or WORD 0 for each word\n"
-    "  check --lexicon FILE.vr1 GAME.vr2 R,C,X ...\n"
-    "                                     check a move laid from the current rack\n"
-    "  solve --lexicon FILE.vr1 GAME.vr2 [--top N]\n"
-    "                                     print the best-scoring move (or the N best) as JSON\n"
-    "  selfplay --lexicon FILE.vr1 [--games N] [--seats K] [--level L] [--seed S]\n"
-    "           [--transcript OUT.jsonl]  play computer games headless\n"
-    "  search --lexicon FILE.vr1 LETTERS [--min N] [--key L]\n"
-    "                                     list the words made from LETTERS\n"
-    "  search --lexicon FILE.vr1 PATTERN  list the words that fit PATTERN ('#' any letter)\n"
-    "  match --lexicon FILE.vr1 --seat LEVEL[:LONG:OPEN]|expert --seat ... [--games N] [--seed S]\n"
-    "        [--jobs N] [--json] [--transcript OUT.jsonl] [--leaves FILE]\n"
-    "                                     play 2 to 4 computer players against each other\n"
-    "  analyze --lexicon FILE.vr1 (GAME.vr2 | --transcript FILE.jsonl) [--json]\n"
-    "                                     each turn's move beside the best one, and the points\n"
-    "                                     given away (a saved game: the turn to play)\n"
-    "  leaves --lexicon FILE.vr1 --out FILE [--games N] [--rounds R] [--seed S] [--jobs N]\n"
-    "                                     fit the expert's leave values from self-play\n";
+// Each command's lines of the usage, in the order the usage lists them.
+struct CommandUsage {
+  const char *command;
+  const char *lines;
+};
+
+const CommandUsage kCommands[] = {
+    {"lexicon",
+     "  lexicon build WORDLIST OUT.vr1     build a lexicon file from a plain word list\n"
+     "  lexicon dump FILE.vr1              print the stored words in file order\n"
+     "  lexicon check FILE.vr1 WORD...     print WORD 1 or WORD 0 for each word\n"},
+    {"check",
+     "  check --lexicon FILE.vr1 GAME.vr2 R,C,X ...\n"
+     "                                     check a move laid from the current rack\n"},
+    {"solve",
+     "  solve --lexicon FILE.vr1 GAME.vr2 [--top N]\n"
+     "                                     print the best-scoring move (or the N best) as JSON\n"},
+    {"selfplay",
+     "  selfplay --lexicon FILE.vr1 [--games N] [--seats K] [--level L] [--seed S]\n"
+     "           [--transcript OUT.jsonl]  play computer games headless\n"},
+    {"search",
+     "  search --lexicon FILE.vr1 LETTERS [--min N] [--key L]\n"
+     "                                     list the words made from LETTERS\n"
+     "  search --lexicon FILE.vr1 PATTERN  list the words that fit PATTERN ('#' any letter)\n"},
+    {"match",
+     "  match --lexicon FILE.vr1 --seat LEVEL[:LONG:OPEN]|expert --seat ... [--games N] [--seed S]\n"
+     "        [--jobs N] [--json] [--transcript OUT.jsonl] [--leaves FILE]\n"
+     "                                     play 2 to 4 computer players against each other\n"},
+    {"analyze",
+     "  analyze --lexicon FILE.vr1 (GAME.vr2 | --transcript FILE.jsonl) [--json]\n"
+     "                                     each turn's move beside the best one, and the points\n"
+     "                                     given away (a saved game: the turn to play)\n"},
+    {"leaves",
+     "  leaves --lexicon FILE.vr1 --out FILE [--games N] [--rounds R] [--seed S] [--jobs N]\n"
+     "                                     fit the expert's leave values from self-play\n"},
+};
+
+void PrintUsage() {
+  std::cout << "usage: vorpane-cli COMMAND ...\n"
+               "  --version                          print the version\n";
+  for (const CommandUsage &c : kCommands) std::cout << c.lines;
+}
+
+// "--help" or "-h" anywhere after a command asks for that command's usage.
+bool AsksForHelp(const std::vector<std::string> &args) {
+  return std::find_if(args.begin(), args.end(), [](const std::string &a) { return a == "--help" || a == "-h"; }) !=
+         args.end();
+}
 
 }  // namespace
 
@@ -40,11 +67,16 @@ int main(int argc, char **argv) {
   using namespace vorpane::cli;
   BackBigBuffersWithHugePages();
   if (argc < 2) {
-    std::cout << kUsage;
+    PrintUsage();
     return 0;
   }
   const std::string command = argv[1];
   Args args(argv + 2, argv + argc);
+  for (const CommandUsage &c : kCommands)
+    if (command == c.command && AsksForHelp(args)) {
+      std::cout << "usage: vorpane-cli\n" << c.lines;
+      return 0;
+    }
   if (command == "lexicon") return LexiconCommand(args);
   if (command == "check") return CheckCommand(args);
   if (command == "solve") return SolveCommand(args);
@@ -58,9 +90,9 @@ int main(int argc, char **argv) {
   }
   if (command == "leaves") return LeavesCommand(args);
   if (command == "--help" || command == "-h" || command == "help") {
-    std::cout << kUsage;
+    PrintUsage();
     return 0;
   }
-  std::cout << kUsage;
-  return BadInput("unknown command '" + command + "'");
+  PrintUsage();
+  return BadInput("unknown command '" + vorpane::Excerpt(command) + "'");
 }

@@ -17,6 +17,7 @@
 #include "engine/LeaveValues.h"
 #include "engine/SelfPlayMatch.h"
 #include "lexicon/LexiconStore.h"
+#include "base/Text.h"
 
 namespace vorpane::cli {
 
@@ -62,7 +63,7 @@ int ParseOptions(const Args &args, MatchOptions &options) {
       options.json = true;
       continue;
     }
-    if (name.rfind("--", 0) != 0) return BadInput("match: unexpected argument '" + name + "'");
+    if (name.rfind("--", 0) != 0) return BadInput("match: unexpected argument '" + Excerpt(name) + "'");
     if (i + 1 >= args.size()) return BadInput("match: " + name + " needs a value");
     const std::string &value = args[++i];
     long long number = 0;
@@ -76,7 +77,7 @@ int ParseOptions(const Args &args, MatchOptions &options) {
       ComputerPlayer player;
       if (!ParseSeat(value, player))
         return BadInput("match: --seat takes LEVEL, LEVEL:LONG:OPEN (level 0..4, weights -2..2) or expert, not '" +
-                        value + "'");
+                        Excerpt(value) + "'");
       if (setup.Players.size() == static_cast<size_t>(MaxPlayers)) return BadInput("match: at most 4 seats");
       setup.Players.push_back(player);
     } else if (name == "--games") {

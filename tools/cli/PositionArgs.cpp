@@ -2,6 +2,7 @@
 
 #include "engine/Game.h"
 #include "engine/SavedGame.h"
+#include "base/Text.h"
 
 namespace vorpane::cli {
 
@@ -17,7 +18,7 @@ bool ParsePositionArgs(const Args &args, PositionArgs &out, std::string &error) 
       }
       out.lexicon = args[++i];
     } else if (!haveGame && arg.rfind("--", 0) == 0) {
-      error = "unknown option '" + arg + "'";
+      error = "unknown option '" + Excerpt(arg) + "'";
       return false;
     } else if (!haveGame) {
       out.gameFile = arg;

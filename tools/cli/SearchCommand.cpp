@@ -8,6 +8,7 @@
 #include "lexicon/LexiconStore.h"
 #include "lexicon/LexiconWords.h"
 #include "lexicon/WordSearch.h"
+#include "base/Text.h"
 
 namespace vorpane::cli {
 
@@ -16,7 +17,7 @@ namespace {
 const char *const kSearchUsage =
     "usage: vorpane-cli search --lexicon FILE.vr1 LETTERS [--min N] [--key L]\n"
     "       vorpane-cli search --lexicon FILE.vr1 PATTERN\n"
-    "  LETTERS: up to 10 letters (stored spelling: Q stands for Qu); lists every word\n"
+    "  LETTERS: up to 10 letters (QU or Q for the Qu tile); lists every word\n"
     "  made from them, at least N letters long (2 by default) and holding L if given.\n"
     "  PATTERN: up to 10 letters and '#' wildcards; lists the words that fit it.\n";
 
@@ -42,16 +43,16 @@ int SearchCommand(const Args &args) {
     } else if (arg == "--key" && hasValue) {
       keyText = args[++i];
     } else if (arg.rfind("--", 0) == 0 || !pattern.empty()) {
-      return Usage("unexpected argument '" + arg + "'");
+      return Usage("unexpected argument '" + Excerpt(arg) + "'");
     } else {
-      pattern = UpperWord(arg);
+      pattern = StoredForm(arg);
     }
   }
   if (lexicon.empty() || pattern.empty()) return Usage("missing arguments");
-  if (pattern.size() > MaxPatternLength) return Usage("'" + pattern + "' is longer than 10 characters");
+  if (pattern.size() > MaxPatternLength) return Usage("'" + Excerpt(pattern) + "' is longer than 10 characters");
   for (const char ch : pattern)
     if ((ch < 'A' || ch > 'Z') && ch != PatternWildcard)
-      return Usage("'" + pattern + "' may hold only letters A to Z and '#'");
+      return Usage("'" + Excerpt(pattern) + "' may hold only letters A to Z and '#'");
   const bool wild = pattern.find(PatternWildcard) != std::string::npos;
   if (wild && (!minText.empty() || !keyText.empty()))
     return Usage("--min and --key apply to letters, not to a pattern with '#'");
@@ -66,7 +67,7 @@ int SearchCommand(const Args &args) {
   }
   char key = 0;
   if (!keyText.empty()) {
-    const std::string upper = UpperWord(keyText);
+    const std::string upper = StoredForm(keyText);
     if (upper.size() != 1 || pattern.find(upper[0]) == std::string::npos)
       return Usage("--key takes one of the letters searched");
     key = upper[0];

@@ -101,7 +101,7 @@ class SelfplayRecorder : public TurnObserver {
 int ParseOptions(const Args &args, SelfplayOptions &options) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string &name = args[i];
-    if (name.rfind("--", 0) != 0) return BadInput("selfplay: unexpected argument '" + name + "'");
+    if (name.rfind("--", 0) != 0) return BadInput("selfplay: unexpected argument '" + Excerpt(name) + "'");
     if (i + 1 >= args.size()) return BadInput("selfplay: " + name + " needs a value");
     const std::string &value = args[++i];
     long long number = 0;

@@ -10,6 +10,7 @@
 #include "engine/RankedMoves.h"
 #include "engine/WordFinder.h"
 #include "shell/HeadlessShell.h"
+#include "base/Text.h"
 
 namespace vorpane::cli {
 
@@ -43,7 +44,7 @@ int SolveCommand(const Args &given) {
     std::cout << kUsage;
     return BadInput("solve: " + error);
   }
-  if (!position.rest.empty()) return BadInput("solve: unexpected argument '" + position.rest.front() + "'");
+  if (!position.rest.empty()) return BadInput("solve: unexpected argument '" + Excerpt(position.rest.front()) + "'");
   HeadlessShell shell;
   Game game(shell);
   if (!LoadPosition(game, position, error)) return BadInput("solve: " + error);

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "JsonRead.h"
+#include "TranscriptCheck.h"
 #include "lexicon/LexiconStore.h"
+#include "base/Text.h"
 
 namespace vorpane::cli {
 
@@ -75,7 +77,7 @@ bool ReadTurn(const JsonValue &line, TurnRecord &turn, std::string &why) {
   else if (kind == "exchange") turn.Kind = TurnKind::Exchange;
   else if (kind == "pass") turn.Kind = TurnKind::Pass;
   else {
-    why = "kind \"" + kind + "\" is not move, exchange or pass";
+    why = "kind \"" + Excerpt(kind) + "\" is not move, exchange or pass";
     return false;
   }
   turn.Move.Score = static_cast<std::int32_t>(score);
@@ -91,7 +93,7 @@ bool ReadTurn(const JsonValue &line, TurnRecord &turn, std::string &why) {
 
 }  // namespace
 
-bool ReadTranscript(std::istream &in, std::vector<TranscriptGame> &games, std::string &error) {
+bool ReadTranscript(std::istream &in, TurnChecker &checker, std::vector<TranscriptGame> &games, std::string &error) {
   games.clear();
   std::string text;
   long long lineNumber = 0;
@@ -135,10 +137,16 @@ bool ReadTranscript(std::istream &in, std::vector<TranscriptGame> &games, std::s
             afterHeights[r][c] == played.Heights[r][c])
           played.Board[r][c] = UpperByte(before);
       }
+    if (const std::string refusal = checker.Refusal(played, after, afterHeights); !refusal.empty())
+      return fail("turn " + std::to_string(turnNumber) + ": " + refusal);
     games.back().Turns.push_back(played);
     games.back().TurnNumbers.push_back(turnNumber);
     lastBoard = after;
     lastHeights = afterHeights;
+  }
+  if (games.empty()) {
+    error = lineNumber == 0 ? "the file is empty" : "no turn in it";
+    return false;
   }
   return true;
 }

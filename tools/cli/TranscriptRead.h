@@ -10,6 +10,8 @@
 
 namespace vorpane::cli {
 
+class TurnChecker;
+
 struct TranscriptGame {
   long long Number = 0;
   std::vector<PlayedTurn> Turns;
@@ -17,7 +19,8 @@ struct TranscriptGame {
 };
 
 // Reads every line; false with "line N: why" when one cannot be used (a match transcript,
-// which holds no boards, among them).
-bool ReadTranscript(std::istream &in, std::vector<TranscriptGame> &games, std::string &error);
+// which holds no boards, among them), when a turn could not have been played (checked by
+// checker), or when there is no turn at all.
+bool ReadTranscript(std::istream &in, TurnChecker &checker, std::vector<TranscriptGame> &games, std::string &error);
 
 }  // namespace vorpane::cli
