@@ -32,7 +32,14 @@ const char *const kUsage =
     "                                     each turn's move beside the best one, and the points\n"
     "                                     given away (a saved game: the turn to play)\n"
     "  leaves --lexicon FILE.vr1 --out FILE [--games N] [--rounds R] [--seed S] [--jobs N]\n"
-    "                                     fit the expert's leave values from self-play\n";
+    "                                     fit the expert's leave values from self-play\n"
+#ifdef VORPANE_CLI_NET
+    "  host ws://HOST:PORT [--seat network|LEVEL|expert]... [--dictionary FILE.vr1]\n"
+    "                                     create a table on a server and print its code\n"
+    "  join ws://HOST:PORT --code C --name N [--level L | --expert] [--token T]\n"
+    "                                     play a seat of a network table as a computer level\n"
+#endif
+    ;
 
 }  // namespace
 
@@ -57,6 +64,10 @@ int main(int argc, char **argv) {
     return 0;
   }
   if (command == "leaves") return LeavesCommand(args);
+#ifdef VORPANE_CLI_NET
+  if (command == "host") return HostCommand(args);
+  if (command == "join") return JoinCommand(args);
+#endif
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << kUsage;
     return 0;
