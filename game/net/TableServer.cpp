@@ -419,6 +419,18 @@ void TableServer::Leave(Connection &c) {
   c.Seat = 0;
   if (!c.Closing) Send(c.Socket, ServerMessage(QStringLiteral("left")));
   table->SetPresent(seat, false);
+  if (table->Phase() == TablePhase::Over) QTimer::singleShot(0, this, [this, table] { Retire(table); });
+}
+
+void TableServer::Retire(NetTable *table) {
+  if (listeners_.find(table) == listeners_.end()) return;
+  for (int seat = 1; seat <= MaxPlayers; ++seat)
+    if (table->Seat(seat).Network && table->Seat(seat).Present) return;
+  // A finished game whose players have all gone frees its place and its files.
+  QFile::remove(TableGamePath(settings_.DataFolder, table->Id()));
+  QFile::remove(TableSeatsPath(settings_.DataFolder, table->Id()));
+  listeners_.erase(table);
+  tables_.erase(SecretDigest(table->Code()));
 }
 
 void TableServer::Closed(QWebSocket *socket) {
@@ -458,6 +470,12 @@ bool TableServer::LoadTables(QString &error) {
     const QString id = name.chopped(6);
     if (!table->LoadSeats(folder.filePath(name), problem)) {
       loadProblems_ << problem;
+      continue;
+    }
+    if (table->Phase() == TablePhase::Over) {
+      // Its players had gone already, or will find the result gone: nothing to play.
+      QFile::remove(TableGamePath(settings_.DataFolder, id));
+      QFile::remove(folder.filePath(name));
       continue;
     }
     const LexiconStore *lexicon = Lexicon(table->Dictionary(), problem);

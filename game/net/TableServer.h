@@ -69,6 +69,7 @@ class TableServer : public QObject {
   void Rejoin(Connection &c, const ClientMessage &m);
   void Assign(Connection &c, const ClientMessage &m);
   void Leave(Connection &c);
+  void Retire(NetTable *table);
   NetTable *FindTable(const QString &code) const;
   const LexiconStore *Lexicon(int dictionary, QString &error);
   void Seat(Connection &c, NetTable *table, int seat);
