@@ -18,6 +18,7 @@ endif()
 install(TARGETS vorpane-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The network server, its unit installed but not enabled, and the protocol's page.
 install(TARGETS vorpane-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS vorpane-cli-net RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/vorpane)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/vorpane-server.service DESTINATION lib/systemd/system)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/protocol.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vorpane)
 install(FILES

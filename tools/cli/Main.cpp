@@ -1,5 +1,8 @@
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 #include <iostream>
 #include <string>
 
@@ -43,6 +46,27 @@ const char *const kUsage =
 
 }  // namespace
 
+#ifdef VORPANE_CLI_NET
+// host and join run in vorpane-cli-net: beside this program in a build, else in
+// ../libexec/vorpane as installed.
+int RunNetCommand(char **argv) {
+  std::string self(PATH_MAX, '\0');
+  const ssize_t n = readlink("/proc/self/exe", self.data(), self.size() - 1);
+  std::string helper = VORPANE_CLI_NET_PATH;
+  if (n > 0) {
+    self.resize(static_cast<size_t>(n));
+    const std::string folder = self.substr(0, self.rfind('/') + 1);
+    for (const std::string &candidate : {folder + "vorpane-cli-net", folder + "../libexec/vorpane/vorpane-cli-net"})
+      if (access(candidate.c_str(), X_OK) == 0) {
+        helper = candidate;
+        break;
+      }
+  }
+  execv(helper.c_str(), argv);
+  return vorpane::cli::BadInput("cannot start " + helper + ": " + std::strerror(errno));
+}
+#endif
+
 int main(int argc, char **argv) {
   using namespace vorpane::cli;
   BackBigBuffersWithHugePages();
@@ -65,8 +89,7 @@ int main(int argc, char **argv) {
   }
   if (command == "leaves") return LeavesCommand(args);
 #ifdef VORPANE_CLI_NET
-  if (command == "host") return HostCommand(args);
-  if (command == "join") return JoinCommand(args);
+  if (command == "host" || command == "join") return RunNetCommand(argv);
 #endif
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << kUsage;

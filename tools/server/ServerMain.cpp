@@ -16,6 +16,8 @@ namespace {
 QString DefaultLexiconFolder() {
   const QString beside = QCoreApplication::applicationDirPath();
   if (QFileInfo::exists(beside + QStringLiteral("/OSPD.vr1"))) return beside;
+  const QString installed = beside + QStringLiteral("/../share/vorpane");
+  if (QFileInfo::exists(installed + QStringLiteral("/OSPD.vr1"))) return installed;
   return QStringLiteral(VORPANE_SHARE_DIR);
 }
 

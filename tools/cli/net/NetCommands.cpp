@@ -21,6 +21,9 @@ namespace {
 QString LexiconFolder() {
   const QString beside = QCoreApplication::applicationDirPath();
   if (QFileInfo::exists(beside + QStringLiteral("/OSPD.vr1"))) return beside;
+  // Installed, this program is in libexec/vorpane.
+  const QString installed = beside + QStringLiteral("/../../share/vorpane");
+  if (QFileInfo::exists(installed + QStringLiteral("/OSPD.vr1"))) return installed;
   return QStringLiteral(VORPANE_SHARE_DIR);
 }
 
