@@ -29,7 +29,7 @@ x_check "[ \$(field Description | wc -l) -ge 4 ]" "no long description"
 root="$X_TMP/root"
 dpkg-deb -x "$deb" "$root" || x_fail "dpkg-deb -x failed"
 share="$root/usr/share"
-for f in usr/games/Vorpane usr/games/Gildry usr/bin/vorpane-cli usr/bin/vorpane-server \
+for f in usr/games/Vorpane usr/games/Gildry usr/bin/vorpane-cli usr/bin/vorpane-server usr/libexec/vorpane/vorpane-cli-net \
          usr/lib/systemd/system/vorpane-server.service usr/share/doc/vorpane/protocol.md \
          usr/share/man/man1/vorpane-server.1.gz \
          "usr/share/vorpane/English(UK).vr1" "usr/share/vorpane/English(US).vr1" usr/share/vorpane/OSPD.vr1 \
