@@ -53,5 +53,8 @@ bool ChooseSeatMove(Game &game, const std::vector<TilePlacement> &placements, st
 bool ChooseSeatExchange(Game &game, const std::string &tiles, std::string &error);
 // A pass: no word and no tile exchanged.
 void ChooseSeatPass(Game &game);
+// Starts a person's two minutes when the game has a time limit; BoardTimerTick counts them
+// down and sets TimeOut at the end, which FinishTurn records as the turn.
+void StartTurnClock(Game &game);
 
 }  // namespace vorpane

@@ -181,7 +181,23 @@ bool NetTable::HandOver(int seat, int level, bool expert, QString &error) {
 
 void NetTable::StartPlay() {
   phase_ = TablePhase::Playing;
+  NextTurn();
+}
+
+void NetTable::NextTurn() {
   BeginTurn(game_, progress_, observer_);
+  if (game_.State.PlayerKinds[game_.State.CurrentPlayer] == pkHuman) StartTurnClock(game_);
+}
+
+bool NetTable::Tick() {
+  if (phase_ != TablePhase::Playing) return false;
+  GameState &s = game_.State;
+  BoardTimerTick(game_);
+  if (!s.TimeOut || s.PlayerKinds[s.CurrentPlayer] != pkHuman) return false;
+  // Out of time: the turn ends with nothing laid, as at the window.
+  ChooseSeatPass(game_);
+  AfterTurn();
+  return true;
 }
 
 bool NetTable::CheckTurn(int seat, QString &error) const {
@@ -281,7 +297,7 @@ void NetTable::AfterTurn() {
     for (int seat = 1; seat <= MaxPlayers; ++seat)
       if (seats_[static_cast<size_t>(seat)].Network) listener_->SendToSeat(seat, over);
   }
-  if (end == TurnEnd::NextTurn) BeginTurn(game_, progress_, observer_);
+  if (end == TurnEnd::NextTurn) NextTurn();
   SendViews();
 }
 
@@ -413,7 +429,7 @@ bool NetTable::LoadGame(const QString &path, const LexiconStore &lexicon, QStrin
   s.GameOptions.PlayFast = true;
   s.GameOptions.SeeTiles = false;
   BeginPlay(game_, progress_);
-  if (phase_ == TablePhase::Playing) BeginTurn(game_, progress_, observer_);
+  if (phase_ == TablePhase::Playing) NextTurn();
   return true;
 }
 

@@ -70,6 +70,10 @@ class NetTable {
   bool Exchange(int seat, const QString &tiles, QString &error);
   bool Pass(int seat, QString &error);
 
+  // One tick of the board timer (every 500 ms): the game clock and a seat's time limit.
+  // True when the seat's time ran out and its turn ended.
+  bool Tick();
+
   // Whether a computer seat is to play now; PlayComputerTurn plays that one turn.
   bool ComputerToMove() const;
   void PlayComputerTurn();
@@ -91,6 +95,7 @@ class NetTable {
   bool CheckTurn(int seat, QString &error) const;
   void AfterTurn();
   void StartPlay();
+  void NextTurn();
 
   HeadlessShell shell_;
   Game game_;

@@ -53,7 +53,10 @@ void SeatClient::Fail(const QString &message) {
   emit Finished(1, message);
 }
 
-void SeatClient::Send(const QJsonObject &message) { socket_->sendTextMessage(QString::fromUtf8(MessageText(message))); }
+void SeatClient::Send(const QJsonObject &message) {
+  sentAt_.start();
+  socket_->sendTextMessage(QString::fromUtf8(MessageText(message)));
+}
 
 void SeatClient::Received(const QString &text) {
   const QJsonObject m = QJsonDocument::fromJson(text.toUtf8()).object();
@@ -84,6 +87,8 @@ void SeatClient::Received(const QString &text) {
     view_ = m;
     Play();
   } else if (type == QLatin1String("turn")) {
+    if (awaiting_ && m.value(QStringLiteral("seat")).toInt() == seat_)
+      roundTrips_.push_back(static_cast<double>(sentAt_.nsecsElapsed()) / 1e6);
     awaiting_ = false;
     tell(QStringLiteral("seat %1 %2 %3 %4")
              .arg(m.value(QStringLiteral("seat")).toInt())

@@ -7,9 +7,11 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QElapsedTimer>
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWebSocket;
 
@@ -47,6 +49,8 @@ class SeatClient : public QObject {
   const QString &Token() const { return token_; }
   const QJsonObject &LastView() const { return view_; }
   bool GameOver() const { return over_; }
+  // For each of this seat's turns, ms from sending its request to the server's "turn".
+  const std::vector<double> &RoundTrips() const { return roundTrips_; }
 
   // Every message from the server, as it comes.
   std::function<void(const QJsonObject &)> onMessage;
@@ -70,6 +74,8 @@ class SeatClient : public QObject {
   std::unique_ptr<Game> game_;
   QString lexiconName_;
   QJsonObject view_;
+  std::vector<double> roundTrips_;
+  QElapsedTimer sentAt_;
   QString token_;
   int seat_ = 0;
   bool awaiting_ = false;

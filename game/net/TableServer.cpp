@@ -121,6 +121,13 @@ bool TableServer::Start(QString &error) {
     return false;
   }
   connect(server_.get(), &QWebSocketServer::newConnection, this, &TableServer::Accept);
+  // The board timer of every table: clocks and time limits.
+  boardTimer_ = std::make_unique<QTimer>();
+  connect(boardTimer_.get(), &QTimer::timeout, this, [this] {
+    for (auto &[digest, table] : tables_)
+      if (table->Tick()) Changed(*table);
+  });
+  boardTimer_->start(settings_.TickMs);
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "lexicon/LexiconStore.h"
 #include "net/NetTable.h"
 
+class QTimer;
 class QWebSocket;
 class QWebSocketServer;
 
@@ -32,6 +33,8 @@ struct ServerSettings {
   // 0: every table draws its own random seed. Otherwise table n gets seed + n, so a
   // test's games repeat.
   std::uint64_t Seed = 0;
+  // The board timer's tick; tests shorten it to run out a time limit quickly.
+  int TickMs = 500;
 };
 
 class TableServer : public QObject {
@@ -79,6 +82,7 @@ class TableServer : public QObject {
 
   ServerSettings settings_;
   std::unique_ptr<QWebSocketServer> server_;
+  std::unique_ptr<QTimer> boardTimer_;
   std::map<QWebSocket *, std::unique_ptr<Connection>> connections_;
   // Found by the digest of their code; the code itself is then compared in constant time.
   std::map<QByteArray, std::unique_ptr<NetTable>> tables_;

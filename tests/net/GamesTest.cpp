@@ -167,6 +167,44 @@ TEST(NetworkGames, SecureConnectionsWithTheServersCertificate) {
   EXPECT_EQ(run.failures, 0);
 }
 
+// A seat that does not move within its time limit loses its turn, as at the window.
+TEST(NetworkGames, TimeLimitEndsASilentSeatsTurn) {
+  QTemporaryDir data;
+  net::ServerSettings settings = LoopbackSettings(data.path(), 17);
+  settings.TickMs = 2;  // two minutes of ticks pass in about half a second
+  net::TableServer server(settings);
+  QString error;
+  ASSERT_TRUE(server.Start(error)) << error.toStdString();
+  const QUrl url(QStringLiteral("ws://127.0.0.1:%1").arg(server.Port()));
+  QWebSocket creator;
+  QString code;
+  QObject::connect(&creator, &QWebSocket::textMessageReceived, [&](const QString &text) {
+    const QJsonObject m = QJsonDocument::fromJson(text.toUtf8()).object();
+    if (m.value("type").toString() == "welcome")
+      creator.sendTextMessage(QJsonDocument(QJsonObject{{"type", "create"},
+                                                        {"seats", QJsonArray{NetworkSeat(), ComputerSeat(1)}},
+                                                        {"timeLimit", true}})
+                                  .toJson());
+    if (m.value("type").toString() == "created") code = m.value("code").toString();
+  });
+  creator.open(url);
+  ASSERT_TRUE(RunUntil([&] { return !code.isEmpty(); }, 20000));
+  QWebSocket silent;
+  int seat = 0;
+  QJsonObject timedOut;
+  QObject::connect(&silent, &QWebSocket::textMessageReceived, [&](const QString &text) {
+    const QJsonObject m = QJsonDocument::fromJson(text.toUtf8()).object();
+    const QString type = m.value("type").toString();
+    if (type == "welcome")
+      silent.sendTextMessage(QJsonDocument(QJsonObject{{"type", "join"}, {"code", code}, {"name", "Silent"}}).toJson());
+    if (type == "joined") seat = m.value("seat").toInt();
+    if (type == "turn" && m.value("seat").toInt() == seat && m.value("timedOut").toBool()) timedOut = m;
+  });
+  silent.open(url);
+  ASSERT_TRUE(RunUntil([&] { return !timedOut.isEmpty(); }, 30000));
+  EXPECT_EQ(timedOut.value("kind").toString(), "pass");
+}
+
 // A client that drops on its own turn comes back with its token and plays on.
 TEST(NetworkGames, ClientKilledMidTurnComesBackWithItsToken) {
   QTemporaryDir data;
