@@ -118,6 +118,7 @@ int NetTable::Join(const QString &name, QString &error) {
     ts.Joined = true;
     ts.Present = true;
     ts.Token = RandomSecret(16);
+    seatsChanged_ = true;
     game_.State.PlayerNames[seat] = name.left(MaxNameLength).toStdString();
     bool everyone = true;
     for (int other = 1; other <= MaxPlayers; ++other) {
@@ -164,6 +165,7 @@ bool NetTable::HandOver(int seat, int level, bool expert, QString &error) {
     return false;
   }
   ts.HandedOver = true;
+  seatsChanged_ = true;
   s.PlayerKinds[seat] = pkComputer;
   s.EasyLevel[seat] = expert ? 4 : level;
   s.Expert[seat] = expert;
@@ -345,6 +347,21 @@ void NetTable::SendViews() {
 }
 
 bool NetTable::Save(const QString &folder, QString &error) {
+  if (seatsChanged_ || savedPhase_ != phase_) {
+    if (!SaveSeats(folder, error)) return false;
+    seatsChanged_ = false;
+    savedPhase_ = phase_;
+  }
+  const FileWriteResult gameWritten =
+      ReplaceFileContents(TableGamePath(folder, id_).toStdString(), SavedGameText(game_));
+  if (!gameWritten.ok) {
+    error = QString::fromStdString(gameWritten.reason);
+    return false;
+  }
+  return true;
+}
+
+bool NetTable::SaveSeats(const QString &folder, QString &error) const {
   QJsonObject side;
   side.insert(QStringLiteral("version"), ProtocolVersion);
   side.insert(QStringLiteral("id"), id_);
@@ -368,12 +385,6 @@ bool NetTable::Save(const QString &folder, QString &error) {
       TableSeatsPath(folder, id_).toStdString(), QJsonDocument(side).toJson(QJsonDocument::Indented).toStdString());
   if (!sideWritten.ok) {
     error = QString::fromStdString(sideWritten.reason);
-    return false;
-  }
-  const FileWriteResult gameWritten =
-      ReplaceFileContents(TableGamePath(folder, id_).toStdString(), SavedGameText(game_));
-  if (!gameWritten.ok) {
-    error = QString::fromStdString(gameWritten.reason);
     return false;
   }
   return true;
@@ -401,6 +412,8 @@ bool NetTable::LoadSeats(const QString &path, QString &error) {
   phase_ = phase == QLatin1String("playing") ? TablePhase::Playing
            : phase == QLatin1String("over")  ? TablePhase::Over
                                              : TablePhase::Waiting;
+  savedPhase_ = phase_;
+  seatsChanged_ = false;
   game_.State.SelectedDictionary = dictionary;
   for (int seat = 1; seat <= MaxPlayers; ++seat) {
     const QJsonObject o = seats.at(seat - 1).toObject();

@@ -93,6 +93,7 @@ class NetTable {
 
  private:
   bool CheckTurn(int seat, QString &error) const;
+  bool SaveSeats(const QString &folder, QString &error) const;
   void AfterTurn();
   void StartPlay();
   void NextTurn();
@@ -107,6 +108,10 @@ class NetTable {
   std::array<TableSeat, MaxPlayers + 1> seats_{};
   TableListener *listener_ = nullptr;
   TurnObserver *observer_ = nullptr;
+  // The side file changes only with the seats and the phase; a turn writes the game alone
+  // (each write is synced to the disk, the slow part of a turn).
+  bool seatsChanged_ = true;
+  TablePhase savedPhase_ = TablePhase::Waiting;
 };
 
 // The file names of a table in the data folder.
