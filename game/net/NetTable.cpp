@@ -7,7 +7,6 @@
 
 #include "engine/SavedGame.h"
 #include "engine/TurnLoop.h"
-#include "lexicon/FileBytes.h"
 #include "lexicon/FileWrite.h"
 #include "net/Secrets.h"
 
