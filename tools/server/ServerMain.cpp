@@ -23,7 +23,7 @@ QString DefaultLexiconFolder() {
 
 int Refuse(const QString &message) {
   std::cerr << "vorpane-server: " << message.toStdString() << "\n";
-  return 2;
+  return 1;
 }
 
 }  // namespace
