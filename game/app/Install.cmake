@@ -16,6 +16,11 @@ if(TARGET Gildry)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/gildry.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 endif()
 install(TARGETS vorpane-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The network server, its unit installed but not enabled, and the protocol's page.
+install(TARGETS vorpane-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS vorpane-cli-net RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/vorpane)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/vorpane-server.service DESTINATION lib/systemd/system)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/protocol.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vorpane)
 install(FILES
     "${VORPANE_LEXICON_DIR}/English(UK).vr1" "${VORPANE_LEXICON_DIR}/English(US).vr1"
     "${VORPANE_LEXICON_DIR}/OSPD.vr1" "${VORPANE_LEXICON_DIR}/WordLists-Copyright.txt"
@@ -42,7 +47,7 @@ function(vorpane_gzip source out destination)
   install(FILES ${vorpane_generated}/${out}.gz DESTINATION ${destination})
   set(generated_files ${generated_files} ${vorpane_generated}/${out}.gz PARENT_SCOPE)
 endfunction()
-foreach(page Vorpane.6 Gildry.6 vorpane-cli.1)
+foreach(page Vorpane.6 Gildry.6 vorpane-cli.1 vorpane-server.1)
   configure_file(${vorpane_packaging}/man/${page}.in ${vorpane_generated}/man/${page} @ONLY)
   string(REGEX MATCH "[0-9]$" section ${page})
   vorpane_gzip(${vorpane_generated}/man/${page} ${page} ${CMAKE_INSTALL_MANDIR}/man${section})

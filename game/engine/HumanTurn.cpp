@@ -5,6 +5,7 @@
 #include "engine/MoveCheck.h"
 #include "engine/OperationGuard.h"
 #include "engine/TurnLoop.h"
+#include "engine/TurnSteps.h"
 #include "engine/WordFinder.h"
 #include "engine/Pacing.h"
 
@@ -31,8 +32,7 @@ void EnableTurnButtons(Game &game, bool enabled) {
 void HumanTurn(Game &game) {
   GameState &s = game.State;
   Display &view = game.display();
-  s.TurnTicks = TurnTicksPerTurn;
-  s.TurnClockRunning = s.GameOptions.TimeLimit;
+  StartTurnClock(game);
   view.EnableControl(GameControl::SaveGame, true);
   view.EnableControl(GameControl::BoardView, true);
   view.EnableControl(GameControl::Rack, true);
@@ -54,6 +54,12 @@ void HumanTurn(Game &game) {
     WaitUntil(game, [&s] { return !s.DragActive; });
     TakeBackPendingTiles(game);
   }
+}
+
+void StartTurnClock(Game &game) {
+  GameState &s = game.State;
+  s.TurnTicks = TurnTicksPerTurn;
+  s.TurnClockRunning = s.GameOptions.TimeLimit;
 }
 
 void PassOrExchange(Game &game) {

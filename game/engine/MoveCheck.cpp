@@ -198,12 +198,17 @@ MoveOutcome CheckMove(Game &game, bool ctrlHeld) {
   return static_cast<MoveOutcome>(s.MoveErrorCode);
 }
 
+std::string MoveErrorText(const Game &game) {
+  const int code = game.State.MoveErrorCode;
+  if (code < 1 || code >= static_cast<int>(MoveMessages.size())) return "";
+  return code == 3 ? " " + ExpandQu(game.Check.BadWord) + MoveMessages[3]
+                   : " " + MoveMessages[static_cast<size_t>(code)];
+}
+
 void ShowMoveError(Game &game) {
   GameState &s = game.State;
-  const int code = s.MoveErrorCode;
-  if (code < 1 || code >= static_cast<int>(MoveMessages.size())) return;
-  const std::string text = code == 3 ? " " + ExpandQu(game.Check.BadWord) + MoveMessages[3]
-                                     : " " + MoveMessages[static_cast<size_t>(code)];
+  const std::string text = MoveErrorText(game);
+  if (text.empty()) return;
   game.display().ShowErrorLine(text);
   QueueSound(game, Sound::Refusal);
   s.MessageTicks = 5;

@@ -60,6 +60,9 @@ bool OfferMove(Game &game, int score, int rating);
 // The candidate being checked (Lexicon.CandidateWord at Check's place, with its cross
 // words) as OfferMove records it, in board coordinates.
 TBestMove CandidateMove(const Game &game, int score, int rating);
+// The refusal of the last check as the error line shows it (" Not a word" ...); empty
+// when MoveErrorCode holds none.
+std::string MoveErrorText(const Game &game);
 void ShowMoveError(Game &game);
 // Lower-case letter for a pending blank, or 0 when the game was abandoned meanwhile.
 unsigned char AskBlankLetter(Game &game);

@@ -59,23 +59,29 @@ void RemoveFromRack(Game &game, unsigned char letter) {
   game.display().PaintRackSlot(slot, ' ', true);
 }
 
-std::string ExchangeAllTiles(Game &game) {
-  GameState &s = game.State;
-  std::string text;
-  if (s.BagCount <= 0) return text;
-
+std::string ComputerDiscards(const std::string &rack, int bagCount) {
   // Blanks and S stay; no more tiles leave than the bag can replace.
-  std::string putBack = CurrentRack(game);
+  std::string putBack = rack;
   int counted = 0;
-  for (size_t i = 0; i < putBack.size() && i < static_cast<size_t>(RackSize); ++i) {
+  for (size_t i = 0; i < putBack.size(); ++i) {
     const auto tile = static_cast<unsigned char>(putBack[i]);
-    if (counted < s.BagCount && tile != BlankTile && tile != 'S' && tile != ' ') {
-      RemoveFromRack(game, tile);
+    if (i < static_cast<size_t>(RackSize) && counted < bagCount && tile != BlankTile && tile != 'S' && tile != ' ') {
       ++counted;
     } else {
       putBack[i] = ' ';
     }
   }
+  return putBack;
+}
+
+std::string ExchangeAllTiles(Game &game) {
+  GameState &s = game.State;
+  std::string text;
+  if (s.BagCount <= 0) return text;
+
+  const std::string putBack = ComputerDiscards(CurrentRack(game), s.BagCount);
+  for (char tile : putBack)
+    if (tile != ' ') RemoveFromRack(game, static_cast<unsigned char>(tile));
   // Draw first, so the seat never draws back its own discards.
   RefillRack(game, false);
   for (char tile : putBack) {

@@ -12,6 +12,9 @@ void RefillRack(Game &game, bool playSound);
 int FindInRack(const Game &game, unsigned char code);
 // A lower-case letter (laid with a blank) clears the first '@'.
 void RemoveFromRack(Game &game, unsigned char letter);
+// The tiles a computer seat puts back from rack: the rack with the kept slots as spaces
+// (blanks and S stay; no more leave than a bag of bagCount can replace).
+std::string ComputerDiscards(const std::string &rack, int bagCount);
 // The computer's exchange; returns the tiles put back in the bag.
 std::string ExchangeAllTiles(Game &game);
 // Whether a rack holds any tile at all.

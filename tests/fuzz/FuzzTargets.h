@@ -15,6 +15,8 @@ int FuzzSettings(const std::uint8_t *data, std::size_t size);
 #ifdef VORPANE_FUZZ_GUI
 int FuzzStyle(const std::uint8_t *data, std::size_t size);
 int FuzzJpeg(const std::uint8_t *data, std::size_t size);
+// The network protocol's parser of a client's message.
+int FuzzMessage(const std::uint8_t *data, std::size_t size);
 #endif
 
 // Stops the run with a message; libFuzzer keeps the input as a crash.

@@ -49,4 +49,5 @@ TEST(FuzzReplay, Settings) { EXPECT_GT(Replay("settings", vorpane::fuzz::FuzzSet
 #ifdef VORPANE_FUZZ_GUI
 TEST(FuzzReplay, Style) { EXPECT_GT(Replay("style", vorpane::fuzz::FuzzStyle), 0); }
 TEST(FuzzReplay, Jpeg) { EXPECT_GT(Replay("jpeg", vorpane::fuzz::FuzzJpeg), 0); }
+TEST(FuzzReplay, Message) { EXPECT_GT(Replay("message", vorpane::fuzz::FuzzMessage), 0); }
 #endif

@@ -394,7 +394,7 @@ void SelfplayChecker::TurnEnded(Game &game, const TurnRecord &turn) {
   switch (turn.Kind) {
     case TurnKind::Move:
       ++moves;
-      if (before_.PlayerKinds[before_.CurrentPlayer] == pkComputer) RecheckMove(turn);
+      if (recheckEverySeat || before_.PlayerKinds[before_.CurrentPlayer] == pkComputer) RecheckMove(turn);
       break;
     case TurnKind::Exchange:
       ++exchanges;

@@ -151,6 +151,9 @@ class SelfplayChecker : public TurnObserver {
   int passes = 0;
   int failures = 0;
   int turnsThisGame = 0;
+  // Recheck the words of every seat, not only the computers' (a network table's seats
+  // are people to the engine).
+  bool recheckEverySeat = false;
 
  private:
   void Fail(const std::string &what);

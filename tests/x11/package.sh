@@ -35,7 +35,9 @@ x_check "[ \$(field Description | wc -l) -ge 4 ]" "no long description"
 root="$X_TMP/root"
 dpkg-deb -x "$deb" "$root" || x_fail "dpkg-deb -x failed"
 share="$root/usr/share"
-for f in usr/games/Vorpane usr/games/Gildry usr/bin/vorpane-cli \
+for f in usr/games/Vorpane usr/games/Gildry usr/bin/vorpane-cli usr/bin/vorpane-server usr/libexec/vorpane/vorpane-cli-net \
+         usr/lib/systemd/system/vorpane-server.service usr/share/doc/vorpane/protocol.md \
+         usr/share/man/man1/vorpane-server.1.gz \
          "usr/share/vorpane/English(UK).vr1" "usr/share/vorpane/English(US).vr1" usr/share/vorpane/OSPD.vr1 \
          usr/share/vorpane/ConfigVorpane.ini usr/share/vorpane/doc/Vorpane/index.html \
          usr/share/doc/vorpane/copyright usr/share/doc/vorpane/changelog.gz \
@@ -45,7 +47,7 @@ for f in usr/games/Vorpane usr/games/Gildry usr/bin/vorpane-cli \
          usr/share/icons/hicolor/scalable/apps/vorpane.svg; do
   x_check "[ -f \"$root/$f\" ]" "not in the package: $f"
 done
-for program in usr/games/Vorpane usr/games/Gildry usr/bin/vorpane-cli; do
+for program in usr/games/Vorpane usr/games/Gildry usr/bin/vorpane-cli usr/bin/vorpane-server; do
   x_check "file -L \"$root/$program\" | grep -q ', stripped'" "not stripped: $program"
 done
 for size in 48 64 128 256; do
@@ -59,7 +61,7 @@ svg_diff=$(compare -metric RMSE -channel RGBA "$X_TMP/svg.png" "$share/icons/hic
            null: 2>&1 | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p')
 x_check "awk 'BEGIN { exit !(\"$svg_diff\" != \"\" && \"$svg_diff\" + 0 < 0.06) }'" \
         "the scalable icon differs from the drawn one (RMSE $svg_diff)"
-for page in man6/Vorpane.6 man6/Gildry.6 man1/vorpane-cli.1; do
+for page in man6/Vorpane.6 man6/Gildry.6 man1/vorpane-cli.1 man1/vorpane-server.1; do
   x_check "gzip -t \"$share/man/$page.gz\"" "$page is not compressed"
   warnings=$(zcat "$share/man/$page.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l -Tutf8 - 2>&1 >/dev/null)
   x_check "[ -z \"\$warnings\" ]" "$page: $warnings"

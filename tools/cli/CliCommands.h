@@ -17,5 +17,7 @@ int SearchCommand(const Args &args);    // search --lexicon FILE LETTERS|PATTERN
 int MatchCommand(const Args &args);     // match --lexicon FILE --seat L[:LONG:OPEN]|expert ... [options]
 int AnalyzeCommand(const Args &args);   // analyze --lexicon FILE (GAME.vr2 | --transcript FILE) [--json]
 int LeavesCommand(const Args &args);    // leaves --lexicon FILE --out FILE [options]
+int HostCommand(const Args &args);      // host URL [--seat ...]: creates a network table
+int JoinCommand(const Args &args);      // join URL --code C --name N: plays a network seat
 
 }  // namespace vorpane::cli

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -47,6 +50,14 @@ const CommandUsage kCommands[] = {
     {"leaves",
      "  leaves --lexicon FILE.vr1 --out FILE [--games N] [--rounds R] [--seed S] [--jobs N]\n"
      "                                     fit the expert's leave values from self-play\n"},
+#ifdef VORPANE_CLI_NET
+    {"host",
+     "  host ws://HOST:PORT [--seat network|LEVEL|expert]... [--dictionary FILE.vr1]\n"
+     "                                     create a table on a server and print its code\n"},
+    {"join",
+     "  join ws://HOST:PORT --code C --name N [--level L | --expert] [--token T]\n"
+     "                                     play a seat of a network table as a computer level\n"},
+#endif
 };
 
 void PrintUsage() {
@@ -62,6 +73,27 @@ bool AsksForHelp(const std::vector<std::string> &args) {
 }
 
 }  // namespace
+
+#ifdef VORPANE_CLI_NET
+// host and join run in vorpane-cli-net: beside this program in a build, else in
+// ../libexec/vorpane as installed.
+int RunNetCommand(char **argv) {
+  std::string self(PATH_MAX, '\0');
+  const ssize_t n = readlink("/proc/self/exe", self.data(), self.size() - 1);
+  std::string helper = VORPANE_CLI_NET_PATH;
+  if (n > 0) {
+    self.resize(static_cast<size_t>(n));
+    const std::string folder = self.substr(0, self.rfind('/') + 1);
+    for (const std::string &candidate : {folder + "vorpane-cli-net", folder + "../libexec/vorpane/vorpane-cli-net"})
+      if (access(candidate.c_str(), X_OK) == 0) {
+        helper = candidate;
+        break;
+      }
+  }
+  execv(helper.c_str(), argv);
+  return vorpane::cli::BadInput("cannot start " + helper + ": " + std::strerror(errno));
+}
+#endif
 
 int main(int argc, char **argv) {
   using namespace vorpane::cli;
@@ -89,6 +121,9 @@ int main(int argc, char **argv) {
     return 0;
   }
   if (command == "leaves") return LeavesCommand(args);
+#ifdef VORPANE_CLI_NET
+  if (command == "host" || command == "join") return RunNetCommand(argv);
+#endif
   if (command == "--help" || command == "-h" || command == "help") {
     PrintUsage();
     return 0;
