@@ -166,7 +166,7 @@ TEST(Expert, TheSwitchLivesInTheSettingsAndASavedGameStoresLevelFour) {
   std::string error;
   ASSERT_TRUE(SaveSettings(fg.game, window, error)) << error;
   const std::string written = ReadText(fg.game.Paths.DataFolder + "Vorpane.ini");
-  EXPECT_NE(written.find("Expert = 1"), std::string::npos) << written;
+  EXPECT_NE(written.find("Expert=1"), std::string::npos) << written;
   std::remove((fg.game.Paths.DataFolder + "Vorpane.ini").c_str());
 
   // The saved game knows the seat as level 4 and nothing more.
