@@ -25,12 +25,29 @@ bool GenericName(const QString &family) {
   return generic.contains(family, Qt::CaseInsensitive);
 }
 
-// A face made for formulas carries the OpenType MATH table; its letters are the
-// formulas' italic variables, not a face for tile letters.
+// Whether an OpenType layout table (GSUB or GPOS) lists the script tag.
+bool LayoutHasScript(const QByteArray &table, const char *tag) {
+  const auto u16 = [&table](int at) {
+    return at + 2 <= table.size() ? (static_cast<uchar>(table[at]) << 8) | static_cast<uchar>(table[at + 1]) : -1;
+  };
+  const int list = u16(4);
+  const int count = list < 0 ? 0 : u16(list);
+  for (int i = 0; i < count; ++i) {
+    const int record = list + 2 + 6 * i;
+    if (record + 4 <= table.size() && table.mid(record, 4) == tag) return true;
+  }
+  return false;
+}
+
+// A face made for formulas carries the OpenType MATH table and lays out no Latin text
+// (text faces such as DejaVu Sans carry a MATH table too); its letters are the
+// formulas' variables, not a face for tile letters.
 bool MathFace(const QString &family) {
   QFont font(family);
   font.setPixelSize(32);
-  return !QRawFont::fromFont(font).fontTable("MATH").isEmpty();
+  const QRawFont raw = QRawFont::fromFont(font);
+  if (raw.fontTable("MATH").isEmpty()) return false;
+  return !LayoutHasScript(raw.fontTable("GSUB"), "latn") && !LayoutHasScript(raw.fontTable("GPOS"), "latn");
 }
 
 }  // namespace

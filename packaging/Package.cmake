@@ -21,8 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VORPANE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VORPANE_HOMEPAGE}")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The libraries from dpkg-shlibdeps; by name what no library names: the fonts (the tile
-# style asks for Arial, which fontconfig maps to Liberation Sans) and Qt's X11 platform
-# plugin, without which no window opens (Qt's GUI library only recommends it).
+# style asks for Arial, which fontconfig maps to Liberation Sans) and Qt's platform
+# plugins, which Qt's GUI library only recommends (Debian 12 keeps the X11 one in the GUI
+# library itself; the others come with this package).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
 # The long description; CPack puts the summary above it.

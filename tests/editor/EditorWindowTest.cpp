@@ -237,8 +237,9 @@ class EditorWindowTest : public QObject {
     QVERIFY(listed.contains(QStringLiteral("Liberation Sans")));
     for (const QString &generic : {QStringLiteral("Sans Serif"), QStringLiteral("Serif"), QStringLiteral("Monospace")})
       QVERIFY2(!listed.contains(generic), qPrintable(generic));
+    // A real family resolves to itself (a foundry's suffix aside), a generic name to another.
     for (const QString &family : listed)
-      QVERIFY2(QFontInfo(QFont(family)).family() == family, qPrintable(family));
+      QVERIFY2(QFontInfo(QFont(family)).family().startsWith(family), qPrintable(family));
     const QString formulas = QStringLiteral("DejaVu Math TeX Gyre");
     if (QFontDatabase::families().contains(formulas)) QVERIFY(!listed.contains(formulas));
     for (const QString &family : listed)

@@ -168,7 +168,7 @@ TEST(Expert, TheSwitchLivesInTheSettingsAndASavedGameStoresLevelFour) {
   fg.game.Paths.DataFolder = folder.folder();
   ASSERT_TRUE(Succeeded(SaveSettings(fg.game, window)));
   const std::string written = ReadText(fg.game.Paths.DataFolder + "Vorpane.ini");
-  EXPECT_NE(written.find("Expert = 1"), std::string::npos) << written;
+  EXPECT_NE(written.find("Expert=1"), std::string::npos) << written;
 
   // The saved game knows the seat as level 4 and nothing more.
   fg.game.State.EasyLevel[2] = 4;
