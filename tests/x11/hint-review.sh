@@ -80,7 +80,9 @@ for rank in 1 2 3; do
     fi
   done
   x_check "[ $laid -eq $tiles ]" "HINT $rank laid $laid tiles of $word, solve says $tiles"
-  x_check "differ $(crop $shot status-$rank $status_line) $previous_status" "HINT $rank showed no message of its own"
+  # The message strip may be painted after the board: wait for it, from fresh screenshots.
+  new_status() { x_shot $shot-status >/dev/null; differ "$(crop $shot-status status-$rank $status_line)" "$previous_status"; }
+  x_until 20 new_status || x_fail "HINT $rank showed no message of its own"
   previous_board="$X_TMP/board-$rank.png"
   previous_status="$X_TMP/status-$rank.png"
   echo "hint $rank/10: $word for $(field score "$move")"
