@@ -13,6 +13,7 @@
 #include "engine/BagMoves.h"
 #include "engine/TileBag.h"
 #include "views/BagGeometry.h"
+#include "engine/Sounds.h"
 
 using namespace vorpane;
 using viewtest::Table;
@@ -384,4 +385,3 @@ class NotebookTest : public QObject {
 #include "QtTestMain.h"
 VORPANE_QTEST_MAIN(NotebookTest)
 #include "NotebookTest.moc"
-#include "engine/Sounds.h"

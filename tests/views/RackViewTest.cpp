@@ -11,6 +11,7 @@
 #include "engine/TableMoves.h"
 #include "engine/TurnLoop.h"
 #include "views/ViewGeometry.h"
+#include "engine/Sounds.h"
 
 using namespace vorpane;
 using namespace vorpane::geometry;
@@ -201,4 +202,3 @@ class RackViewTest : public QObject {
 #include "QtTestMain.h"
 VORPANE_QTEST_MAIN(RackViewTest)
 #include "RackViewTest.moc"
-#include "engine/Sounds.h"

@@ -7,6 +7,7 @@
 #include "engine/GameTables.h"
 #include "engine/TileBag.h"
 #include "views/BagGeometry.h"
+#include "engine/Sounds.h"
 
 using namespace vorpane;
 using viewtest::Table;
@@ -188,4 +189,3 @@ class TileBagViewTest : public QObject {
 #include "QtTestMain.h"
 VORPANE_QTEST_MAIN(TileBagViewTest)
 #include "TileBagViewTest.moc"
-#include "engine/Sounds.h"

@@ -57,6 +57,14 @@ previous_status=$(crop before-hints status-before $status_line)
 for rank in 1 2 3; do
   x_click "$wid" $hint_x $hint_y
   shot=hint-$rank
+  # The hint's message goes again after a few seconds: look for it first, in fresh
+  # screenshots, before the slower checks of the board.
+  new_status() {
+    x_shot $shot-status >/dev/null
+    crop $shot-status status-$rank $status_line >/dev/null
+    differ "$X_TMP/status-$rank.png" "$previous_status" && differ "$X_TMP/status-$rank.png" "$X_TMP/status-before.png"
+  }
+  x_until 20 new_status || x_fail "HINT $rank showed no message of its own"
   hinted() { x_shot $shot >/dev/null; differ "$(crop $shot board-$rank $board_area)" "$previous_board"; }
   x_until 20 hinted || x_fail "HINT $rank laid nothing new"
   sleep 1
@@ -80,7 +88,7 @@ for rank in 1 2 3; do
     fi
   done
   x_check "[ $laid -eq $tiles ]" "HINT $rank laid $laid tiles of $word, solve says $tiles"
-  x_check "differ $(crop $shot status-$rank $status_line) $previous_status" "HINT $rank showed no message of its own"
+
   previous_board="$X_TMP/board-$rank.png"
   previous_status="$X_TMP/status-$rank.png"
   echo "hint $rank/10: $word for $(field score "$move")"
