@@ -15,7 +15,7 @@
 
 #include "TestSupport.h"
 #include "controls/KzImage.h"
-#include "controls/KzStatusPanel.h"
+#include "views/KzStatusPanel.h"
 #include "controls/KzTabPage.h"
 #include "controls/NbButtons.h"
 #include "controls/ScrollUpDown.h"
