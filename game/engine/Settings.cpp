@@ -182,6 +182,7 @@ std::vector<std::string> LoadSettingsText(Game &game, WindowPreferences &window,
     s.EasyLevel[seat] = in.Integer(section, "Easy", 2, 0, 4);
     // A newer key: files without it have no expert seat.
     s.Expert[seat] = in.Integer(section, "Expert", 0, 0, 1) == 1;
+    s.Master[seat] = in.Integer(section, "Master", 0, 0, 1) == 1;
   }
 
   TGameOptions &o = s.GameOptions;
@@ -194,6 +195,8 @@ std::vector<std::string> LoadSettingsText(Game &game, WindowPreferences &window,
   o.TimeLimit = in.Flag("TimeLimit", defaults.TimeLimit);
   o.HintsOn = in.Flag("HintsOn", defaults.HintsOn);
   s.SelectedDictionary = in.Integer(kOptions, "Dictionary", 0, 0, DictionaryCount - 1);
+  // A newer key: the master's thinking time per turn in milliseconds.
+  game.MasterOptions.BudgetMs = in.Integer(kOptions, "MasterMs", MasterSettings{}.BudgetMs, 20, 60000);
 
   const std::string background = Unquoted(ini.GetValue(kOptions, "Background", "Default"));
   window.Background = background == "Default" || PictureExists(background) ? background : "Default";
@@ -281,6 +284,7 @@ bool SaveSettings(const Game &game, const WindowPreferences &window, std::string
     WriteInteger(ini, section, "Open", s.OpenWeight[seat]);
     WriteInteger(ini, section, "Easy", s.EasyLevel[seat]);
     WriteInteger(ini, section, "Expert", s.Expert[seat] ? 1 : 0);
+    WriteInteger(ini, section, "Master", s.Master[seat] ? 1 : 0);
   }
   const TGameOptions &o = s.GameOptions;
   WriteBool(ini, "SoundEffects", o.SoundEffects);
@@ -291,6 +295,7 @@ bool SaveSettings(const Game &game, const WindowPreferences &window, std::string
   WriteBool(ini, "TimeLimit", o.TimeLimit);
   WriteBool(ini, "HintsOn", o.HintsOn);
   WriteInteger(ini, kOptions, "Dictionary", s.SelectedDictionary);
+  WriteInteger(ini, kOptions, "MasterMs", game.MasterOptions.BudgetMs);
   ini.SetValue(kOptions, "Background", window.Background.empty() ? "Default" : QuotedIfNeeded(window.Background).c_str());
   WriteBool(ini, "FullScreen", window.FullScreen);
   WriteInteger(ini, kOptions, "Zoom", window.Zoom);
