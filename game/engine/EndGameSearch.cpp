@@ -59,8 +59,9 @@ void LayTiles(GameState &s, const TBestMove &move) {
 EndGameSearch::EndGameSearch(Game &helper) : helper_(helper) {}
 
 void EndGameSearch::Tick() {
+  if (maxNodes_ > 0 && nodes_ >= maxNodes_) throw Stop{};
   if ((nodes_++ & 15) != 0) return;
-  if (Clock::now() > deadline_ || (poll_ && !poll_())) throw Stop{};
+  if ((maxNodes_ == 0 && Clock::now() > deadline_) || (poll_ && !poll_())) throw Stop{};
 }
 
 std::vector<TBestMove> EndGameSearch::MovesOf(const std::string &rack) {
@@ -168,7 +169,7 @@ int EndGameSearch::Value(int side, bool passed, int alpha, int beta, TBestMove *
 
 EndGameResult EndGameSearch::Solve(const LetterGrid &board, const HeightGrid &heights, const std::string &mine,
                                    const std::string &theirs, Clock::time_point deadline,
-                                   const std::function<bool()> &poll, bool theyPassed) {
+                                   const std::function<bool()> &poll, bool theyPassed, long long maxNodes) {
   GameState &s = helper_.State;
   s.BoardLetters = board;
   s.BoardHeights = heights;
@@ -178,6 +179,7 @@ EndGameResult EndGameSearch::Solve(const LetterGrid &board, const HeightGrid &he
   deadline_ = deadline;
   poll_ = poll;
   nodes_ = 0;
+  maxNodes_ = maxNodes;
   table_.clear();
   // Which line is searched first matters to no value here, only to the order of equal moves.
   ShuffleSearchLines(helper_);

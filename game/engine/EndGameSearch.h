@@ -33,11 +33,11 @@ class EndGameSearch {
   // The search lays and takes back moves on helper's board; helper is nobody's game in play.
   explicit EndGameSearch(Game &helper);
 
-  // mine moves first; theyPassed: the other seat's last turn laid no word, so a pass
+  // mine moves first; maxNodes > 0 bounds the positions searched; theyPassed: the other seat's last turn laid no word, so a pass
   // now ends the game. poll runs every so often; false stops the search.
   EndGameResult Solve(const LetterGrid &board, const HeightGrid &heights, const std::string &mine,
                       const std::string &theirs, std::chrono::steady_clock::time_point deadline,
-                      const std::function<bool()> &poll = {}, bool theyPassed = false);
+                      const std::function<bool()> &poll = {}, bool theyPassed = false, long long maxNodes = 0);
 
  private:
   struct Stored {
@@ -58,6 +58,7 @@ class EndGameSearch {
   std::chrono::steady_clock::time_point deadline_;
   std::function<bool()> poll_;
   long long nodes_ = 0;
+  long long maxNodes_ = 0;
 };
 
 }  // namespace vorpane

@@ -401,7 +401,7 @@ void MasterSearch(Game &game) {
     const EndGameResult solved =
         endGame.Solve(s.BoardLetters, s.BoardHeights, Tiles(s.PlayerRacks[seat]), Tiles(s.PlayerRacks[opponent]),
                       Clock::now() + std::chrono::milliseconds(std::max(0, settings.BudgetMs)), poll,
-                      s.PassCount[opponent] > 0);
+                      s.PassCount[opponent] > 0, settings.Iterations > 0 ? settings.EndGameNodes : 0);
     report.EndGameNodes = solved.Nodes;
     if (solved.Solved) {
       report.Kind = MasterTurnKind::EndGameSolved;

@@ -15,6 +15,9 @@ struct MasterSettings {
   int Iterations = 0;   // >0: continuations per candidate regardless of time (repeatable)
   int Threads = 0;      // 0: the machine's cores, at most two
   std::uint64_t Seed = 0;  // 0: drawn from the game's random source each turn
+  // With Iterations set, the end game is bounded by positions searched instead of time,
+  // so that a match plays the same whatever the machine's load.
+  long long EndGameNodes = 20000;
 };
 
 // How the master's last turn was decided.

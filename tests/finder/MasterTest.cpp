@@ -229,6 +229,10 @@ TEST(MasterEndGame, OutOfTimeOrStoppedItSaysSo) {
                                              std::chrono::steady_clock::now() + std::chrono::seconds(60),
                                              [] { return false; });
   EXPECT_FALSE(stopped.Solved);
+  const EndGameResult bounded = search.Solve(fg.game.State.BoardLetters, fg.game.State.BoardHeights, "SAT", "CAT",
+                                             std::chrono::steady_clock::now() + std::chrono::seconds(60), {}, false, 3);
+  EXPECT_FALSE(bounded.Solved);
+  EXPECT_EQ(bounded.Nodes, 3);
   EXPECT_EQ(fg.game.State.BoardLetters[5][3], 'C') << "the board is put back";
 }
 
