@@ -359,6 +359,17 @@ SimulationResult MasterSearcher::Simulate(const SimPosition &position, const Mas
   return result;
 }
 
+void SetSeatMaster(Game &game, int seat, bool on) {
+  if (seat < 1 || seat > MaxPlayers) return;
+  game.State.Master[seat] = on;
+  if (on) game.State.Expert[seat] = false;
+}
+
+bool MasterPlays(const Game &game, int seat) {
+  return seat >= 1 && seat <= MaxPlayers && game.State.Master[seat] && game.State.EasyLevel[seat] == 4 &&
+         game.Leaves != nullptr;
+}
+
 bool IsMasterSeat(const GameState &state, int seat) {
   return seat >= 1 && seat <= MaxPlayers && state.Master[seat] && state.PlayerKinds[seat] == pkComputer &&
          state.EasyLevel[seat] == 4;

@@ -94,6 +94,11 @@ class MasterSearcher {
 
 // The seat is a computer at level 4 with Master on.
 bool IsMasterSeat(const GameState &state, int seat);
+// The seat's Master switch; turning it on turns its Expert switch off (and the other way
+// round in SetSeatExpert), so a seat is one or the other.
+void SetSeatMaster(Game &game, int seat, bool on);
+// The seat plays as the master: Master on, at level 4, with leave values.
+bool MasterPlays(const Game &game, int seat);
 
 // The master's turn search; the result is in BestMove (Score 0: no word). Without leave
 // values it plays as level 4.

@@ -30,6 +30,7 @@ const char *const kUsage =
     "        [--master-iterations N] [--master-ms MS] [--master-threads 1|2]\n"
     "                                     play 2 to 4 computer players against each other\n"
     "  analyze --lexicon FILE.vr1 (GAME.vr2 | --transcript FILE.jsonl) [--json]\n"
+    "          [--sim [--iterations N] [--leaves FILE]]\n"
     "                                     each turn's move beside the best one, and the points\n"
     "                                     given away (a saved game: the turn to play)\n"
     "  leaves --lexicon FILE.vr1 --out FILE [--games N] [--rounds R] [--seed S] [--jobs N]\n"

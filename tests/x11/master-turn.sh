@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Two master seats that may think for a minute a turn: ABORT, and closing the window,
+# while the first one thinks end the game at once rather than when its minute is up.
+set -u
+. "$(dirname "$0")/lib.sh"
+x_start "$(dirname "$0")/masters.ini"
+x_run game "$X_BIN/Vorpane"
+wid=$(x_wait_window "Vorpane - English (UK)" 20) || x_fail "the game window did not appear"
+sleep 0.5
+
+crop() { x_crop "$wid" "$@"; }  # SHOT OUT W H X Y: prints the path of OUT.png
+differ() { ! x_same "$1" "$2"; }
+
+# START sits on the Summary page at (62, 304) of the notebook, which starts at x 469.
+button="85 21 531 304"
+x_shot before >/dev/null
+start_face=$(crop before start-face $button)
+board_before=$(crop before board-before 469 469 0 0)
+playing() { x_shot playing >/dev/null; differ "$(crop playing abort-face $button)" "$start_face"; }
+stopped() { x_shot poll >/dev/null; ! differ "$(crop poll poll-face $button)" "$start_face"; }
+# Answers the "Abandon game ?" question with Yes.
+abandon() {
+  local box
+  box=$(x_wait_window "Vorpane - Plenfor Software" 20) || x_fail "$1 did not ask whether to abandon the game"
+  xdotool windowactivate --sync "$box" 2>/dev/null
+  x_key alt+y
+}
+
+x_click "$wid" 573 314
+x_until 20 playing || x_fail "the button did not change from START while the game runs"
+sleep 3  # the first seat is thinking now, with almost a minute to go
+x_click "$wid" 573 314
+abandon ABORT
+x_until 20 stopped || x_fail "the game did not stop within 20 s of ABORT while the master thought"
+x_check "! differ $(crop poll board-after 469 469 0 0) $board_before" "the master laid a word after ABORT"
+
+# Again, and this time close the window while it thinks.
+x_click "$wid" 573 314
+x_until 20 playing || x_fail "the second game did not start"
+sleep 3
+xdotool windowactivate --sync "$wid" 2>/dev/null
+x_key alt+F4
+abandon "Closing the window"
+x_wait_exit game 20 || x_fail "the program did not end within 20 s of closing while the master thought"
+echo "master turn ok"
