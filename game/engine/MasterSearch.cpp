@@ -13,6 +13,7 @@
 #include "engine/EndGameSearch.h"
 #include "engine/ExpertPlay.h"
 #include "engine/Game.h"
+#include "engine/GameMessage.h"
 #include "engine/GameScratch.h"
 #include "engine/MoveCheck.h"
 #include "engine/WordFinder.h"
@@ -390,20 +391,24 @@ void MasterSearch(Game &game) {
     settings.Seed = Mix(static_cast<std::uint64_t>(game.shell().Random(1 << 30)), static_cast<std::uint64_t>(s.BagCount));
   const Clock::time_point started = Clock::now();
   const int seat = s.CurrentPlayer;
-  Display &display = game.display();
   int marks = 0;
-  // The progress mark in the status line, and the window's messages (ABORT, close).
+  // The progress mark: the message strip says the seat is thinking, a dot more every
+  // quarter second (which also keeps the strip from timing out); and the window's
+  // messages, ABORT and close among them, are answered.
+  const auto showMark = [&] {
+    ShowGameMessage(game, s.PlayerNames[seat] + " thinking" + std::string(static_cast<std::size_t>(marks), '.'));
+  };
   const auto poll = [&] {
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
     const int shown = static_cast<int>(elapsed / 250) % 4;
     if (shown != marks) {
       marks = shown;
-      display.ShowStatus(StatusField::StatusText, "Thinking" + std::string(static_cast<std::size_t>(marks), '.'));
+      showMark();
     }
     game.shell().ProcessMessages();
     return !s.Abandoning();
   };
-  display.ShowStatus(StatusField::StatusText, "Thinking");
+  showMark();
   MasterTurnReport report;
   const int opponent = NextSeatAfter(s, seat);
   const bool twoSeats = opponent != 0 && NextSeatAfter(s, opponent) == seat;
@@ -434,7 +439,6 @@ void MasterSearch(Game &game) {
     report.Candidates = static_cast<int>(sim.Moves.size());
     report.Continuations = sim.Continuations;
   }
-  display.ShowStatus(StatusField::StatusText, "");
   report.Seconds = std::chrono::duration<double>(Clock::now() - started).count();
   master.Last = report;
   // The rack as the finder last read it belongs to the seat again.

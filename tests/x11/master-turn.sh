@@ -15,7 +15,6 @@ differ() { ! x_same "$1" "$2"; }
 button="85 21 531 304"
 x_shot before >/dev/null
 start_face=$(crop before start-face $button)
-board_before=$(crop before board-before 469 469 0 0)
 playing() { x_shot playing >/dev/null; differ "$(crop playing abort-face $button)" "$start_face"; }
 stopped() { x_shot poll >/dev/null; ! differ "$(crop poll poll-face $button)" "$start_face"; }
 # Answers the "Abandon game ?" question with Yes.
@@ -29,10 +28,22 @@ abandon() {
 x_click "$wid" 573 314
 x_until 20 playing || x_fail "the button did not change from START while the game runs"
 sleep 3  # the first seat is thinking now, with almost a minute to go
+x_shot thinking >/dev/null
+board_thinking=$(crop thinking board-thinking 469 469 0 0)
+# The message strip says who is thinking, a dot more every quarter second.
+strip="180 14 480 442"
+marks=$(crop thinking mark-0 $strip)
+animated=0
+for i in 1 2 3 4; do
+  sleep 0.3
+  x_shot mark >/dev/null
+  differ "$(crop mark mark-$i $strip)" "$marks" && animated=1
+done
+x_check "[ $animated = 1 ]" "no progress mark moved while the master thought"
 x_click "$wid" 573 314
 abandon ABORT
 x_until 20 stopped || x_fail "the game did not stop within 20 s of ABORT while the master thought"
-x_check "! differ $(crop poll board-after 469 469 0 0) $board_before" "the master laid a word after ABORT"
+x_check "! differ $(crop poll board-after 469 469 0 0) $board_thinking" "the master laid a word after ABORT"
 
 # Again, and this time close the window while it thinks.
 x_click "$wid" 573 314
@@ -42,4 +53,5 @@ xdotool windowactivate --sync "$wid" 2>/dev/null
 x_key alt+F4
 abandon "Closing the window"
 x_wait_exit game 20 || x_fail "the program did not end within 20 s of closing while the master thought"
+
 echo "master turn ok"
