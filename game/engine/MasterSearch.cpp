@@ -276,7 +276,9 @@ SimulationResult MasterSearcher::Simulate(const SimPosition &position, const Mas
   while (done < most) {
     const Clock::time_point roundStart = Clock::now();
     if (!byCount && done > 0 && roundStart + lastRound > deadline) break;
-    const int target = std::min(most, done + kRoundSize);
+    // Against the clock the first round is a single continuation, so that even a slow
+    // machine has something to choose by before the budget is out.
+    const int target = std::min(most, done + (!byCount && done == 0 ? 1 : kRoundSize));
     while (static_cast<int>(draws.size()) < target) draws.push_back(DrawFor(position, seed, static_cast<int>(draws.size())));
     std::vector<std::pair<std::size_t, int>> units;
     for (int i = done; i < target; ++i)
