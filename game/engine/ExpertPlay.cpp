@@ -27,7 +27,8 @@ constexpr int kBlankKind = 26;
 
 bool IsBlankLetter(unsigned char c) { return c >= 'a' && c <= 'z'; }
 
-// The tiles a candidate of the line being searched keeps, from the rack's counts.
+}  // namespace
+
 LeaveCounts KeptByCandidate(const Game &game, LeaveCounts kept) {
   const GameState &s = game.State;
   const std::string &word = game.Lexicon.CandidateWord;
@@ -44,6 +45,8 @@ LeaveCounts KeptByCandidate(const Game &game, LeaveCounts kept) {
   }
   return kept;
 }
+
+namespace {
 
 int TilesIn(const LeaveCounts &counts) { return std::accumulate(counts.begin(), counts.end(), 0); }
 

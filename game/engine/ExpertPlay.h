@@ -30,6 +30,9 @@ std::string TilesLaidBy(const LetterGrid &board, const TBestMove &move);
 // rack less the tiles laid (blanks and spaces as they are).
 std::string TilesKept(const std::string &rack, const std::string &laid);
 
+// The tiles the candidate the finder is offering keeps, from the rack's counts.
+LeaveCounts KeptByCandidate(const Game &game, LeaveCounts rack);
+
 // Rating of a candidate with the leave: score in tenths plus the leave's value.
 int LeaveRating(int score, const LeaveValues &values, const LeaveCounts &kept);
 

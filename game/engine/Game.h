@@ -15,6 +15,7 @@
 #include "engine/GameState.h"
 #include "engine/HintSteps.h"
 #include "engine/LeaveValues.h"
+#include "engine/MasterSettings.h"
 #include "engine/RunningOperations.h"
 #include "engine/TurnHistory.h"
 #include "lexicon/LexiconStore.h"
@@ -24,6 +25,7 @@ namespace vorpane {
 
 struct MoveCheckState;
 struct WordFinderState;
+class MasterSearcher;
 
 struct Folders {
   std::string ProgramFolder;  // with a trailing separator
@@ -56,6 +58,9 @@ class Game {
   // level 4), with the reason in LeavesProblem.
   std::shared_ptr<const LeaveValues> Leaves;
   std::string LeavesProblem;
+  // What a master seat may spend on a turn, and its helper games (made at its first turn).
+  MasterSettings MasterOptions;
+  std::shared_ptr<MasterSearcher> Master;
 
   Shell &shell() { return *shell_; }
   Display &display() { return display_ ? *display_ : nullDisplay_; }

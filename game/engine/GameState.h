@@ -112,6 +112,9 @@ struct GameState {
   // A computer seat at level 4 with this on plays as the expert (ExpertPlay.h). Kept in
   // the settings file only: a saved game knows such a seat as level 4.
   PerSeat<bool> Expert{};
+  // A computer seat at level 4 with this on plays as the master (MasterSearch.h); kept
+  // in the settings only, like Expert.
+  PerSeat<bool> Master{};
   PerSeat<std::string> PlayerRacks{"", "       ", "       ", "       ", "       "};
   PerSeat<std::int32_t> PlayerScores{};
   PerSeat<std::int32_t> PassCount{};

@@ -12,6 +12,7 @@
 #include "engine/ExpertPlay.h"
 #include "engine/Game.h"
 #include "engine/GameScratch.h"
+#include "engine/MasterSearch.h"
 #include "engine/SelfPlay.h"
 #include "shell/HeadlessShell.h"
 
@@ -54,6 +55,7 @@ void SeatPlayers(Game &game, const std::vector<ComputerPlayer> &players, long lo
     s.LongWeight[seat] = p.LongWeight;
     s.OpenWeight[seat] = p.OpenWeight;
     s.Expert[seat] = p.Expert;
+    s.Master[seat] = p.Master;
   }
 }
 
@@ -81,6 +83,10 @@ class MatchRecorder : public TurnObserver {
                                                                         : turn.Exchanged);
     entry.Kept.erase(std::remove(entry.Kept.begin(), entry.Kept.end(), ' '), entry.Kept.end());
     entry.BagAfter = game.State.BagCount;
+    if (game.Master && IsMasterSeat(game.State, turn.Seat)) {
+      entry.Master = game.Master->Last;
+      game.Master->Last = {};
+    }
     record_.Turns.push_back(std::move(entry));
   }
 
@@ -107,12 +113,13 @@ class MatchRecorder : public TurnObserver {
 
 MatchGame PlayMatchGame(const LexiconStore &lexicon, const std::vector<ComputerPlayer> &players,
                         std::uint64_t seed, long long number,
-                        const std::shared_ptr<const LeaveValues> &leaves) {
+                        const std::shared_ptr<const LeaveValues> &leaves, const MasterSettings &master) {
   MatchShell shell(seed, number);
   Game game(shell);
   shell.onTimer = [&game] { BoardTimerTick(game); };
   game.Lexicon = lexicon;
   game.Leaves = leaves;
+  game.MasterOptions = master;
   const int n = static_cast<int>(players.size());
   SetUpComputerSeats(game, n, 4);
 
@@ -143,7 +150,8 @@ std::vector<MatchGame> PlayMatch(const LexiconStore &lexicon, const MatchSetup &
   auto work = [&] {
     for (std::size_t i = next++; i < count; i = next++) {
       MatchGame game =
-          PlayMatchGame(lexicon, setup.Players, setup.Seed, static_cast<long long>(i) + 1, setup.Leaves);
+          PlayMatchGame(lexicon, setup.Players, setup.Seed, static_cast<long long>(i) + 1, setup.Leaves,
+                        setup.Master);
       {
         const std::lock_guard<std::mutex> lock(mutex);
         games[i] = std::move(game);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/MasterSettings.h"
 #include "engine/TurnLoop.h"
 
 namespace vorpane {
@@ -22,6 +23,7 @@ struct ComputerPlayer {
   int LongWeight = 0;  // -2..2
   int OpenWeight = 0;  // -2..2
   bool Expert = false;  // at level 4: the expert (ExpertPlay.h)
+  bool Master = false;  // at level 4: the master (MasterSearch.h)
 };
 
 struct MatchTurn {
@@ -31,6 +33,7 @@ struct MatchTurn {
   int BestSeenScore = 0;  // the best score among the candidates the search looked at
   double SearchSeconds = 0;  // wall clock of the turn: the one value that differs between runs
   std::string Kept;  // the rack's tiles the turn kept, before the refill
+  MasterTurnReport Master;  // how a master seat decided (Kind None for other seats)
   int BagAfter = 0;  // tiles in the bag once the turn's refill is done
 };
 
@@ -48,7 +51,13 @@ struct MatchSetup {
   std::uint64_t Seed = 1;
   long long Games = 1;
   int Jobs = 1;
-  std::shared_ptr<const LeaveValues> Leaves;  // for expert players; none: they play as level 4
+  std::shared_ptr<const LeaveValues> Leaves;  // for expert and master players; none: they play as level 4
+  // For master players. Matches play their games in parallel, so one thread a game by default.
+  MasterSettings Master = [] {
+    MasterSettings m;
+    m.Threads = 1;
+    return m;
+  }();
 };
 
 // Game number (1-based) of a match on lexicon. Its random stream is the one self-play
@@ -56,7 +65,8 @@ struct MatchSetup {
 // goes round the players in their given order.
 MatchGame PlayMatchGame(const LexiconStore &lexicon, const std::vector<ComputerPlayer> &players,
                         std::uint64_t seed, long long number,
-                        const std::shared_ptr<const LeaveValues> &leaves = nullptr);
+                        const std::shared_ptr<const LeaveValues> &leaves = nullptr,
+                        const MasterSettings &master = {});
 
 // Plays games 1..Games on Jobs threads. The games come back in number order, and
 // onGame (when set) sees each one in that order as soon as it and all before it are done.

@@ -183,6 +183,7 @@ std::vector<std::string> LoadSettingsText(Game &game, WindowPreferences &window,
     s.EasyLevel[seat] = in.Integer(section, "Easy", 2, 0, 4);
     // A newer key: files without it have no expert seat.
     s.Expert[seat] = in.Integer(section, "Expert", 0, 0, 1) == 1;
+    s.Master[seat] = in.Integer(section, "Master", 0, 0, 1) == 1;
   }
 
   TGameOptions &o = s.GameOptions;
@@ -195,6 +196,8 @@ std::vector<std::string> LoadSettingsText(Game &game, WindowPreferences &window,
   o.TimeLimit = in.Flag("TimeLimit", defaults.TimeLimit);
   o.HintsOn = in.Flag("HintsOn", defaults.HintsOn);
   s.SelectedDictionary = in.Integer(kOptions, "Dictionary", 0, 0, DictionaryCount - 1);
+  // A newer key: the master's thinking time per turn in milliseconds.
+  game.MasterOptions.BudgetMs = in.Integer(kOptions, "MasterMs", MasterSettings{}.BudgetMs, 20, 60000);
 
   const std::string background = Unquoted(ini.GetValue(kOptions, "Background", "Default"));
   window.Background = background == "Default" || PictureExists(background) ? background : "Default";
@@ -278,6 +281,7 @@ Result<> SaveSettings(const Game &game, const WindowPreferences &window) {
     WriteInteger(ini, section, "Open", s.OpenWeight[seat]);
     WriteInteger(ini, section, "Easy", s.EasyLevel[seat]);
     WriteInteger(ini, section, "Expert", s.Expert[seat] ? 1 : 0);
+    WriteInteger(ini, section, "Master", s.Master[seat] ? 1 : 0);
   }
   const TGameOptions &o = s.GameOptions;
   WriteBool(ini, "SoundEffects", o.SoundEffects);
@@ -288,6 +292,7 @@ Result<> SaveSettings(const Game &game, const WindowPreferences &window) {
   WriteBool(ini, "TimeLimit", o.TimeLimit);
   WriteBool(ini, "HintsOn", o.HintsOn);
   WriteInteger(ini, kOptions, "Dictionary", s.SelectedDictionary);
+  WriteInteger(ini, kOptions, "MasterMs", game.MasterOptions.BudgetMs);
   ini.SetValue(kOptions, "Background", window.Background.empty() ? "Default" : QuotedIfNeeded(window.Background).c_str());
   WriteBool(ini, "FullScreen", window.FullScreen);
   WriteInteger(ini, kOptions, "Zoom", window.Zoom);

@@ -37,7 +37,9 @@ void SetSeatWeight(Game &game, int seat, SeatWeight weight, int position) {
 }
 
 void SetSeatExpert(Game &game, int seat, bool on) {
-  if (ValidSeat(seat)) game.State.Expert[seat] = on;
+  if (!ValidSeat(seat)) return;
+  game.State.Expert[seat] = on;
+  if (on) game.State.Master[seat] = false;
 }
 
 bool ExpertPlays(const Game &game, int seat) {

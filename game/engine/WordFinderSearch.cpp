@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ExpertPlay.h"
+#include "engine/MasterSearch.h"
 #include "engine/Game.h"
 #include "engine/HintStepping.h"
 #include "engine/OperationGuard.h"
@@ -203,6 +204,10 @@ void ComputerSearch(Game &game) {
   // The rack may have changed since the turn began (a blank exchange); read it afresh.
   PrepareSolverRack(game);
   ShuffleSearchLines(game);
+  if (IsMasterSeat(game.State, game.State.CurrentPlayer)) {
+    MasterSearch(game);
+    return;
+  }
   if (IsExpertSeat(game.State, game.State.CurrentPlayer)) {
     ExpertSearch(game);
     return;

@@ -12,6 +12,7 @@
 #include "imaging/WinColor.h"
 #include "controls/StripButton.h"
 #include "engine/Pacing.h"
+#include "engine/MasterSearch.h"
 #include "engine/TableSetup.h"
 #include "views/PressElsewhere.h"
 
@@ -131,6 +132,9 @@ void PlayerPage::BuildSettingsPanel() {
   settings_->ExpertSwitch = settings_->EasyMenu->addAction(QStringLiteral("Expert at Hard"));
   settings_->ExpertSwitch->setCheckable(true);
   connect(settings_->ExpertSwitch, &QAction::toggled, this, &PlayerPage::ExpertSwitched);
+  settings_->MasterSwitch = settings_->EasyMenu->addAction(QStringLiteral("Master at Hard"));
+  settings_->MasterSwitch->setCheckable(true);
+  connect(settings_->MasterSwitch, &QAction::toggled, this, &PlayerPage::MasterSwitched);
   settings_->EasyBar->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(settings_->EasyBar, &QWidget::customContextMenuRequested, this,
           [this](QPoint at) { settings_->EasyMenu->popup(settings_->EasyBar->mapToGlobal(at)); });
@@ -315,6 +319,12 @@ void PlayerPage::ExpertSwitched(bool on) {
   ShowExpertState();
 }
 
+void PlayerPage::MasterSwitched(bool on) {
+  if (seat_ == 0) return;
+  SetSeatMaster(game_, seat_, on);
+  ShowExpertState();
+}
+
 void PlayerPage::ShowExpertState() {
   if (seat_ == 0) return;
   const GameState &s = game_.State;
@@ -325,7 +335,15 @@ void PlayerPage::ShowExpertState() {
   expert.setEnabled(game_.Leaves != nullptr);
   expert.setText(game_.Leaves ? QStringLiteral("Expert at Hard")
                               : QStringLiteral("Expert at Hard (%1)").arg(ToQt(game_.LeavesProblem)));
-  settings_->HardCaption->setText(ExpertPlays(game_, seat_) ? QStringLiteral("Expert") : QStringLiteral("Hard"));
+  QAction &master = *settings_->MasterSwitch;
+  const QSignalBlocker quietMaster(&master);
+  master.setChecked(s.Master[seat_]);
+  master.setEnabled(game_.Leaves != nullptr);
+  master.setText(game_.Leaves ? QStringLiteral("Master at Hard")
+                              : QStringLiteral("Master at Hard (%1)").arg(ToQt(game_.LeavesProblem)));
+  settings_->HardCaption->setText(MasterPlays(game_, seat_)   ? QStringLiteral("Master")
+                                  : ExpertPlays(game_, seat_) ? QStringLiteral("Expert")
+                                                              : QStringLiteral("Hard"));
 }
 
 void PlayerPage::ChooserPressed(Qt::MouseButton button, QPoint at) {

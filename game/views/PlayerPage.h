@@ -25,8 +25,8 @@ namespace vorpane {
 class PressElsewhere;
 
 // The player settings panel: the kind chooser row, and below it the three strength bars.
-// The Easy bar's right-click menu holds the seat's Expert switch; the bar's right
-// caption reads "Expert" instead of "Hard" while it plays.
+// The Easy bar's right-click menu holds the seat's Expert and Master switches; the bar's
+// right caption reads "Expert" or "Master" instead of "Hard" while one plays.
 class TNoteControlPanel : public TKzPanel {
   Q_OBJECT
  public:
@@ -37,6 +37,7 @@ class TNoteControlPanel : public TKzPanel {
   QLabel *HardCaption = nullptr;
   QMenu *EasyMenu = nullptr;
   QAction *ExpertSwitch = nullptr;
+  QAction *MasterSwitch = nullptr;
 };
 
 class PlayerPage : public QObject, public Display {
@@ -87,6 +88,7 @@ class PlayerPage : public QObject, public Display {
   void CommitName();
   void BarChanged(int bar, int position);
   void ExpertSwitched(bool on);
+  void MasterSwitched(bool on);
   void ShowExpertState();
   void FillSheet(int seat);
   void TellMiniRack(int slot, unsigned char code);

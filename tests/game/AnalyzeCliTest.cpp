@@ -116,6 +116,38 @@ TEST_F(AnalyzeCli, AgreesWithSolveOnTheBestMoveOfEveryTurnOfASelfplayGame) {
   EXPECT_EQ(totalGiven, givenSum);
 }
 
+TEST_F(AnalyzeCli, SimulationGivesEveryTurnItsPreferredMoveAndThePlayedMovesEquity) {
+  ASSERT_EQ(Run("selfplay " + Lexicon() + " --games 1 --seats 2 --level 3 --seed 6 --transcript '" + Path("sim.jsonl") + "'")
+                .exitCode,
+            0);
+  const std::string leaves = " --leaves '" + std::string(VORPANE_LEXICON_DIR) + "/ExpertLeaves.txt'";
+  const CliResult sim =
+      Run("analyze " + Lexicon() + " --transcript '" + Path("sim.jsonl") + "' --sim --iterations 3 --json" + leaves);
+  ASSERT_EQ(sim.exitCode, 0) << sim.err;
+  const std::regex turn("\\{\"game\":1,\"turn\":[0-9]+,.*\"kind\":\"(move|exchange|pass)\",\"word\":\"([A-Za-z]*)\","
+                        "\"played_equity\":(-?[0-9.]+|null),\"sim_best\":(.*),\"sim_equity\":(-?[0-9.]+),\"candidates\":[0-9]+\\}");
+  std::istringstream lines(sim.out);
+  int turns = 0;
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(line, m, turn)) << line;
+    ++turns;
+    EXPECT_EQ(m[1] == "move", m[3] != "null") << line;
+    // The move played is always among the candidates, so it is never worth more than the preferred one.
+    if (m[1] == "move") EXPECT_LE(std::stod(m[3]), std::stod(m[5])) << line;
+  }
+  EXPECT_GE(turns, 6);
+  const CliResult table = Run("analyze " + Lexicon() + " --transcript '" + Path("sim.jsonl") + "' --sim --iterations 2" + leaves);
+  EXPECT_TRUE(std::regex_search(table.out, std::regex("^game 1\nturn  seat  played +equity  simulation prefers ")));
+  PlayedTurn first;
+  for (auto &row : first.Board) row.fill(' ');
+  first.Turn.Seat = 1;
+  first.Turn.RackBefore = "CATS   ";
+  const CliResult refused = Run("analyze " + Lexicon() + " '" + SavePosition(first, 2, "sim.vr2") + "' --sim");
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_NE(refused.err.find("--sim reads a transcript"), std::string::npos) << refused.err;
+}
+
 TEST_F(AnalyzeCli, ReadableTableSavedGameAndRefusals) {
   ASSERT_EQ(Run("selfplay " + Lexicon() + " --games 2 --seats 2 --level 1 --seed 9 --transcript '" +
                 Path("two.jsonl") + "'")

@@ -297,5 +297,21 @@ TEST_F(MatchCli, TheExpertPlaysWithItsLeaveValuesOrSaysWhatIsMissing) {
   EXPECT_NE(missing.err.find("no-leaves.txt"), std::string::npos) << missing.err;
 }
 
+TEST_F(MatchCli, TheMasterRepeatsAtAFixedCountAndSaysHowItDecided) {
+  const std::string match = "match " + Lexicon() + " --seat master --seat 4 --games 2 --seed 3 --json --master-iterations 2 --leaves '" +
+                            std::string(VORPANE_LEXICON_DIR) + "/ExpertLeaves.txt'";
+  const CliResult one = Run(match + " --master-threads 1 --transcript '" + Path("m1.jsonl") + "'");
+  const CliResult two = Run(match + " --master-threads 2 --transcript '" + Path("m2.jsonl") + "'");
+  ASSERT_EQ(one.exitCode, 0) << one.err;
+  ASSERT_EQ(two.exitCode, 0) << two.err;
+  EXPECT_NE(one.out.find("\"master\":true,\"simulated\":"), std::string::npos) << one.out;
+  EXPECT_EQ(one.out.find("\"simulated\":0,"), std::string::npos) << one.out;
+  const std::string transcript = ReadFile("m1.jsonl");
+  EXPECT_EQ(transcript, ReadFile("m2.jsonl"));
+  EXPECT_NE(transcript.find("\"master\":\"simulated\",\"continuations\":"), std::string::npos);
+  const CliResult bad = Run("match " + Lexicon() + " --seat master --seat 4 --master-threads 3");
+  EXPECT_EQ(bad.exitCode, 2);
+}
+
 }  // namespace
 }  // namespace vorpane::testing

@@ -208,6 +208,32 @@ class PlayerPageTest : public QObject {
     QVERIFY(panel.ExpertSwitch->text().contains(QStringLiteral("cannot be read")));
   }
 
+  void masterSwitchTakesThePlaceOfTheExpert() {
+    Pages p;
+    p.h.game.Leaves = std::make_shared<LeaveValues>();
+    p.h.game.State.EasyLevel[2] = 4;
+    p.h.game.State.Expert[2] = true;
+    p.Show(3);
+    TNoteControlPanel &panel = p.players.SettingsPanel();
+    const auto choose = [&](QAction *item) {
+      QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(40, 10), panel.EasyBar->mapToGlobal(QPoint(40, 10)));
+      QApplication::sendEvent(panel.EasyBar, &menuAsked);
+      QTRY_VERIFY(panel.EasyMenu->isVisible());
+      QTest::mouseClick(panel.EasyMenu, Qt::LeftButton, {}, panel.EasyMenu->actionGeometry(item).center());
+      QTRY_VERIFY(!panel.EasyMenu->isVisible());
+    };
+    choose(panel.MasterSwitch);
+    QVERIFY(p.h.game.State.Master[2]);
+    QVERIFY(!p.h.game.State.Expert[2]);
+    QVERIFY(!panel.ExpertSwitch->isChecked());
+    QCOMPARE(panel.HardCaption->text(), QStringLiteral("Master"));
+    choose(panel.ExpertSwitch);
+    QVERIFY(p.h.game.State.Expert[2]);
+    QVERIFY(!p.h.game.State.Master[2]);
+    QVERIFY(!panel.MasterSwitch->isChecked());
+    QCOMPARE(panel.HardCaption->text(), QStringLiteral("Expert"));
+  }
+
   void miniRackShowsFacesBacksAndEmptySlots() {
     struct Case {
       const char *name;

@@ -1,7 +1,9 @@
 // analyze: every turn of a self-play transcript, or the turn a saved game stands at, with
 // the best move the finder finds for that rack and board and the points given away.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -12,6 +14,8 @@
 #include "TranscriptCheck.h"
 #include "TranscriptRead.h"
 #include "engine/Game.h"
+#include "engine/GameTables.h"
+#include "engine/TurnSimulation.h"
 #include "engine/SavedGame.h"
 #include "engine/TurnAnalysis.h"
 #include "lexicon/LexiconWords.h"
@@ -23,13 +27,17 @@ namespace vorpane::cli {
 namespace {
 
 constexpr const char *kUsage =
-    "usage: vorpane-cli analyze --lexicon FILE.vr1 (GAME.vr2 | --transcript FILE.jsonl) [--json]\n";
+    "usage: vorpane-cli analyze --lexicon FILE.vr1 (GAME.vr2 | --transcript FILE.jsonl) [--json]\n"
+    "                           [--sim [--iterations N] [--leaves FILE]]\n";
 
 struct AnalyzeOptions {
   std::string lexicon;
   std::string gameFile;
   std::string transcript;
   bool json = false;
+  bool sim = false;
+  int iterations = 24;
+  std::string leaves;  // empty: ExpertLeaves.txt beside the lexicon
 };
 
 bool ParseOptions(const Args &args, AnalyzeOptions &options, std::string &error) {
@@ -37,6 +45,23 @@ bool ParseOptions(const Args &args, AnalyzeOptions &options, std::string &error)
     const std::string &arg = args[i];
     if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--sim") {
+      options.sim = true;
+    } else if (arg == "--iterations" || arg == "--leaves") {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return false;
+      }
+      const std::string &value = args[++i];
+      long long number = 0;
+      if (arg == "--leaves") {
+        options.leaves = value;
+      } else if (!ParseNumber(value, 1, 100000, number)) {
+        error = "--iterations must be a whole number from 1";
+        return false;
+      } else {
+        options.iterations = static_cast<int>(number);
+      }
     } else if (arg == "--lexicon" || arg == "--transcript") {
       if (i + 1 >= args.size()) {
         error = arg + " needs a file";
@@ -54,6 +79,7 @@ bool ParseOptions(const Args &args, AnalyzeOptions &options, std::string &error)
     }
   }
   if (options.lexicon.empty()) error = "missing --lexicon FILE.vr1";
+  else if (options.sim && options.transcript.empty()) error = "--sim reads a transcript: give --transcript FILE.jsonl";
   else if (options.gameFile.empty() == options.transcript.empty())
     error = "give either a saved game GAME.vr2 or --transcript FILE.jsonl";
   return error.empty();
@@ -145,6 +171,53 @@ int AnalyzeSavedGame(TurnAnalyser &analyser, const AnalyzeOptions &options) {
   return 0;
 }
 
+const char *kSimHeader = "turn  seat  played                   equity  simulation prefers       score  equity\n";
+
+// Each turn again, by simulation: the move it prefers and the equity of both.
+int AnalyzeBySimulation(const AnalyzeOptions &options, const LexiconStore &lexicon,
+                        const std::vector<TranscriptGame> &games) {
+  std::string path = options.leaves;
+  if (path.empty()) {
+    const size_t slash = options.lexicon.find_last_of('/');
+    path = (slash == std::string::npos ? std::string() : options.lexicon.substr(0, slash + 1)) + LeaveFileName;
+  }
+  auto leaves = std::make_shared<LeaveValues>();
+  const LeaveLoadResult read = LoadLeaveValues(path, *leaves);
+  if (!read.ok) return BadInput("analyze: the simulation needs the leave values: " + read.message);
+  MasterSettings settings;
+  settings.Iterations = options.iterations;
+  settings.Seed = 1;
+  // The tiles of the first dictionary, as self-play deals them.
+  TurnSimulator simulator(lexicon, leaves, settings, TileDistributions[0]);
+  for (const TranscriptGame &game : games) {
+    int seats = 0;
+    for (const PlayedTurn &t : game.Turns) seats = std::max(seats, t.Turn.Seat);
+    if (!options.json) std::cout << "game " << game.Number << "\n" << kSimHeader;
+    for (size_t i = 0; i < game.Turns.size(); ++i) {
+      const SimulatedReview r = simulator.Review(game.Turns, i, std::max(2, seats));
+      const TurnRecord &t = game.Turns[i].Turn;
+      char played[16], best[16];
+      std::snprintf(played, sizeof played, "%.2f", r.PlayedEquity);
+      std::snprintf(best, sizeof best, "%.2f", r.Best.Equity);
+      if (options.json) {
+        std::cout << "{\"game\":" << game.Number << ",\"turn\":" << game.TurnNumbers[i] << ",\"seat\":" << t.Seat
+                  << ",\"rack\":" << JsonString(t.RackBefore) << ",\"kind\":\"" << KindName(t.Kind) << "\""
+                  << ",\"word\":" << JsonString(t.Kind == TurnKind::Move ? t.Move.Word : "")
+                  << ",\"played_equity\":" << (r.PlayedWasMove ? played : "null")
+                  << ",\"sim_best\":" << MoveJson(r.Best.Move) << ",\"sim_equity\":" << best
+                  << ",\"candidates\":" << r.Candidates << "}\n";
+      } else {
+        char line[200];
+        std::snprintf(line, sizeof line, "%4lld  %4d  %-24s %6s  %-24s %5d  %6s\n", game.TurnNumbers[i], t.Seat,
+                      PlayedCell(t).c_str(), r.PlayedWasMove ? played : "-", MoveCell(r.Best.Move).c_str(),
+                      r.Best.Move.Score, r.Best.Move.Score > 0 ? best : "-");
+        std::cout << line;
+      }
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int AnalyzeCommand(const Args &args) {
@@ -171,6 +244,7 @@ int AnalyzeCommand(const Args &args) {
     return BadInput("analyze: cannot load lexicon \"" + options.lexicon + "\"");
   std::vector<TranscriptGame> games;
   if (!ReadTranscript(in, checker, games, error)) return BadInput("analyze: " + options.transcript + ": " + error);
+  if (options.sim) return AnalyzeBySimulation(options, analyser.Lexicon(), games);
   for (const TranscriptGame &game : games) PrintGame(game.Number, game.TurnNumbers, analyser.Review(game.Turns), options.json);
   return 0;
 }

@@ -40,11 +40,13 @@ const CommandUsage kCommands[] = {
      "                                     list the words made from LETTERS\n"
      "  search --lexicon FILE.vr1 PATTERN  list the words that fit PATTERN ('#' any letter)\n"},
     {"match",
-     "  match --lexicon FILE.vr1 --seat LEVEL[:LONG:OPEN]|expert --seat ... [--games N] [--seed S]\n"
+     "  match --lexicon FILE.vr1 --seat LEVEL[:LONG:OPEN]|expert|master --seat ... [--games N] [--seed S]\n"
      "        [--jobs N] [--json] [--transcript OUT.jsonl] [--leaves FILE]\n"
+     "        [--master-iterations N] [--master-ms MS] [--master-threads 1|2]\n"
      "                                     play 2 to 4 computer players against each other\n"},
     {"analyze",
      "  analyze --lexicon FILE.vr1 (GAME.vr2 | --transcript FILE.jsonl) [--json]\n"
+     "          [--sim [--iterations N] [--leaves FILE]]\n"
      "                                     each turn's move beside the best one, and the points\n"
      "                                     given away (a saved game: the turn to play)\n"},
     {"leaves",

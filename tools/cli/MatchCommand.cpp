@@ -33,11 +33,12 @@ struct MatchOptions {
   std::string leaves;  // empty: ExpertLeaves.txt beside the lexicon
 };
 
-// LEVEL, LEVEL:LONG:OPEN, or expert.
+// LEVEL, LEVEL:LONG:OPEN, expert or master.
 bool ParseSeat(const std::string &text, ComputerPlayer &player) {
-  if (text == "expert") {
+  if (text == "expert" || text == "master") {
     player.EasyLevel = 4;
-    player.Expert = true;
+    player.Expert = text == "expert";
+    player.Master = text == "master";
     return true;
   }
   std::vector<std::string> parts;
@@ -76,7 +77,7 @@ int ParseOptions(const Args &args, MatchOptions &options) {
     } else if (name == "--seat") {
       ComputerPlayer player;
       if (!ParseSeat(value, player))
-        return BadInput("match: --seat takes LEVEL, LEVEL:LONG:OPEN (level 0..4, weights -2..2) or expert, not '" +
+        return BadInput("match: --seat takes LEVEL, LEVEL:LONG:OPEN (level 0..4, weights -2..2) expert or master, not '" +
                         Excerpt(value) + "'");
       if (setup.Players.size() == static_cast<size_t>(MaxPlayers)) return BadInput("match: at most 4 seats");
       setup.Players.push_back(player);
@@ -87,6 +88,15 @@ int ParseOptions(const Args &args, MatchOptions &options) {
       if (!ParseNumber(value, 0, std::numeric_limits<long long>::max(), number))
         return BadInput("match: --seed must be a whole number");
       setup.Seed = static_cast<std::uint64_t>(number);
+    } else if (name == "--master-iterations") {
+      if (!ParseNumber(value, 0, 100000, number)) return BadInput("match: --master-iterations must be 0..100000");
+      setup.Master.Iterations = static_cast<int>(number);
+    } else if (name == "--master-ms") {
+      if (!ParseNumber(value, 1, 600000, number)) return BadInput("match: --master-ms must be 1..600000");
+      setup.Master.BudgetMs = static_cast<int>(number);
+    } else if (name == "--master-threads") {
+      if (!ParseNumber(value, 1, 2, number)) return BadInput("match: --master-threads must be 1 or 2");
+      setup.Master.Threads = static_cast<int>(number);
     } else if (name == "--jobs") {
       if (!ParseNumber(value, 1, kMaxJobs, number)) return BadInput("match: --jobs must be 1.." + std::to_string(kMaxJobs));
       setup.Jobs = static_cast<int>(number);
@@ -111,6 +121,19 @@ std::string IntList(const std::vector<int> &values) {
   return text + "]";
 }
 
+const char *MasterKindName(MasterTurnKind kind) {
+  switch (kind) {
+    case MasterTurnKind::Simulated:
+      return "simulated";
+    case MasterTurnKind::EndGameSolved:
+      return "end game";
+    case MasterTurnKind::EndGameFallback:
+      return "end game out of time";
+    default:
+      return "expert";
+  }
+}
+
 const char *KindName(TurnKind kind) {
   return kind == TurnKind::Move ? "move" : kind == TurnKind::Exchange ? "exchange" : "pass";
 }
@@ -129,7 +152,11 @@ void WriteTranscript(std::ostream &out, const MatchGame &game) {
         << ",\"score\":" << (laid ? move.Score : 0) << ",\"tiles\":" << (laid ? move.TilesLaid : 0)
         << ",\"cross\":" << JsonStringList(move.CrossWords.data(), laid ? std::min(move.CrossCount, MaxCrossWords) : 0)
         << ",\"exchanged\":" << JsonString(t.Turn.Exchanged) << ",\"lines\":" << t.LinesSearched
-        << ",\"best_seen\":" << t.BestSeenScore << "}\n";
+        << ",\"best_seen\":" << t.BestSeenScore;
+    if (t.Master.Kind != MasterTurnKind::None)
+      out << ",\"master\":\"" << MasterKindName(t.Master.Kind) << "\",\"continuations\":" << t.Master.Continuations
+          << ",\"equity\":" << Fixed(t.Master.Equity, 2);
+    out << "}\n";
   }
   out << "{\"game\":" << game.Number << ",\"end\":" << (game.Finished ? "true" : "false")
       << ",\"scores\":" << IntList(game.FinalScores) << ",\"charges\":" << IntList(game.Charges)
@@ -138,6 +165,7 @@ void WriteTranscript(std::ostream &out, const MatchGame &game) {
 
 std::string SeatName(const ComputerPlayer &p) {
   if (p.Expert) return "expert";
+  if (p.Master) return "master";
   return "level " + std::to_string(p.EasyLevel) + ", long " + std::to_string(p.LongWeight) + ", open " +
          std::to_string(p.OpenWeight);
 }
@@ -161,6 +189,10 @@ void PrintText(const MatchOptions &options, const std::vector<SeatStats> &stats,
               << " points per move below the best it saw, " << Fixed(s.searchMsPerTurn, 1) << " ms per turn\n"
               << "  " << s.turns << " turns: " << s.moves << " moves, " << s.exchanges << " exchanges, " << s.passes
               << " passes\n";
+    if (setup.Players[p].Master)
+      std::cout << "  master: " << s.simulated << " turns simulated (" << Fixed(s.continuationsPerTurn, 0)
+                << " continuations a turn), " << s.endGamesSolved << " end games searched to the end, "
+                << s.endGameFallbacks << " out of time\n";
   }
 }
 
@@ -183,7 +215,12 @@ void PrintJson(const MatchOptions &options, const std::vector<SeatStats> &stats,
               << ",\"cross_per_move\":" << Fixed(s.crossPerMove, 3) << ",\"lines_per_turn\":" << Fixed(s.linesPerTurn, 3)
               << ",\"early_stops\":" << Fixed(s.earlyStops, 4) << ",\"rating_cost\":" << Fixed(s.ratingCost, 3)
               << ",\"search_ms_per_turn\":" << Fixed(s.searchMsPerTurn, 3)
-              << ",\"search_ms_median\":" << Fixed(s.searchMsMedian, 3) << "}";
+              << ",\"search_ms_median\":" << Fixed(s.searchMsMedian, 3);
+    if (player.Master)
+      std::cout << ",\"master\":true,\"simulated\":" << s.simulated << ",\"continuations_per_turn\":"
+                << Fixed(s.continuationsPerTurn, 1) << ",\"end_games_solved\":" << s.endGamesSolved
+                << ",\"end_game_fallbacks\":" << s.endGameFallbacks;
+    std::cout << "}";
   }
   std::cout << "]}\n";
 }
@@ -198,7 +235,7 @@ int MatchCommand(const Args &args) {
   const Result<> loaded = lexicon.LoadLexicon(options.lexicon);
   if (!loaded.ok()) return BadInput("match: " + loaded.message());
   const auto &players = options.setup.Players;
-  if (std::any_of(players.begin(), players.end(), [](const ComputerPlayer &p) { return p.Expert; })) {
+  if (std::any_of(players.begin(), players.end(), [](const ComputerPlayer &p) { return p.Expert || p.Master; })) {
     std::string path = options.leaves;
     if (path.empty()) {
       const size_t slash = options.lexicon.find_last_of('/');
@@ -206,7 +243,10 @@ int MatchCommand(const Args &args) {
     }
     auto values = std::make_shared<LeaveValues>();
     const Result<> read = LoadLeaveValues(path, *values);
-    if (!read.ok()) return BadInput("match: the expert needs its leave values: " + read.message());
+    const bool expert = std::any_of(players.begin(), players.end(), [](const ComputerPlayer &p) { return p.Expert; });
+    if (!read.ok())
+      return BadInput(std::string("match: the ") + (expert ? "expert" : "master") + " needs its leave values: " +
+                      read.message());
     options.setup.Leaves = std::move(values);
   }
   std::ofstream transcript;

@@ -58,6 +58,12 @@ std::vector<SeatStats> MatchSeatStats(const std::vector<MatchGame> &games, int s
       sum.turnSeconds.push_back(t.SearchSeconds);
       sum.lines += t.LinesSearched;
       sum.stops += t.LinesSearched < 2 * BoardSize;
+      if (t.Master.Kind == MasterTurnKind::Simulated) {
+        ++st.simulated;
+        st.continuationsPerTurn += static_cast<double>(t.Master.Continuations);
+      }
+      st.endGamesSolved += t.Master.Kind == MasterTurnKind::EndGameSolved;
+      st.endGameFallbacks += t.Master.Kind == MasterTurnKind::EndGameFallback;
       if (t.Turn.Kind == TurnKind::Exchange) ++st.exchanges;
       if (t.Turn.Kind == TurnKind::Pass) ++st.passes;
       if (t.Turn.Kind != TurnKind::Move) continue;
@@ -87,6 +93,7 @@ std::vector<SeatStats> MatchSeatStats(const std::vector<MatchGame> &games, int s
       st.crossPerMove = sum.crosses / moves;
       st.ratingCost = sum.cost / moves;
     }
+    if (st.simulated > 0) st.continuationsPerTurn /= static_cast<double>(st.simulated);
     if (st.turns > 0) {
       const double turns = static_cast<double>(st.turns);
       st.linesPerTurn = sum.lines / turns;

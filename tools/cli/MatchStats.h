@@ -22,6 +22,10 @@ struct SeatStats {
   double ratingCost = 0;       // per move: best score the search saw minus the score played
   double searchMsPerTurn = 0;  // wall clock; differs from run to run
   double searchMsMedian = 0;   // the median turn's
+  // A master seat's turns: simulated, end games searched to the end, and end games that
+  // ran out of time and fell back to the expert's look-ahead.
+  long long simulated = 0, endGamesSolved = 0, endGameFallbacks = 0;
+  double continuationsPerTurn = 0;  // per simulated turn
 };
 
 // A game is won by the highest final score; seats sharing it draw. Abandoned games
