@@ -24,10 +24,10 @@ struct MasterBench {
 
   MasterBench() {
     const std::string path = VORPANE_OSPD_LEXICON;
-    const LexiconLoadResult loaded = lexicon.LoadLexicon(path);
-    const LeaveLoadResult read = LoadLeaveValues(path.substr(0, path.find_last_of('/') + 1) + LeaveFileName, *leaves);
-    problem = !loaded.ok ? loaded.message : read.message;
-    ready = loaded.ok && read.ok;
+    const Result<> loaded = lexicon.LoadLexicon(path);
+    const Result<> read = LoadLeaveValues(path.substr(0, path.find_last_of('/') + 1) + LeaveFileName, *leaves);
+    problem = !loaded.ok() ? loaded.message() : read.message();
+    ready = loaded.ok() && read.ok();
     const std::vector<std::pair<int, std::string>> rows = {
         {3, "    ZA    "}, {4, "  QUIRE   "}, {5, "     A  O "}, {6, "  TONGS B "}, {7, "       LID"}};
     for (int r = 0; r <= BoardSize; ++r)

@@ -351,10 +351,10 @@ bool NetTable::Save(const QString &folder, QString &error) {
     seatsChanged_ = false;
     savedPhase_ = phase_;
   }
-  const FileWriteResult gameWritten =
+  const Result<> gameWritten =
       ReplaceFileContents(TableGamePath(folder, id_).toStdString(), SavedGameText(game_));
-  if (!gameWritten.ok) {
-    error = QString::fromStdString(gameWritten.reason);
+  if (!gameWritten.ok()) {
+    error = QString::fromStdString(gameWritten.message());
     return false;
   }
   return true;
@@ -380,10 +380,10 @@ bool NetTable::SaveSeats(const QString &folder, QString &error) const {
     seats.append(o);
   }
   side.insert(QStringLiteral("seats"), seats);
-  const FileWriteResult sideWritten = ReplaceFileContents(
+  const Result<> sideWritten = ReplaceFileContents(
       TableSeatsPath(folder, id_).toStdString(), QJsonDocument(side).toJson(QJsonDocument::Indented).toStdString());
-  if (!sideWritten.ok) {
-    error = QString::fromStdString(sideWritten.reason);
+  if (!sideWritten.ok()) {
+    error = QString::fromStdString(sideWritten.message());
     return false;
   }
   return true;

@@ -129,9 +129,9 @@ bool SeatClient::LoadLexicon(const QString &dictionary, QString &error) {
   if (dictionary == lexiconName_) return true;
   const QString path =
       settings_.LexiconPath.isEmpty() ? settings_.LexiconFolder + QLatin1Char('/') + dictionary : settings_.LexiconPath;
-  const LexiconLoadResult loaded = game_->Lexicon.LoadLexicon(path.toStdString());
-  if (!loaded.ok) {
-    error = QString::fromStdString(loaded.message);
+  const Result<> loaded = game_->Lexicon.LoadLexicon(path.toStdString());
+  if (!loaded.ok()) {
+    error = QString::fromStdString(loaded.message());
     return false;
   }
   lexiconName_ = dictionary;

@@ -324,9 +324,9 @@ const LexiconStore *TableServer::Lexicon(int dictionary, QString &error) {
   const QString path = settings_.LexiconFolder + QLatin1Char('/') +
                        QString::fromStdString(defaults.DictionaryTable[static_cast<size_t>(dictionary)].FileName);
   auto store = std::make_unique<LexiconStore>();
-  const LexiconLoadResult loaded = store->LoadLexicon(path.toStdString());
-  if (!loaded.ok) {
-    error = QString::fromStdString(loaded.message);
+  const Result<> loaded = store->LoadLexicon(path.toStdString());
+  if (!loaded.ok()) {
+    error = QString::fromStdString(loaded.message());
     return nullptr;
   }
   return (lexicons_[dictionary] = std::move(store)).get();

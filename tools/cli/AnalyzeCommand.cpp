@@ -182,8 +182,8 @@ int AnalyzeBySimulation(const AnalyzeOptions &options, const LexiconStore &lexic
     path = (slash == std::string::npos ? std::string() : options.lexicon.substr(0, slash + 1)) + LeaveFileName;
   }
   auto leaves = std::make_shared<LeaveValues>();
-  const LeaveLoadResult read = LoadLeaveValues(path, *leaves);
-  if (!read.ok) return BadInput("analyze: the simulation needs the leave values: " + read.message);
+  const Result<> read = LoadLeaveValues(path, *leaves);
+  if (!read.ok()) return BadInput("analyze: the simulation needs the leave values: " + read.message());
   MasterSettings settings;
   settings.Iterations = options.iterations;
   settings.Seed = 1;
