@@ -45,6 +45,7 @@ void NameSummary(SummarySeatRows &summary) {
     row.name->setBuddy(row.total);
     row.average->setBuddy(row.averagePanel);
     row.bestWord->setBuddy(row.bestPanel);
+    Name(*row.bestWord, "Best word");
   }
 }
 
@@ -93,6 +94,10 @@ void NameTableParts(GameTable &table, const Game &game) {
   Name(table.Background(), "Game table");
   Name(table.StatusPanel(), "Status");
   Name(*table.StatusPanel().MessageStrip, "Message");
+  // Named for good, so the clock's ticks and the search's passing words are not told:
+  // a field without a name of its own tells each new text as a new name.
+  Name(*table.StatusPanel().ElapsedField, "Elapsed time");
+  Name(*table.StatusPanel().BestMoveField, "Best word");
   Name(table.BlankPicker(), "Letter of the blank");
   NameNotebook(table.Notebook());
   NotebookPages &pages = table.Pages();

@@ -189,6 +189,19 @@ RackPress PressRackSlot(Game &game, int slot) {
   return RackPress::PickedUp;
 }
 
+bool ReturnDiscard(Game &game) {
+  GameState &s = game.State;
+  if (!s.ExchangeMode || s.ExchangeTiles.empty()) return false;
+  for (int slot = 1; slot <= RackSize; ++slot) {
+    if (RackTile(s, slot) != ' ') continue;
+    SetRackTile(game, slot, static_cast<unsigned char>(s.ExchangeTiles.back()));
+    s.ExchangeTiles.pop_back();
+    QueueSound(game, Sound::TileAside);
+    return true;
+  }
+  return false;
+}
+
 bool DropOnRack(Game &game, int slot) {
   GameState &s = game.State;
   if (!s.DragActive || slot < 1 || slot > RackSize) return false;
