@@ -8,6 +8,8 @@ namespace {
 
 // Long enough to gather a turn's news, short enough to follow a key at once.
 constexpr int GatherMs = 120;
+// How long a hint's tiles take to be laid, at most.
+constexpr int HintTilesMs = 3000;
 
 }  // namespace
 
@@ -36,6 +38,11 @@ void Announcer::SayNow() {
   for (const Waiting &w : waiting_) {
     onlyTiles = onlyTiles && w.kind == Kind::Tile;
     anySheet = anySheet || w.kind == Kind::News;
+    if (w.kind == Kind::Hint) sinceHint_.start();
+  }
+  if (onlyTiles && sinceHint_.isValid() && sinceHint_.elapsed() < HintTilesMs) {
+    waiting_.clear();
+    return;
   }
   QStringList parts;
   for (const Waiting &w : waiting_) {

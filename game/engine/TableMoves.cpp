@@ -189,12 +189,13 @@ RackPress PressRackSlot(Game &game, int slot) {
   return RackPress::PickedUp;
 }
 
-bool ReturnDiscard(Game &game) {
+bool ReturnDiscard(Game &game, int slot) {
   GameState &s = game.State;
   if (!s.ExchangeMode || s.ExchangeTiles.empty()) return false;
-  for (int slot = 1; slot <= RackSize; ++slot) {
-    if (RackTile(s, slot) != ' ') continue;
-    SetRackTile(game, slot, static_cast<unsigned char>(s.ExchangeTiles.back()));
+  const bool wanted = slot >= 1 && slot <= RackSize && RackTile(s, slot) == ' ';
+  for (int k = wanted ? slot : 1; k <= RackSize; ++k) {
+    if (RackTile(s, k) != ' ') continue;
+    SetRackTile(game, k, static_cast<unsigned char>(s.ExchangeTiles.back()));
     s.ExchangeTiles.pop_back();
     QueueSound(game, Sound::TileAside);
     return true;

@@ -146,4 +146,9 @@ void TBoardBack::mouseReleaseEvent(QMouseEvent *event) {
   RightClickSquare(game_, row, col);
 }
 
+bool TBoardBack::focusNextPrevChild(bool next) {
+  if (!isEnabled()) return false;
+  return TKzImage::focusNextPrevChild(next);
+}
+
 }  // namespace vorpane

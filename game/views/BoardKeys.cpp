@@ -44,7 +44,11 @@ void BoardKeys::EnableControl(GameControl control, bool enabled) {
   if (control != GameControl::BoardView) return;
   const GameState &s = game_.State;
   // Enabled for a person's turn (the turn's own flags are set just after).
-  if (enabled && frameWanted_ && s.GameInProgress && s.PlayerKinds[s.CurrentPlayer] == pkHuman)
+  const bool personsTurn = enabled && s.GameInProgress && s.PlayerKinds[s.CurrentPlayer] == pkHuman;
+  // The keys went to nobody when the board was disabled; the person's turn brings them back.
+  if (personsTurn && !board_.window()->focusWidget())
+    board_.setFocus(Qt::OtherFocusReason);
+  if (personsTurn && frameWanted_)
     ShowFrame();
   else if (!enabled)
     board_.ShowCursorFrame(std::nullopt);

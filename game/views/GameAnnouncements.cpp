@@ -90,7 +90,7 @@ void GameAnnouncements::ShowErrorLine(const std::string &text) { announcer_.Say(
 
 void GameAnnouncements::ShowGameMessage(const std::string &text, int, bool) {
   if (const QString hint = SpokenHint(text); !hint.isEmpty()) {
-    announcer_.Say(hint);
+    announcer_.Say(hint, Announcer::Kind::Hint);
     return;
   }
   const QString message = QString::fromStdString(text);

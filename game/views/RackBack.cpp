@@ -95,7 +95,7 @@ void TRackBack::keyPressEvent(QKeyEvent *event) {
       if (static_cast<std::size_t>(framedSlot_) <= rack.size() && rack[static_cast<std::size_t>(framedSlot_ - 1)] != ' ')
         PressRackSlot(game_, framedSlot_);
       else
-        ReturnDiscard(game_);
+        ReturnDiscard(game_, framedSlot_);
       return;
     default:
       event->ignore();
@@ -121,6 +121,11 @@ void TRackBack::mouseMoveEvent(QMouseEvent *event) {
   std::optional<bool> pickable;
   if (slot > 0) pickable = game_.State.PlayerRacks[game_.State.CurrentPlayer][static_cast<size_t>(slot - 1)] != ' ';
   drags_.MouseOver(event->globalPosition().toPoint(), pickable);
+}
+
+bool TRackBack::focusNextPrevChild(bool next) {
+  if (!isEnabled()) return false;
+  return TKzImage::focusNextPrevChild(next);
 }
 
 }  // namespace vorpane

@@ -39,6 +39,9 @@ class TRackBack : public TKzImage, public Display {
   int FramedSlot() const { return framedSlot_; }
 
  protected:
+  // Disabled for another seat's turn, the view lets the keys go to nobody rather than on
+  // to a button, which a screen reader would read out every turn.
+  bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent *event) override;
   void focusInEvent(QFocusEvent *event) override;
   void focusOutEvent(QFocusEvent *event) override;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -19,6 +20,7 @@
 #include "controls/ScrollUpDown.h"
 #include "engine/Game.h"
 #include "views/DictionaryChooser.h"
+#include "views/DictionaryPage.h"
 #include "views/KindChooser.h"
 #include "views/NotebookPages.h"
 #include "views/OptionsPage.h"
@@ -62,8 +64,13 @@ void InPersonsTurn(TBoardForm &form, Game &game, const std::function<void()> &tu
   QTRY_VERIFY_WITH_TIMEOUT(ran && !game.State.GameInProgress, 20000);
 }
 
-// Whether w shows now: shown, and not cut away by the panel it sits on.
-bool Shows(QWidget &w) { return w.isVisible() && !w.visibleRegion().isEmpty(); }
+// Whether w shows now: shown, and what the window shows at its middle is w or part of it.
+bool Shows(QWidget &w) {
+  if (!w.isVisible()) return false;
+  QWidget *window = w.window();
+  QWidget *top = window->childAt(w.mapTo(window, w.rect().center()));
+  return top == &w || w.isAncestorOf(top);
+}
 
 }  // namespace
 
@@ -133,10 +140,8 @@ void KeyboardOnlyTest::anExchangeIsMarkedByKeys() {
   form.activateWindow();
   GameState &s = game.State;
   std::string afterLetters, afterBackspace, afterSpace, afterSpaceAgain, exchanged;
-  int seat = 0;
   InPersonsTurn(form, game, [&] {
-    seat = s.CurrentPlayer;
-    s.PlayerRacks[seat] = "QXZAEIO";
+    s.PlayerRacks[s.CurrentPlayer] = "QXZAEIO";
     game.display().PaintRack();
     Press(form, Qt::Key_P, Qt::ControlModifier);
     Press(form, Qt::Key_Q);
@@ -151,18 +156,18 @@ void KeyboardOnlyTest::anExchangeIsMarkedByKeys() {
     Press(form, Qt::Key_Right);
     Press(form, Qt::Key_Space);
     afterSpace = s.ExchangeTiles;
-    Press(form, Qt::Key_Space);  // the slot is empty now: the tile comes back
-    afterSpaceAgain = s.ExchangeTiles;
+    Press(form, Qt::Key_Space);  // the slot is empty now: its tile comes back
+    afterSpaceAgain = s.ExchangeTiles + "/" + s.PlayerRacks[s.CurrentPlayer];
     Press(form, Qt::Key_Space);
+    // Enter is DONE: the turn ends with these two tiles to go back into the bag.
     Press(form, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(!s.ScoreSheets[seat].Lines.empty(), 5000);
-    exchanged = s.ScoreSheets[seat].Lines.back();
+    exchanged = s.TurnDone ? s.ExchangeTiles : std::string();
   });
   QCOMPARE(QString::fromStdString(afterLetters), QStringLiteral("QX"));
   QCOMPARE(QString::fromStdString(afterBackspace), QStringLiteral("Q"));
   QCOMPARE(QString::fromStdString(afterSpace), QStringLiteral("QZ"));
-  QCOMPARE(QString::fromStdString(afterSpaceAgain), QStringLiteral("Q"));
-  QCOMPARE(QString::fromStdString(exchanged), QStringLiteral("0\t=> QZ"));
+  QCOMPARE(QString::fromStdString(afterSpaceAgain), QStringLiteral("Q/X ZAEIO"));
+  QCOMPARE(QString::fromStdString(exchanged), QStringLiteral("QZ"));
 }
 
 void KeyboardOnlyTest::saveAndTheChoosersAnswerKeys() {

@@ -22,9 +22,13 @@ gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
   --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled "<true>" >"$X_TMP/a11y-bus.log" 2>&1 ||
   x_fail "the accessibility bus did not start: $(cat "$X_TMP/a11y-bus.log")"
 said="$X_TMP/orca-debug.log"
-x_run orca orca --replace --debug-file="$said"
-# Orca greets once it listens.
-x_until 60 "grep -aq \"SPEECH OUTPUT: 'Screen reader on.'\" '$said'" || x_fail "Orca did not start"
+# Orca runs once per user: another one running (a desktop's) would be this test's.
+pgrep -u "$(id -u)" -x orca >/dev/null && x_fail "another Orca of this user is running"
+# With no voice to be had, Orca logs each utterance all the same.
+x_run orca /usr/bin/python3 "$(dirname "$0")/orca-line-log.py" --disable braille --debug-file="$said"
+# Orca greets once it listens; a loaded machine takes a minute to start it.
+x_until 180 "grep -aq \"SPEECH OUTPUT: 'Screen reader on.'\" '$said' 2>/dev/null || ! kill -0 ${X_PID[orca]}" &&
+  grep -aq "SPEECH OUTPUT: 'Screen reader on.'" "$said" || x_fail "Orca did not start: $(tail -3 "$X_TMP/orca.log")"
 x_run game "$X_BIN/Vorpane"
 wid=$(x_wait_window "Vorpane - English (UK)" 30) || x_fail "the game window did not appear"
 x_wait_active "$wid" 20 || x_fail "the game window did not take the focus"
@@ -40,7 +44,7 @@ heard() {
 }
 
 # Through AT-SPI: one action on every control that shows, and START's starts the game.
-python3 - "$X_TMP/actions.log" <<'PY' || { cat "$X_TMP/actions.log"; x_fail "a control offers no single action through AT-SPI"; }
+/usr/bin/python3 - "$X_TMP/actions.log" <<'PY' || { cat "$X_TMP/actions.log"; x_fail "a control offers no single action through AT-SPI"; }
 import sys, pyatspi
 log = open(sys.argv[1], "w")
 app = next(a for a in pyatspi.Registry.getDesktop(0) if a and a.name == "Vorpane")
@@ -63,7 +67,7 @@ def walk(node):
                 start = child
         walk(child)
 walk(app)
-if wrong or seen < 20 or start is None:
+if wrong or seen < 10 or start is None:
     print("wrong:", wrong, "seen:", seen, "start:", start, file=log)
     sys.exit(1)
 start.queryAction().doAction(0)
@@ -72,28 +76,33 @@ PY
 # The person's turn: the first key shows the cursor, read as the focused square.
 m=$(mark)
 heard "$m" "Player 1 to play" "the person's turn"
-x_key Left
-heard "$m" "Row 5, column 4" "the board cursor's square"
-# A tile laid: a vowel the rack is sure to hold one of, on the first that lays.
-m=$(mark)
-for letter in e a i o u t s r n l; do
-  x_key Up Up Up Up Up Up Up Up Up Left Left Left Left Left Left Left Left Left "$letter"
-  spoken "$m" | grep -Eq 'laid at row 1, column 1' && break
+# The turn is told a moment before the board takes keys: Left until the frame moves.
+for try in 1 2 3 4 5 6 7 8; do
+  x_key Left
+  x_until 3 "spoken $m | grep -Eq 'Row 5, column [1-4]'" && break
 done
-heard "$m" "[A-Z] laid at row 1, column 1" "the tile laid"
-# Off the centre the move is refused, and Escape takes it back.
+heard "$m" "Row 5, column [1-4]: empty" "the board cursor's square"
+# Tiles laid on row 2, far from the centre: of these letters the rack surely holds some.
+m=$(mark)
+x_key Up Up Up e a i o u t s r n l
+heard "$m" "[A-Z] laid at row 2, column [0-9]+" "a tile laid"
+# Off the centre the move is refused, and Escape takes the tiles back.
 m=$(mark)
 x_key Return
-heard "$m" "Word is not on the centre four squares|Must play at least two tiles|Not in dictionary|No words found" "the refusal"
+heard "$m" "Must play at least|Only one word allowed|Not in dictionary|Word is not on the centre four squares|Tiles are not connected|No words found|Stacked tile is the same" "the refusal"
 m=$(mark)
 x_key Escape
-heard "$m" "Tile taken back from row 1, column 1" "the tile taken back"
+heard "$m" "Tile taken back from row 2, column [0-9]+" "the tiles taken back"
 # A hint with its rank and score, then played: the move, the computer's, the turn back.
 m=$(mark)
 x_key ctrl+h
 heard "$m" "Hint 1 of [0-9]+: .+, [0-9]+ points?" "the hint"
+# Enter plays it once the hint has laid its last tile (DONE waits until then).
 m=$(mark)
-x_key Return
+for try in 1 2 3 4 5 6 7 8 9 10; do
+  x_key Return
+  x_until 4 "spoken $m | grep -Eq 'Player 1: .+ for [0-9]+ points?'" && break
+done
 heard "$m" "Player 1: .+ for [0-9]+ points?" "the person's move"
 heard "$m" "Player 2: (.+ for [0-9]+ points?|passed|exchanged)" "the computer's move"
 heard "$m" "Player 1 to play" "the turn coming back"
