@@ -52,6 +52,7 @@ TableFocus::TableFocus(QWidget &window, QWidget &board, const std::vector<QWidge
   for (QWidget *&edge : edges_) {
     edge = new QWidget(&window_);
     edge->setObjectName(QStringLiteral("FocusFrame"));
+    edge->setAccessibleName(QStringLiteral("Focus frame"));
     edge->setAttribute(Qt::WA_TransparentForMouseEvents);
     edge->setFocusPolicy(Qt::NoFocus);
     edge->setAutoFillBackground(true);

@@ -15,6 +15,7 @@ constexpr int HintTilesMs = 3000;
 
 Announcer::Announcer(QWidget &window) : QWidget(&window) {
   setObjectName(QStringLiteral("Announcer"));
+  setAccessibleName(QStringLiteral("Game news"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   setGeometry(0, 0, 1, 1);

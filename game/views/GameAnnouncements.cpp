@@ -88,16 +88,28 @@ void GameAnnouncements::ShowSeatColour(int seat) {
 
 void GameAnnouncements::ShowErrorLine(const std::string &text) { announcer_.Say(QString::fromStdString(text)); }
 
-void GameAnnouncements::ShowGameMessage(const std::string &text, int, bool) {
+void GameAnnouncements::ShowGameMessage(const std::string &text, int seat, bool) {
   if (const QString hint = SpokenHint(text); !hint.isEmpty()) {
     announcer_.Say(hint, Announcer::Kind::Hint);
     return;
   }
   const QString message = QString::fromStdString(text);
-  // A move's score and word: told with its seat by the score sheet when played.
-  static const QRegularExpression move(QStringLiteral("^\\d+\\s"));
-  if (move.match(message.trimmed()).hasMatch()) {
-    announcer_.Say(message, Announcer::Kind::Move);
+  // A move's score and word: played when its seat's sheet has just taken it, else only
+  // shown (DONE with Ctrl held).
+  static const QRegularExpression move(QStringLiteral("^(\\d+)\\s+(.+)$"));
+  if (const QRegularExpressionMatch m = move.match(message.trimmed()); m.hasMatch()) {
+    const QString word = m.captured(2).simplified();
+    const QString points = Points(m.captured(1).toInt());
+    const auto &lines = seat >= 1 && seat <= MaxPlayers ? game_.State.ScoreSheets[static_cast<std::size_t>(seat)].Lines
+                                                         : std::vector<std::string>{};
+    // A computer seat's move messages are its move; a person's only once on the sheet.
+    const bool computer = seat >= 1 && seat <= MaxPlayers && game_.State.PlayerKinds[seat] == pkComputer;
+    const bool played =
+        computer || (!lines.empty() && SpokenSheetLine(lines.back()) == word + QStringLiteral(" for ") + points);
+    if (played)
+      announcer_.Say(SeatName(seat) + QStringLiteral(": ") + word + QStringLiteral(" for ") + points);
+    else
+      announcer_.Say(word + QStringLiteral(" scores ") + points, Announcer::Kind::Move);
     return;
   }
   announcer_.Say(message);
@@ -129,8 +141,13 @@ void GameAnnouncements::SeatSheetChanged(int seat) {
   const bool oneMore = lines.size() == seen + 1;
   seen = lines.size();
   if (!oneMore || !game_.State.GameInProgress) return;
-  const QString move = SpokenSheetLine(lines.back());
-  if (!move.isEmpty()) announcer_.Say(SeatName(seat) + QStringLiteral(": ") + move);
+  // A move is told with its message; a pass, an exchange, a time-out only here.
+  const std::string &line = lines.back();
+  const QString told = SpokenSheetLine(line);
+  bool number = false;
+  QString::fromStdString(line.substr(0, line.find('\t'))).toInt(&number);
+  const bool move = number && line.find("\t=> ") == std::string::npos && line.find("TIME OUT") == std::string::npos;
+  if (!told.isEmpty() && !move) announcer_.Say(SeatName(seat) + QStringLiteral(": ") + told);
 }
 
 void GameAnnouncements::ShowStatus(StatusField field, const std::string &text) {

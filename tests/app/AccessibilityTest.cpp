@@ -251,7 +251,7 @@ void AccessibilityTest::changesShowInTheInterfaces() {
   w.form.Adapter().SeatSheetChanged(1);
   const SummarySeatRows::Row &row = w.form.Pages().Summary()->RowOf(1);
   QCOMPARE(NameOf(Of(*row.total)), QStringLiteral("Player 1: 35"));
-  QCOMPARE(NameOf(Of(*row.bestPanel)), QStringLiteral("HOLSTER: 24"));
+  QCOMPARE(NameOf(Of(*row.bestPanel)), QStringLiteral("Best word HOLSTER: 24"));
 
   // A seat's page reads that seat's tiles as its little rack shows them.
   apptest::ClickNotebookTab(w.form, 2);
