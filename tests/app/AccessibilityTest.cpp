@@ -148,7 +148,8 @@ void AccessibilityTest::everyControlIsNamed() {
   QCOMPARE(sound->role(), QAccessible::CheckBox);
   QVERIFY(sound->state().checkable);
   QAccessibleInterface *saveGame = Of(w.form.Notebook().Options().FileButtonAt(FileButton::SaveGame));
-  QCOMPARE(NameOf(saveGame), QStringLiteral("Save game"));
+  // Named by its hint, which names its key.
+  QCOMPARE(NameOf(saveGame), QStringLiteral("Save game (Ctrl+S)"));
   QVERIFY(saveGame->state().disabled);
   QCOMPARE(Of(w.form.Notebook().Tabs())->role(), QAccessible::PageTabList);
   QCOMPARE(Of(w.form.BoardView())->role(), QAccessible::Table);
