@@ -22,6 +22,7 @@ sleep 0.5
 fast() { xdotool key --delay 8 "$@"; }
 differ() { ! x_same "$1" "$2"; }
 done_area="69 21 479 473"
+rack_area="320 50 73 472"
 start_area="60 18 543 305"
 x_shot start >/dev/null
 no_done=$(x_crop "$wid" start no-done $done_area)
@@ -71,7 +72,6 @@ type_word() {
 }
 
 turn=0
-saves=()
 # Saves the turn's position by Ctrl+S and prints the best move for it: "WORD ROW COL DIR",
 # nothing when there is none.
 save_and_solve() {
@@ -79,7 +79,6 @@ save_and_solve() {
   x_key ctrl+s
   answer_dialog "Save game" "$file"
   x_until 10 "[ -s '$file' ]" || x_fail "Ctrl+S saved nothing in turn $turn"
-  saves+=("$file")
   "$X_BIN/vorpane-cli" solve --lexicon "$lexicon" "$file" --top 1 |
     sed -n 's/.*"word":"\([^"]*\)","row":\([0-9]*\),"col":\([0-9]*\),"direction":\([0-9]\).*/\1 \2 \3 \4/p' |
     sed 's/QU/Q/g; s/qu/q/g; s/Qu/Q/g'
@@ -104,8 +103,12 @@ play_turn() {
       ;;
     2)
       # Two rack tiles put aside by keys, then the exchange made with Enter.
+      local before
+      x_shot before-exchange >/dev/null
+      before=$(x_crop "$wid" before-exchange rack-before $rack_area)
       x_key ctrl+p Tab space Right space Return Escape
-      x_until 30 "! turn_on" || x_fail "the exchange did not end the turn"
+      exchanged() { ! turn_on || differ "$(x_crop "$wid" turn rack-now $rack_area)" "$before"; }
+      x_until 30 exchanged || x_fail "the exchange did not end the turn"
       return
       ;;
     3)
@@ -118,11 +121,17 @@ play_turn() {
   esac
   if [ -z "$word" ]; then
     x_key ctrl+p Return
-  else
-    type_word "$word" "$row" "$col" "$dir"
-    x_key Return
+    x_until 30 "! turn_on" || x_fail "the pass of turn $turn was not made"
+    return
   fi
-  x_until 30 "! turn_on" || x_fail "the typed move of turn $turn ($move) was not played"
+  type_word "$word" "$row" "$col" "$dir"
+  x_shot typed >/dev/null
+  local typed_rack
+  typed_rack=$(x_crop "$wid" typed typed-rack $rack_area)
+  x_key Return
+  # Played: the turn goes to the computer, or (a fast one) is back with a new rack.
+  played() { ! turn_on || differ "$(x_crop "$wid" turn rack-now $rack_area)" "$typed_rack"; }
+  x_until 30 played || x_fail "the typed move of turn $turn ($move) was not played"
 }
 
 # Plays the person's turns until the game ends, or until LIMIT turns are played.
@@ -138,7 +147,7 @@ play_until() {
 x_key ctrl+n
 play_until 3
 [ "$turn" = 3 ] || x_fail "the game ended before its third turn"
-loaded="${saves[2]}"
+loaded="$X_TMP/turn-3.vr2"
 # Abandoned by its key; the question is answered by keys too.
 x_key ctrl+n
 x_until 10 "[ \"\$(x_active)\" != $wid ]" || x_fail "ABORT asked nothing"
@@ -150,7 +159,7 @@ answer_dialog "Open saved game" "$loaded"
 play_until 100
 x_until 60 game_over || x_fail "the loaded game did not end"
 # The last save's sheets: the typed moves scored, and the exchange of two tiles.
-last="${saves[${#saves[@]}-1]}"
+last="$X_TMP/turn-$turn.vr2"
 echo "turns played: $turn; last save: $last"
 "$X_BIN/vorpane-cli" analyze --lexicon "$lexicon" "$last" >"$X_TMP/analyze.log" 2>&1
 x_check "[ $turn -gt 5 ]" "only $turn turns were played"
