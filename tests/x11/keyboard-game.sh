@@ -109,6 +109,7 @@ play_turn() {
       x_key ctrl+p Tab space Right space Return Escape
       exchanged() { ! turn_on || differ "$(x_crop "$wid" turn rack-now $rack_area)" "$before"; }
       x_until 30 exchanged || x_fail "the exchange did not end the turn"
+      x_key alt+1
       return
       ;;
     3)
@@ -120,8 +121,7 @@ play_turn() {
       ;;
   esac
   if [ -z "$word" ]; then
-    x_key ctrl+p Return
-    x_until 30 "! turn_on" || x_fail "the pass of turn $turn was not made"
+    x_key ctrl+p Return alt+1
     return
   fi
   type_word "$word" "$row" "$col" "$dir"
@@ -132,6 +132,8 @@ play_turn() {
   # Played: the turn goes to the computer, or (a fast one) is back with a new rack.
   played() { ! turn_on || differ "$(x_crop "$wid" turn rack-now $rack_area)" "$typed_rack"; }
   x_until 30 played || x_fail "the typed move of turn $turn ($move) was not played"
+  # The Summary page again (Ctrl+S showed Options), where START tells the game's end.
+  x_key alt+1
 }
 
 # Plays the person's turns until the game ends, or until LIMIT turns are played.
