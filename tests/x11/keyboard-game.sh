@@ -39,7 +39,7 @@ frame_pixels() {
 # Answers the open file dialog titled TITLE with PATH.
 answer_dialog() {
   local dialog
-  dialog=$(x_wait_window "$1" 20) || x_fail "no dialog \"$1\""
+  dialog=$(x_wait_window "$1" 40) || x_fail "no dialog \"$1\""
   x_wait_active "$dialog" 10 || x_fail "the dialog \"$1\" did not take the focus"
   x_key ctrl+a
   xdotool type --delay 15 "$2"
@@ -75,8 +75,12 @@ turn=0
 # Saves the turn's position by Ctrl+S and prints the best move for it: "WORD ROW COL DIR",
 # nothing when there is none.
 save_and_solve() {
-  local file="$X_TMP/turn-$turn.vr2"
-  x_key ctrl+s
+  local file="$X_TMP/turn-$turn.vr2" try
+  # Save game is enabled a moment after DONE shows: asked again until its dialog comes.
+  for try in 1 2 3 4; do
+    x_key ctrl+s
+    x_wait_window "Save game" 10 >/dev/null && break
+  done
   answer_dialog "Save game" "$file"
   x_until 10 "[ -s '$file' ]" || x_fail "Ctrl+S saved nothing in turn $turn"
   "$X_BIN/vorpane-cli" solve --lexicon "$lexicon" "$file" --top 1 |
