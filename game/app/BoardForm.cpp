@@ -158,7 +158,8 @@ void TBoardForm::FinishStartup() {
   if (!startupNotice_.empty()) ShowGameMessage(game_, startupNotice_);
   raise();
   activateWindow();
-  setFocus();
+  // The keys start on the board, where a screen reader reads the focused square.
+  table_->Focus().BackToBoard();
   emit startupFinished();
   // From the event loop, over the window now on the screen.
   if (!startupNotes_.empty()) QTimer::singleShot(0, this, [this] { TellStartupNotes(); });

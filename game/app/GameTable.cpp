@@ -40,6 +40,9 @@ namespace vorpane {
 //   the board's, rack's and bag's      screen-reader notices (after the views)
 //   paints, ShowSeatColour,
 //   ShowErrorLine, ShowGameMessage
+//   PaintSquare, ShowSeatColour,       game announcements (what a screen reader says)
+//   ShowErrorLine, ShowGameMessage,
+//   SeatSheetChanged, ShowStatus
 //
 // The order of WireDisplay is the order the calls reach the parts.
 
@@ -63,14 +66,15 @@ GameTable::GameTable(Game &game, const TableHost &host) : game_(game) {
   buttons_ = std::make_unique<GameButtons>(*host.window, art_->SmallStrip, *host.buttonsBusy);
   WireDisplay();
   WireDrags();
+  ShowToScreenReaders(*host.window);
   WireKeys(*host.window);
-  ShowToScreenReaders();
   // Before the first game the bag shows its greeting; the game's bag stays empty.
   notebook_->TileBag().ShowPicture(StartupBag());
 }
 
 GameTable::~GameTable() {
   adapter_.RemovePart(notices_.get());
+  adapter_.RemovePart(announcements_.get());
   EndDrags();
   adapter_.RemovePart(boardKeys_.get());
 }
@@ -164,14 +168,22 @@ void GameTable::WireKeys(QWidget &window) {
   boardKeys_ = std::make_unique<BoardKeys>(game_, *boardView_, *blankPicker_);
   // After the board, so the frame is drawn over a board that is already enabled.
   adapter_.AddPart(boardKeys_.get());
-  tableKeys_ = std::make_unique<TableKeys>(*buttons_, *notebook_, *boardKeys_);
-  window.installEventFilter(tableKeys_.get());
+  focus_ = std::make_unique<TableFocus>(
+      window, *boardView_,
+      std::vector<QWidget *>{rackView_, &buttons_->Button(GameButton::Done), &buttons_->Button(GameButton::Pass),
+                             &buttons_->Button(GameButton::Hint), &buttons_->Button(GameButton::Help),
+                             &notebook_->Tabs()});
+  tableKeys_ = std::make_unique<TableKeys>(window, *buttons_, *notebook_, *boardKeys_, *focus_);
+  tableKeys_->SetReport([this] { announcements_->Report(); });
 }
 
-void GameTable::ShowToScreenReaders() {
+void GameTable::ShowToScreenReaders(QWidget &window) {
   NameTableParts({*background_, *statusPanel_, *blankPicker_, *notebook_, pages_}, game_.State);
   notices_ = std::make_unique<AccessibleNotices>(*boardView_, *rackView_, notebook_->TileBag(), *statusPanel_);
   adapter_.AddPart(notices_.get());
+  announcer_ = new Announcer(window);
+  announcements_ = std::make_unique<GameAnnouncements>(game_, *announcer_);
+  adapter_.AddPart(announcements_.get());
 }
 
 }  // namespace vorpane

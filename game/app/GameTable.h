@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/GameButtons.h"
+#include "app/TableFocus.h"
 #include "app/TableKeys.h"
 #include "controls/KzImage.h"
 #include "views/KzStatusPanel.h"
@@ -20,6 +21,8 @@
 #include "engine/DisplayAdapter.h"
 #include "imaging/TileMaker.h"
 #include "views/AccessibleNotices.h"
+#include "views/GameAnnouncements.h"
+#include "controls/Announcer.h"
 #include "views/BlankPicker.h"
 #include "views/BoardBack.h"
 #include "views/BoardKeys.h"
@@ -89,6 +92,9 @@ class GameTable {
   GameButtons &Buttons() { return *buttons_; }
   DragProtocol &Drags() { return *dragProtocol_; }
   BoardKeys &Keys() { return *boardKeys_; }
+  TableFocus &Focus() { return *focus_; }
+  Announcer &Voice() { return *announcer_; }
+  GameAnnouncements &Announcements() { return *announcements_; }
 
  private:
   void LoadArt(const TableHost &host);
@@ -97,7 +103,7 @@ class GameTable {
   void WireDisplay();
   void WireDrags();
   void WireKeys(QWidget &window);
-  void ShowToScreenReaders();
+  void ShowToScreenReaders(QWidget &window);
 
   Game &game_;
   SharedResources shared_;
@@ -125,9 +131,12 @@ class GameTable {
   std::unique_ptr<DragProtocol> dragProtocol_;
   // The window's keys; they reach the board and the buttons through the window.
   std::unique_ptr<BoardKeys> boardKeys_;
+  std::unique_ptr<TableFocus> focus_;
   std::unique_ptr<TableKeys> tableKeys_;
   // What a screen reader hears of the engine's display calls.
   std::unique_ptr<AccessibleNotices> notices_;
+  Announcer *announcer_ = nullptr;
+  std::unique_ptr<GameAnnouncements> announcements_;
 };
 
 }  // namespace vorpane

@@ -49,6 +49,7 @@ void NameSummary(SummarySeatRows &summary) {
     row.name->setBuddy(row.total);
     row.average->setBuddy(row.averagePanel);
     row.bestWord->setBuddy(row.bestPanel);
+    Name(*row.bestWord, "Best word");
   }
 }
 
@@ -97,6 +98,10 @@ void NameTableParts(const NamedTableParts &table, const GameState &state) {
   Name(table.background, "Game table");
   Name(table.status, "Status");
   Name(*table.status.MessageStrip, "Message");
+  // Named for good, so the clock's ticks and the search's passing words are not told:
+  // a field without a name of its own tells each new text as a new name.
+  Name(*table.status.ElapsedField, "Elapsed time");
+  Name(*table.status.BestMoveField, "Best word");
   Name(table.blankPicker, "Letter of the blank");
   NameNotebook(table.notebook);
   NotebookPages &pages = table.pages;

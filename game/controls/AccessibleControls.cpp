@@ -4,6 +4,8 @@
 #include <QLabel>
 
 #include "controls/AccessibleItems.h"
+#include "controls/Announcer.h"
+#include "controls/KeyClick.h"
 #include "controls/KzImage.h"
 #include "controls/KzPanel.h"
 #include "controls/KzTabPage.h"
@@ -16,7 +18,13 @@ QString Purpose(const QWidget &control) {
   if (!control.accessibleName().isEmpty()) return control.accessibleName();
   if (const QWidget *parent = control.parentWidget())
     for (const QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-      if (label->buddy() == &control) return label->text().remove(QLatin1Char('&')).trimmed();
+      if (label->buddy() == &control) {
+        // A label that shows a changing value (a seat's best word) names what it is.
+        const QString text = label->text().remove(QLatin1Char('&')).trimmed();
+        const QString caption = label->accessibleName();
+        if (caption.isEmpty() || caption == text) return text;
+        return text.isEmpty() ? caption : caption + QLatin1Char(' ') + text;
+      }
   return {};
 }
 
@@ -64,6 +72,11 @@ class AccessibleWordButton : public QAccessibleWidget {
     if (Button().Locked) s.disabled = true;
     return s;
   }
+  // One action, the click: a switch toggles, a button presses.
+  QStringList actionNames() const override { return {Button().Toggle ? toggleAction() : pressAction()}; }
+  void doAction(const QString &action) override {
+    if (actionNames().contains(action)) ClickForKey(*widget());
+  }
 
  private:
   const TNbButton &Button() const { return *static_cast<const TNbButton *>(object()); }
@@ -84,6 +97,10 @@ class AccessibleArrow : public QAccessibleWidget {
     QAccessible::State s = QAccessibleWidget::state();
     s.pressed = Arrow().Pressed();
     return s;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString &action) override {
+    if (action == pressAction()) ClickForKey(*widget());
   }
 
  private:
@@ -108,6 +125,11 @@ class AccessibleTabColumn : public AccessibleItemOwner {
     s.selectable = true;
     s.selected = Tabs().CurrentTab() == index + 1;
     return s;
+  }
+  QStringList ItemActions(int) const override { return {pressAction()}; }
+  void DoItemAction(int index, const QString &action) override {
+    const int y = Tabs().MiddleOf(index + 1);
+    if (action == pressAction() && y >= 0) ClickForKey(*widget(), QPoint(widget()->width() / 2, y));
   }
 
  private:
@@ -148,6 +170,7 @@ class AccessibleByPurpose : public QAccessibleWidget {
 
 QAccessibleInterface *AccessibleControl(QObject *object) {
   if (auto *button = qobject_cast<TNbButton *>(object)) return new AccessibleWordButton(button);
+  if (auto *voice = qobject_cast<Announcer *>(object)) return new AccessibleByPurpose(voice, QAccessible::Notification);
   if (auto *arrow = qobject_cast<TNUpDown *>(object)) return new AccessibleArrow(arrow);
   if (auto *tabs = qobject_cast<TkzTabPage *>(object)) return new AccessibleTabColumn(tabs);
   if (auto *panel = qobject_cast<TKzPanel *>(object)) return new AccessiblePanel(panel);

@@ -6,7 +6,9 @@ namespace vorpane {
 
 namespace {
 
-class AccessibleItem : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class AccessibleItem : public QAccessibleInterface,
+                       public QAccessibleTableCellInterface,
+                       public QAccessibleActionInterface {
  public:
   AccessibleItem(AccessibleItemOwner &owner, int index) : owner_(owner), index_(index) {}
 
@@ -41,8 +43,14 @@ class AccessibleItem : public QAccessibleInterface, public QAccessibleTableCellI
   void *interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TableCellInterface && owner_.ItemRole() == QAccessible::Cell)
       return static_cast<QAccessibleTableCellInterface *>(this);
+    if (type == QAccessible::ActionInterface && !owner_.ItemActions(index_).isEmpty())
+      return static_cast<QAccessibleActionInterface *>(this);
     return nullptr;
   }
+
+  QStringList actionNames() const override { return owner_.ItemActions(index_); }
+  void doAction(const QString &action) override { owner_.DoItemAction(index_, action); }
+  QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
   bool isSelected() const override { return false; }
   QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }

@@ -23,6 +23,9 @@ class AccessibleItemOwner : public QAccessibleWidget, public QAccessibleTableInt
   virtual QRect ItemRect(int index) const = 0;
   virtual QAccessible::State ItemState(int index) const;
   virtual QString ItemDescription(int /*index*/) const { return {}; }
+  // What a screen reader may do with an item (a tab's "Press"): none unless given.
+  virtual QStringList ItemActions(int /*index*/) const { return {}; }
+  virtual void DoItemAction(int /*index*/, const QString & /*action*/) {}
 
   QAccessible::Role ItemRole() const { return itemRole_; }
   int Rows() const { return rows_; }

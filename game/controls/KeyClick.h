@@ -8,7 +8,8 @@
 namespace vorpane {
 
 // False, and nothing sent, when the control cannot be clicked now (hidden or disabled).
-bool ClickForKey(QWidget &control, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+bool ClickForKey(QWidget &control, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                 Qt::MouseButton button = Qt::LeftButton);
 // At the middle of the control.
 bool ClickForKey(QWidget &control, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 

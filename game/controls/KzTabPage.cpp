@@ -156,6 +156,16 @@ void TkzTabPage::SetTabCaption(int index, const QString &text) {
   }
 }
 
+int TkzTabPage::MiddleOf(int tab) const {
+  int first = -1, last = -1;
+  for (int y = 0; y < height(); ++y) {
+    if (HitTest(y) != tab) continue;
+    if (first < 0) first = y;
+    last = y;
+  }
+  return first < 0 ? -1 : (first + last) / 2;
+}
+
 int TkzTabPage::HitTest(int y) const {
   const auto inside = [&](int a) {
     const int top = tabs_[static_cast<std::size_t>(a)].Top;

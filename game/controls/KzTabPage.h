@@ -67,6 +67,9 @@ class TkzTabPage : public BackBufferWidget {
   // The tab a left click at y selects, or 0 when the click is ignored; the tab drawn in
   // front wins where two tabs overlap.
   int HitTest(int y) const;
+  // The y in the middle of the rows that select tab, where a person clicks it; -1 when
+  // none does.
+  int MiddleOf(int tab) const;
   // How many single tabs have been drawn so far (each DrawTab counts one).
   int TabsDrawn() const { return tabsDrawn_; }
 

@@ -189,6 +189,20 @@ RackPress TakeFromRackSlot(Game &game, int slot) {
   return RackPress::PickedUp;
 }
 
+bool ReturnDiscard(Game &game, int slot) {
+  GameState &s = game.State;
+  if (!s.ExchangeMode || s.ExchangeTiles.empty()) return false;
+  const bool wanted = slot >= 1 && slot <= RackSize && RackTile(s, slot) == ' ';
+  for (int k = wanted ? slot : 1; k <= RackSize; ++k) {
+    if (RackTile(s, k) != ' ') continue;
+    SetRackTile(game, k, static_cast<unsigned char>(s.ExchangeTiles.back()));
+    s.ExchangeTiles.pop_back();
+    QueueSound(game, Sound::TileAside);
+    return true;
+  }
+  return false;
+}
+
 bool DropOnRack(Game &game, int slot) {
   GameState &s = game.State;
   if (!s.DragActive || slot < 1 || slot > RackSize) return false;

@@ -50,6 +50,9 @@ RackPress TakeFromRackSlot(Game &game, int slot);
 // place toward the gap (rightward first, unless the tile came from a slot to the left).
 // False with a full rack: the tile stays in hand.
 bool DropOnRack(Game &game, int slot);
+// In exchange mode the tile discarded last goes back to slot when that is empty, else to
+// the first empty slot; false when none is discarded.
+bool ReturnDiscard(Game &game, int slot = 0);
 // No more tiles may be discarded than the bag can replace.
 bool DiscardLimitReached(const GameState &s);
 

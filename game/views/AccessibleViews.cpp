@@ -4,6 +4,7 @@
 
 #include "controls/AccessibleControls.h"
 #include "controls/AccessibleItems.h"
+#include "controls/KeyClick.h"
 #include "engine/Game.h"
 #include "engine/TableSetup.h"
 #include "views/AccessibleStatus.h"
@@ -42,6 +43,14 @@ class AccessibleBoard : public AccessibleItemOwner {
   QRect ItemRect(int index) const override {
     return QRect(SquareLeft(index % BoardSize + 1), SquareTop(index / BoardSize + 1), TileSize, TileSize);
   }
+  // The square under the keyboard's frame is the focused cell while the board has the keys.
+  QAccessible::State ItemState(int index) const override {
+    QAccessible::State s = AccessibleItemOwner::ItemState(index);
+    s.focusable = true;
+    const std::optional<CursorFrame> &frame = Board().CursorFrameShown();
+    s.focused = frame && Board().hasFocus() && (frame->Row - 1) * BoardSize + frame->Col - 1 == index;
+    return s;
+  }
 
  private:
   const TBoardBack &Board() const { return *static_cast<const TBoardBack *>(object()); }
@@ -65,6 +74,12 @@ class AccessibleRack : public AccessibleItemOwner {
     return RackSlotName(s, index + 1, TilesFaceUp(s, s.CurrentPlayer));
   }
   QRect ItemRect(int index) const override { return QRect(RackSlotLeft(index + 1), RackSlotTop, TileSize, TileSize); }
+  QAccessible::State ItemState(int index) const override {
+    QAccessible::State s = AccessibleItemOwner::ItemState(index);
+    s.focusable = true;
+    s.focused = Rack().hasFocus() && Rack().FramedSlot() == index + 1;
+    return s;
+  }
 
  private:
   const TRackBack &Rack() const { return *static_cast<const TRackBack *>(object()); }
@@ -102,8 +117,8 @@ class AccessibleTileInHand : public QAccessibleWidget {
 // A chooser reads as a combo box whose value is the choice it shows.
 class AccessibleChooser : public QAccessibleWidget {
  public:
-  AccessibleChooser(QWidget *chooser, std::function<QString()> value)
-      : QAccessibleWidget(chooser, QAccessible::ComboBox), value_(std::move(value)) {}
+  AccessibleChooser(QWidget *chooser, QWidget *image, std::function<QString()> value)
+      : QAccessibleWidget(chooser, QAccessible::ComboBox), image_(image), value_(std::move(value)) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return value_();
@@ -115,8 +130,14 @@ class AccessibleChooser : public QAccessibleWidget {
     s.expandable = true;
     return s;
   }
+  // Pressed, it opens its list as a click on its arrow does.
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString &action) override {
+    if (action == pressAction()) ClickForKey(*image_, QPoint(image_->width() - 9, image_->height() / 2));
+  }
 
  private:
+  QWidget *image_;
   std::function<QString()> value_;
 };
 
@@ -172,9 +193,9 @@ QAccessibleInterface *AccessibleView(QObject *object) {
   if (auto *bag = qobject_cast<TNoteTileBag *>(object)) return new AccessibleBag(bag);
   if (auto *tile = qobject_cast<TDragTile *>(object)) return new AccessibleTileInHand(tile);
   if (auto *kinds = qobject_cast<TPComboBox *>(object))
-    return new AccessibleChooser(kinds, [kinds] { return KindName(kinds->ShownKind); });
+    return new AccessibleChooser(kinds, kinds->Image, [kinds] { return KindName(kinds->ShownKind); });
   if (auto *dictionaries = qobject_cast<TDComboBox *>(object))
-    return new AccessibleChooser(dictionaries, [dictionaries] { return dictionaries->ShownCaption; });
+    return new AccessibleChooser(dictionaries, dictionaries->Image, [dictionaries] { return dictionaries->ShownCaption; });
   if (auto *list = qobject_cast<TPListPanel *>(object))
     return new AccessibleDropDown(
         list, [](int row) { return KindName(row + 1); }, [list] { return list->Highlighted; }, 2, 16);

@@ -148,4 +148,9 @@ void TBoardBack::mouseReleaseEvent(QMouseEvent *event) {
   TakeBackAtSquare(game_, row, col);
 }
 
+bool TBoardBack::focusNextPrevChild(bool next) {
+  if (!isEnabled()) return false;
+  return TKzImage::focusNextPrevChild(next);
+}
+
 }  // namespace vorpane

@@ -55,6 +55,9 @@ class TBoardBack : public TKzImage, public Display {
   void Tick();
 
  protected:
+  // Disabled for another seat's turn, the view lets the keys go to nobody rather than on
+  // to a button, which a screen reader would read out every turn.
+  bool focusNextPrevChild(bool next) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;

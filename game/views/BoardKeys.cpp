@@ -1,7 +1,9 @@
 #include "views/BoardKeys.h"
 
+#include "controls/AccessibleNotice.h"
 #include "controls/KeyClick.h"
 #include "engine/Game.h"
+#include "engine/TableMoves.h"
 #include "views/BlankPicker.h"
 #include "views/BoardBack.h"
 
@@ -34,13 +36,19 @@ void BoardKeys::ShowFrame() {
   frameWanted_ = true;
   const BoardCursor &cursor = play_.Cursor();
   board_.ShowCursorFrame(CursorFrame{cursor.Row, cursor.Col, cursor.Down, play_.BlankAwaited()});
+  // A screen reader reads the framed square as the focused cell.
+  if (board_.hasFocus()) NotifyAccessible(&board_, QAccessible::Focus, (cursor.Row - 1) * BoardSize + cursor.Col - 1);
 }
 
 void BoardKeys::EnableControl(GameControl control, bool enabled) {
   if (control != GameControl::BoardView) return;
   const GameState &s = game_.State;
   // Enabled for a person's turn (the turn's own flags are set just after).
-  if (enabled && frameWanted_ && s.GameInProgress && s.PlayerKinds[s.CurrentPlayer] == pkHuman)
+  const bool personsTurn = enabled && s.GameInProgress && s.PlayerKinds[s.CurrentPlayer] == pkHuman;
+  // The keys went to nobody when the board was disabled; the person's turn brings them back.
+  if (personsTurn && !board_.window()->focusWidget())
+    board_.setFocus(Qt::OtherFocusReason);
+  if (personsTurn && frameWanted_)
     ShowFrame();
   else if (!enabled)
     board_.ShowCursorFrame(std::nullopt);
@@ -53,9 +61,23 @@ bool BoardKeys::PickBlankLetter(unsigned char letter) {
   return true;
 }
 
+bool BoardKeys::ExchangeKey(const QKeyEvent &event, unsigned char letter) {
+  const GameState &s = game_.State;
+  if (!s.ExchangeMode || !s.GameInProgress || s.TurnDone || s.PlayerKinds[s.CurrentPlayer] != pkHuman) return false;
+  if (event.key() == Qt::Key_Backspace && Plain(event)) {
+    ReturnDiscard(game_);
+    return true;
+  }
+  const unsigned char tile = event.key() == Qt::Key_Question && Plain(event) ? '@' : letter;
+  if (tile == 0) return false;
+  PressRackSlot(game_, RackSlotForTile(s.PlayerRacks[s.CurrentPlayer], tile));
+  return true;
+}
+
 bool BoardKeys::KeyPress(const QKeyEvent &event) {
   const unsigned char letter = LetterOf(event);
   if (letter != 0 && PickBlankLetter(letter)) return true;
+  if (ExchangeKey(event, letter)) return true;
   if (!Accepting()) return false;
   switch (event.key()) {
     case Qt::Key_Left:

@@ -210,6 +210,11 @@ void PlayerPage::HidePlayerPage(int newPage) {
 void PlayerPage::SetSettingsHeight() {
   const bool computer = seat_ != 0 && game_.State.PlayerKinds[seat_] == pkComputer;
   settings_->resize(settings_->width(), computer ? kSettingsFull : kSettingsRow);
+  // Bars cut off below a person's or an empty seat's row take no keys.
+  for (TNTrackBar *bar : {settings_->LongBar, settings_->OpenBar, settings_->EasyBar}) {
+    bar->setFocusPolicy(computer ? Qt::StrongFocus : Qt::NoFocus);
+    if (!computer && bar->hasFocus()) bar->clearFocus();
+  }
 }
 
 void PlayerPage::PaintMiniRackCell(int slot, unsigned char code) {

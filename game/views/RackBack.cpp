@@ -1,8 +1,11 @@
 #include "views/RackBack.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 #include <optional>
 
+#include "controls/AccessibleNotice.h"
 #include "controls/Canvas.h"
 #include "controls/KzTabPage.h"
 #include "engine/Game.h"
@@ -39,7 +42,9 @@ void TRackBack::PaintRackSlot(int slot, unsigned char code) {
   } else {
     CopyFromStrip(buffer, at, art_.BoardStrip, TileSize, QRect(0, StripRowTop(BoardRowBlank), TileSize, TileSize));
   }
-  FrameRect(buffer, at.x(), at.y(), at.x() + TileSize, at.y() + TileSize, Qt::black);
+  // The keys' frame in the board cursor's yellow; a mouse player never sees it.
+  const bool framed = slot == framedSlot_ && hasFocus();
+  FrameRect(buffer, at.x(), at.y(), at.x() + TileSize, at.y() + TileSize, framed ? QColor(255, 214, 0) : Qt::black);
   repaint(QRect(at, QSize(TileSize, TileSize)));
 }
 
@@ -74,12 +79,53 @@ void TRackBack::mousePressEvent(QMouseEvent *event) {
     drags_.TileTaken(event->globalPosition().toPoint());
 }
 
+void TRackBack::keyPressEvent(QKeyEvent *event) {
+  const GameState &s = game_.State;
+  const std::string &rack = s.PlayerRacks[s.CurrentPlayer];
+  const int was = framedSlot_;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      framedSlot_ = std::max(1, framedSlot_ - 1);
+      break;
+    case Qt::Key_Right:
+      framedSlot_ = std::min(RackSize, framedSlot_ + 1);
+      break;
+    case Qt::Key_Space:
+      if (!s.ExchangeMode || !isEnabled()) return;
+      if (static_cast<std::size_t>(framedSlot_) <= rack.size() && rack[static_cast<std::size_t>(framedSlot_ - 1)] != ' ')
+        PressRackSlot(game_, framedSlot_);
+      else
+        ReturnDiscard(game_, framedSlot_);
+      return;
+    default:
+      event->ignore();
+      return;
+  }
+  if (was != framedSlot_) {
+    PaintRackSlot(was, static_cast<unsigned char>(static_cast<std::size_t>(was) <= rack.size() ? rack[static_cast<std::size_t>(was - 1)] : ' '));
+    PaintRackSlot(framedSlot_, static_cast<unsigned char>(static_cast<std::size_t>(framedSlot_) <= rack.size() ? rack[static_cast<std::size_t>(framedSlot_ - 1)] : ' '));
+    NotifyAccessible(this, QAccessible::Focus, framedSlot_ - 1);
+  }
+}
+
+void TRackBack::focusInEvent(QFocusEvent *) {
+  PaintRack();
+  NotifyAccessible(this, QAccessible::Focus, framedSlot_ - 1);
+}
+
+void TRackBack::focusOutEvent(QFocusEvent *) { PaintRack(); }
+
 void TRackBack::mouseMoveEvent(QMouseEvent *event) {
   const QPoint at = PixelUnder(event->position());
   const int slot = RackSlotAt(at.x(), at.y());
   std::optional<bool> pickable;
   if (slot > 0) pickable = game_.State.PlayerRacks[game_.State.CurrentPlayer][static_cast<size_t>(slot - 1)] != ' ';
   drags_.MouseOver(event->globalPosition().toPoint(), pickable);
+}
+
+bool TRackBack::focusNextPrevChild(bool next) {
+  if (!isEnabled()) return false;
+  return TKzImage::focusNextPrevChild(next);
 }
 
 }  // namespace vorpane

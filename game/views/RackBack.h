@@ -1,7 +1,9 @@
 // The seven tiles of the seat to move, centred under the board. A person picks tiles up
 // from it, drops tiles into it (the neighbours slide toward the nearest gap) and, while
 // exchanging, clicks tiles away. A computer seat's tiles lie face down during a game
-// unless "See player tiles" is on.
+// unless "See player tiles" is on. With the keys in the rack, Left and Right move a
+// frame from slot to slot and, while exchanging, Space puts the framed tile aside (on an
+// empty slot it brings back the tile put aside last).
 #pragma once
 
 #include <QPoint>
@@ -33,8 +35,16 @@ class TRackBack : public TKzImage, public Display {
   void EnableControl(GameControl control, bool enabled) override;
   // The game whose state the view shows (read by its screen-reader side).
   const Game &ShownGame() const { return game_; }
+  // The slot the keys' frame is on (1..7), shown while the rack has the keys.
+  int FramedSlot() const { return framedSlot_; }
 
  protected:
+  // Disabled for another seat's turn, the view lets the keys go to nobody rather than on
+  // to a button, which a screen reader would read out every turn.
+  bool focusNextPrevChild(bool next) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
 
@@ -44,6 +54,7 @@ class TRackBack : public TKzImage, public Display {
   Game &game_;
   const TableArt &art_;
   DragProtocol &drags_;
+  int framedSlot_ = 1;
 };
 
 }  // namespace vorpane

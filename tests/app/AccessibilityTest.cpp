@@ -148,7 +148,8 @@ void AccessibilityTest::everyControlIsNamed() {
   QCOMPARE(sound->role(), QAccessible::CheckBox);
   QVERIFY(sound->state().checkable);
   QAccessibleInterface *saveGame = Of(w.form.Notebook().Options().FileButtonAt(FileButton::SaveGame));
-  QCOMPARE(NameOf(saveGame), QStringLiteral("Save game"));
+  // Named by its hint, which names its key.
+  QCOMPARE(NameOf(saveGame), QStringLiteral("Save game (Ctrl+S)"));
   QVERIFY(saveGame->state().disabled);
   QCOMPARE(Of(w.form.Notebook().Tabs())->role(), QAccessible::PageTabList);
   QCOMPARE(Of(w.form.BoardView())->role(), QAccessible::Table);
@@ -251,7 +252,7 @@ void AccessibilityTest::changesShowInTheInterfaces() {
   w.form.Adapter().SeatSheetChanged(1);
   const SummarySeatRows::Row &row = w.form.Pages().Summary()->RowOf(1);
   QCOMPARE(NameOf(Of(*row.total)), QStringLiteral("Player 1: 35"));
-  QCOMPARE(NameOf(Of(*row.bestPanel)), QStringLiteral("HOLSTER: 24"));
+  QCOMPARE(NameOf(Of(*row.bestPanel)), QStringLiteral("Best word HOLSTER: 24"));
 
   // A seat's page reads that seat's tiles as its little rack shows them.
   apptest::ClickNotebookTab(w.form, 2);

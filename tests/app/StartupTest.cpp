@@ -256,7 +256,7 @@ void StartupTest::hintsShowInTheStatusLine() {
       {6, QStringLiteral("D L click - Add word : R click - Delete")},
       {7, QStringLiteral("Sound effects on or off")},
       {7, QStringLiteral("Hints enabled on or off")},
-      {7, QStringLiteral("Load game")},
+      {7, QStringLiteral("Load game (Ctrl+O)")},
       {7, QStringLiteral("Change background")},
       {8, QStringLiteral("R click - Fill bag")},
       {8, QStringLiteral("Solve for best word score")},

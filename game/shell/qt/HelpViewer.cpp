@@ -1,6 +1,7 @@
 #include "shell/qt/HelpViewer.h"
 
 #include <QFile>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,6 +21,9 @@ THelpWindow::THelpWindow(QWidget *owner) : QWidget(owner, Qt::Window) {
   browser_->setOpenExternalLinks(true);
   layout->addWidget(browser_);
   resize(640, 520);
+  // Escape closes it, as it closes a dialog; the game gets the keys back.
+  auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 void THelpWindow::ShowPage(const QString &url) {
