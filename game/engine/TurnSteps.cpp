@@ -166,13 +166,10 @@ void ChooseComputerMove(Game &game) {
   if (!s.Abandoning()) ComputerSearch(game);
 }
 
-bool ChooseSeatMove(Game &game, const std::vector<TilePlacement> &placements, std::string &error) {
+Result<> ChooseSeatMove(Game &game, const std::vector<TilePlacement> &placements) {
   GameState &s = game.State;
-  if (placements.empty()) {
-    error = "no tiles laid";
-    return false;
-  }
-  if (!LayPendingTiles(game, placements, error)) return false;
+  if (placements.empty()) return Fail("no tiles laid");
+  if (Result<> laid = LayPendingTiles(game, placements); !laid.ok()) return laid;
   // The blanks' letters come with the move, so the check never asks for them.
   for (const TilePlacement &p : placements)
     if (p.Tile == BlankTile) s.BlankChoices[p.Row][p.Col] = p.BlankLetter;
@@ -180,44 +177,34 @@ bool ChooseSeatMove(Game &game, const std::vector<TilePlacement> &placements, st
   s.MoveErrorCode = 0;
   s.TurnDone = false;
   CheckMove(game);
-  if (s.TurnDone && s.MoveErrorCode == 0 && s.BestMove.Score > 0) return true;
-  error = MoveErrorText(game);
+  if (s.TurnDone && s.MoveErrorCode == 0 && s.BestMove.Score > 0) return {};
+  std::string error = MoveErrorText(game);
   if (!error.empty() && error[0] == ' ') error.erase(0, 1);
   if (error.empty()) error = "the move was not accepted";
   s.BestMove.Reset();
   s.TurnDone = false;
   TakeBackPendingTiles(game);
-  return false;
+  return Fail(error);
 }
 
-bool ChooseSeatExchange(Game &game, const std::string &tiles, std::string &error) {
+Result<> ChooseSeatExchange(Game &game, const std::string &tiles) {
   GameState &s = game.State;
-  if (tiles.empty()) {
-    error = "no tiles to exchange";
-    return false;
-  }
-  if (static_cast<int>(tiles.size()) > s.BagCount) {
-    error = "the bag holds only " + std::to_string(s.BagCount) + " tiles";
-    return false;
-  }
+  if (tiles.empty()) return Fail("no tiles to exchange");
+  if (static_cast<int>(tiles.size()) > s.BagCount)
+    return Fail("the bag holds only " + std::to_string(s.BagCount) + " tiles");
   std::string rack = s.PlayerRacks[s.CurrentPlayer];
   for (char tile : tiles) {
     const size_t slot = rack.find(tile);
-    if (tile == ' ' || slot == std::string::npos) {
-      error = std::string("the rack holds no tile ") + tile;
-      return false;
-    }
+    if (tile == ' ' || slot == std::string::npos) return Fail(std::string("the rack holds no tile ") + tile);
     rack[slot] = ' ';
   }
   s.ExchangeMode = true;
   s.ExchangeTiles.clear();
   for (char tile : tiles) {
-    if (TakeFromRackSlot(game, FindInRack(game, static_cast<unsigned char>(tile))) != RackPress::Discarded) {
-      error = "the exchange was refused";
-      return false;
-    }
+    if (TakeFromRackSlot(game, FindInRack(game, static_cast<unsigned char>(tile))) != RackPress::Discarded)
+      return Fail("the exchange was refused");
   }
-  return true;
+  return {};
 }
 
 void ChooseSeatPass(Game &game) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "engine/GameState.h"
 #include "engine/MoveInput.h"
 #include "engine/TurnHistory.h"
@@ -44,13 +45,13 @@ TurnEnd FinishTurn(Game &game, TurnProgress &progress, TurnObserver *observer);
 // --- A seat's choice from outside the window (the network tables) ---------------------
 // A computer seat finds and records its move (or, finding none, its exchange).
 void ChooseComputerMove(Game &game);
-// Lays the tiles from the current seat's rack and runs the move check. Accepted: true,
-// with BestMove recorded. Refused: false with the check's own message, and the board
+// Lays the tiles from the current seat's rack and runs the move check. Accepted: BestMove
+// recorded. Refused: a failure with the check's own message, and the board
 // and rack as they were.
-bool ChooseSeatMove(Game &game, const std::vector<TilePlacement> &placements, std::string &error);
+Result<> ChooseSeatMove(Game &game, const std::vector<TilePlacement> &placements);
 // Puts tiles ("AB@") of the current seat's rack aside for an exchange. Refused (tiles
-// the rack does not hold, more than the bag can give back): false, nothing changed.
-bool ChooseSeatExchange(Game &game, const std::string &tiles, std::string &error);
+// the rack does not hold, more than the bag can give back): a failure, nothing changed.
+Result<> ChooseSeatExchange(Game &game, const std::string &tiles);
 // A pass: no word and no tile exchanged.
 void ChooseSeatPass(Game &game);
 // Starts a person's two minutes when the game has a time limit; BoardTimerTick counts them

@@ -220,9 +220,8 @@ bool NetTable::CheckTurn(int seat, QString &error) const {
 
 bool NetTable::Move(int seat, const std::vector<TilePlacement> &tiles, QString &error) {
   if (!CheckTurn(seat, error)) return false;
-  std::string why;
-  if (!ChooseSeatMove(game_, tiles, why)) {
-    error = QString::fromStdString(why);
+  if (const Result<> played = ChooseSeatMove(game_, tiles); !played.ok()) {
+    error = QString::fromStdString(played.message());
     return false;
   }
   AfterTurn();
@@ -231,9 +230,8 @@ bool NetTable::Move(int seat, const std::vector<TilePlacement> &tiles, QString &
 
 bool NetTable::Exchange(int seat, const QString &tiles, QString &error) {
   if (!CheckTurn(seat, error)) return false;
-  std::string why;
-  if (!ChooseSeatExchange(game_, tiles.toStdString(), why)) {
-    error = QString::fromStdString(why);
+  if (const Result<> set = ChooseSeatExchange(game_, tiles.toStdString()); !set.ok()) {
+    error = QString::fromStdString(set.message());
     return false;
   }
   AfterTurn();

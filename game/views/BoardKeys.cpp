@@ -70,7 +70,7 @@ bool BoardKeys::ExchangeKey(const QKeyEvent &event, unsigned char letter) {
   }
   const unsigned char tile = event.key() == Qt::Key_Question && Plain(event) ? '@' : letter;
   if (tile == 0) return false;
-  PressRackSlot(game_, RackSlotForTile(s.PlayerRacks[s.CurrentPlayer], tile));
+  TakeFromRackSlot(game_, RackSlotForTile(s.PlayerRacks[s.CurrentPlayer], tile));
   return true;
 }
 

@@ -93,7 +93,7 @@ void TRackBack::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_Space:
       if (!s.ExchangeMode || !isEnabled()) return;
       if (static_cast<std::size_t>(framedSlot_) <= rack.size() && rack[static_cast<std::size_t>(framedSlot_ - 1)] != ' ')
-        PressRackSlot(game_, framedSlot_);
+        TakeFromRackSlot(game_, framedSlot_);
       else
         ReturnDiscard(game_, framedSlot_);
       return;
