@@ -428,9 +428,8 @@ bool NetTable::LoadSeats(const QString &path, QString &error) {
 bool NetTable::LoadGame(const QString &path, const LexiconStore &lexicon, QString &error) {
   game_.Lexicon = lexicon;
   const PerSeat<bool> expert = game_.State.Expert;
-  std::string why;
-  if (!LoadGameFile(game_, path.toStdString(), why, false)) {
-    error = QString::fromStdString(why);
+  if (const Result<> loaded = LoadGameFile(game_, path.toStdString(), false); !loaded.ok()) {
+    error = QString::fromStdString(loaded.message());
     return false;
   }
   GameState &s = game_.State;

@@ -114,9 +114,9 @@ TEST(MasterSimulation, ChoosesWhatAHandCalculationChooses) {
 
 TEST(MasterSimulation, TheSameSeedChoosesTheSameOnOneAndTwoThreads) {
   LexiconStore lexicon;
-  ASSERT_TRUE(lexicon.LoadLexicon(std::string(VORPANE_LEXICON_DIR) + "/OSPD.vr1").ok);
+  ASSERT_TRUE(lexicon.LoadLexicon(std::string(VORPANE_LEXICON_DIR) + "/OSPD.vr1").ok());
   auto leaves = std::make_shared<LeaveValues>();
-  ASSERT_TRUE(LoadLeaveValues(std::string(VORPANE_LEXICON_DIR) + "/" + LeaveFileName, *leaves).ok);
+  ASSERT_TRUE(LoadLeaveValues(std::string(VORPANE_LEXICON_DIR) + "/" + LeaveFileName, *leaves).ok());
   SimPosition p;
   const std::vector<std::pair<int, std::string>> rows = {{4, "  QUIRE   "}, {5, "     A    "}, {6, "  TONGS   "}};
   for (const auto &[row, text] : rows)

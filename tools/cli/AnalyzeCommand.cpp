@@ -240,7 +240,7 @@ int AnalyzeCommand(const Args &args) {
   std::ifstream in(options.transcript, std::ios::binary);
   if (!in) return BadInput("analyze: cannot read " + options.transcript);
   TurnChecker checker;
-  if (!checker.Lexicon().LoadLexicon(options.lexicon).ok)
+  if (!checker.Lexicon().LoadLexicon(options.lexicon).ok())
     return BadInput("analyze: cannot load lexicon \"" + options.lexicon + "\"");
   std::vector<TranscriptGame> games;
   if (!ReadTranscript(in, checker, games, error)) return BadInput("analyze: " + options.transcript + ": " + error);

@@ -85,7 +85,8 @@ std::string TurnChecker::Refusal(const PlayedTurn &played, const LetterGrid &aft
   s.TimeOut = false;
   s.MoveErrorCode = 0;
   s.BestMove.Reset();
-  if (!LayPendingTiles(game_, tiles, why)) return "the rack \"" + turn.RackBefore + "\": " + why;
+  if (const Result<> laid = LayPendingTiles(game_, tiles); !laid.ok())
+    return "the rack \"" + turn.RackBefore + "\": " + laid.message();
   shell_.blankLetters.clear();
   for (const char letter : BlankLettersInAskOrder(tiles)) shell_.blankLetters.push_back(static_cast<unsigned char>(letter));
   CheckMove(game_);
