@@ -9,22 +9,11 @@
 
 #include "engine/GameState.h"
 #include "engine/TurnHistory.h"
+#include "engine/TurnSteps.h"
 
 namespace vorpane {
 
 class Game;
-
-// Watches a running game; the command-line transcript and the self-play checks use it.
-class TurnObserver {
- public:
-  virtual ~TurnObserver() = default;
-  // After the turn's reset (TurnStartLetters holds the board), before the seat plays.
-  virtual void TurnStarting(Game & /*game*/) {}
-  // After the refill and the return of exchanged tiles, before play moves on.
-  virtual void TurnEnded(Game & /*game*/, const TurnRecord & /*turn*/) {}
-  // After the racks are charged at the end of a finished (not abandoned) game.
-  virtual void GameFinished(Game & /*game*/, const PerSeat<int> & /*charges*/) {}
-};
 
 // --- Game flow -------------------------------------------------------------------
 // START / ABORT button. With no game running: starts one and plays it to its end
@@ -41,20 +30,8 @@ void RunGame(Game &game, TurnObserver *observer = nullptr);
 void PlayGameLoop(Game &game, TurnObserver *observer = nullptr);
 
 // --- Turns ------------------------------------------------------------------------
-// Counts the seats that play into ActivePlayers.
-int CountActivePlayers(Game &game);
-// The next seat that plays.
-void NextPlayer(Game &game);
 // Waits for the person's DONE, PASS, a time-out, abort or close.
 void HumanTurn(Game &game);
-// A computer seat with BlankExchange on swaps its real tiles for blanks on the board.
-void ComputerBlankExchange(Game &game);
-// Charges every playing seat 5 points per tile left on its rack (blanks are free);
-// returns the charge of each seat.
-PerSeat<int> ChargeRacks(Game &game);
-// The seat that began the current run of turns without a word (0 after a word), as the
-// pass counts tell it; a resumed game continues its run of passes with it.
-int FirstPasserOf(const GameState &state);
 
 // --- Commands of a human turn (the game buttons, their keys, the tools) ----------
 // PASS: passes at once with an empty bag, else enters exchange mode.

@@ -15,7 +15,19 @@
 namespace vorpane {
 
 class Game;
-class TurnObserver;
+
+// Watches a running game; the command-line transcript and the self-play checks use it.
+class TurnObserver {
+ public:
+  virtual ~TurnObserver() = default;
+  // After the turn's reset (TurnStartLetters holds the board), before the seat plays.
+  virtual void TurnStarting(Game & /*game*/) {}
+  // After the refill and the return of exchanged tiles, before play moves on.
+  virtual void TurnEnded(Game & /*game*/, const TurnRecord & /*turn*/) {}
+  // After the racks are charged at the end of a finished (not abandoned) game.
+  virtual void GameFinished(Game & /*game*/, const PerSeat<int> & /*charges*/) {}
+};
+
 
 // What the loop carries from one turn to the next.
 struct TurnProgress {
@@ -30,6 +42,20 @@ struct TurnProgress {
 };
 
 enum class TurnEnd { NextTurn, GameOver, Abandoned };
+
+// --- The seats and the end of a turn ----------------------------------------------
+// Counts the seats that play into ActivePlayers.
+int CountActivePlayers(Game &game);
+// The next seat that plays.
+void NextPlayer(Game &game);
+// A computer seat with BlankExchange on swaps its real tiles for blanks on the board.
+void ComputerBlankExchange(Game &game);
+// Charges every playing seat 5 points per tile left on its rack (blanks are free);
+// returns the charge of each seat.
+PerSeat<int> ChargeRacks(Game &game);
+// The seat that began the current run of turns without a word (0 after a word), as the
+// pass counts tell it; a resumed game continues its run of passes with it.
+int FirstPasserOf(const GameState &state);
 
 // Readies a started or loaded game for its first turn: the controls of a running game,
 // the seats that play, the run of passes a resumed game carries on.
