@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "controls/KzTabPage.h"
@@ -78,7 +79,13 @@ bool TableFocus::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::FocusIn:
       if (widget->window() == &window_) FocusChanged(widget, static_cast<QFocusEvent *>(event)->reason());
       break;
+    case QEvent::KeyPress: {
+      const int key = static_cast<QKeyEvent *>(event)->key();
+      tabPressed_ = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+      break;
+    }
     case QEvent::MouseButtonPress:
+      tabPressed_ = false;
       if (widget->window() == &window_) FocusChanged(nullptr, Qt::MouseFocusReason);
       break;
     case QEvent::Hide:
@@ -93,7 +100,9 @@ bool TableFocus::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TableFocus::FocusChanged(QWidget *now, Qt::FocusReason reason) {
-  const bool byKeys = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+  // Qt also gives the Tab reason when a focused control hides (a closed name editor):
+  // only a Tab key press shows the frame.
+  const bool byKeys = tabPressed_ && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
   framed_ = byKeys && now && now != &window_ ? now : nullptr;
   PlaceFrame();
 }

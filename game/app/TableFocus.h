@@ -34,6 +34,7 @@ class TableFocus : public QObject {
   QWidget &window_;
   QWidget &board_;
   QPointer<QWidget> framed_;
+  bool tabPressed_ = false;
   std::array<QWidget *, 4> edges_{};
 };
 
