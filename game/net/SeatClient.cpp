@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QSslConfiguration>
 #include <QSslCertificate>
+#include <QTimer>
 #include <QWebSocket>
 #include <cctype>
 
@@ -14,6 +15,9 @@
 #include "shell/HeadlessShell.h"
 
 namespace vorpane::net {
+namespace {
+constexpr int ComputerPauseMs = 100;
+}  // namespace
 
 SeatClient::SeatClient(SeatClientSettings settings, QObject *parent)
     : QObject(parent),
@@ -85,7 +89,9 @@ void SeatClient::Received(const QString &text) {
     tell(QStringLiteral("seat %1 token %2").arg(seat_).arg(token_));
   } else if (type == QLatin1String("table")) {
     view_ = m;
-    Play();
+    // A bot answers after the pause a computer seat takes at a fast table, so two bots
+    // on an idle machine stay well below the server's flood limit.
+    QTimer::singleShot(ComputerPauseMs, this, &SeatClient::Play);
   } else if (type == QLatin1String("turn")) {
     if (awaiting_ && m.value(QStringLiteral("seat")).toInt() == seat_)
       roundTrips_.push_back(static_cast<double>(sentAt_.nsecsElapsed()) / 1e6);
